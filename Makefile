@@ -1,0 +1,38 @@
+# Thin wrapper over the CMake presets. `make run` and `make test` install what is missing first.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: deps run build test asan bench resources contact-sheets clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+run: build
+	./build/release/lunadex $(ARGS)
+
+test: deps
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: build
+	cmake --build --preset release --target run-benchmarks
+
+resources: deps
+	cmake --preset release
+	cmake --build --preset release --target resources -j $(JOBS)
+
+contact-sheets: build
+	cmake --build --preset release --target contact-sheets -j $(JOBS)
+
+clean:
+	rm -rf build
