@@ -1,0 +1,79 @@
+// The engine's persistent key-value store (bool, integer, float, text) in one SQLite file.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    enum class ValueType { Bool, Integer, Float, String };
+
+    struct Entry {
+        std::string key;
+        ValueType type;
+        std::string value;  // the value as text: "true"/"false", decimal numbers, or the string itself
+    };
+
+    // Opens or creates the store at `path` (WAL journal). A file that cannot
+    // be opened or is corrupt is renamed to "<path>.corrupt-<timestamp>" with
+    // one log line, and a fresh store is started in its place. Never null.
+    static std::unique_ptr<SettingsStore> open(const std::string& path);
+
+    // The store the application uses: "<writable directory>/settings.sqlite",
+    // opened on first use.
+    static SettingsStore& shared();
+    // Closes the shared store so that the next shared() opens it again from
+    // disk (tests: restart; or after FileUtils::setWritablePath).
+    static void resetShared();
+
+    virtual ~SettingsStore() = default;
+
+    // Reads return `defaultValue` when the key was never written or holds
+    // another type.
+    virtual bool getBool(const std::string& key, bool defaultValue = false) const = 0;
+    virtual int getInteger(const std::string& key, int defaultValue = 0) const = 0;
+    virtual float getFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
+    virtual std::string getString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual bool contains(const std::string& key) const = 0;
+
+    // Writes go to disk at once (inside a transaction scope: at its commit).
+    virtual void setBool(const std::string& key, bool value) = 0;
+    virtual void setInteger(const std::string& key, int value) = 0;
+    virtual void setFloat(const std::string& key, float value) = 0;
+    virtual void setString(const std::string& key, const std::string& value) = 0;
+    virtual void remove(const std::string& key) = 0;
+
+    // Makes sure everything written so far is on disk.
+    virtual void flush() = 0;
+
+    // Every stored key with its type and value, ordered by key.
+    virtual std::vector<Entry> entries() const = 0;
+
+    // Number of set/remove calls since the store was opened, so tests can see
+    // that an operation wrote nothing.
+    virtual uint64_t writeCount() const = 0;
+
+    // Groups the writes of one logical record: after a crash the record is
+    // wholly old or wholly new. Scopes nest; the outermost one commits when it
+    // ends. Use: { SettingsStore::Transaction t(store); store.set...; }
+    class Transaction {
+    public:
+        explicit Transaction(SettingsStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        SettingsStore& store_;
+    };
+
+protected:
+    virtual void beginTransaction() = 0;
+    virtual void commitTransaction() = 0;
+};
+
+}  // namespace engine
