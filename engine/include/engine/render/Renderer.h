@@ -1,0 +1,33 @@
+// What nodes draw through: textured, coloured quads in design units, and nested clip rectangles.
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+class Texture;
+
+struct Vertex {
+    Vec2 position;   // design units, y up
+    Color4B color;   // per-vertex colour: tint x opacity (straight alpha)
+    Vec2 texCoord;   // 0..1, origin at the texture's top-left
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Queues one quad: vertices bottom-left, bottom-right, top-left, top-right.
+    // A null texture draws a solid colour. Consecutive quads of one texture
+    // are sent together.
+    virtual void drawQuad(Texture* texture, const Vertex (&quad)[4]) = 0;
+
+    // Clips what is drawn until the matching pop to the intersection with
+    // the clip rectangles already pushed. The rectangle is in world space.
+    virtual void pushClipRect(const Rect& worldRect) = 0;
+    virtual void popClipRect() = 0;
+};
+
+}  // namespace engine
