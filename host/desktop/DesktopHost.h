@@ -1,0 +1,71 @@
+// The device bridge on the desktop: locale country, the desktop opener, a pictures folder and a JSON-lines analytics file.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bridge/BridgeBackend.h"
+#include "desktop/Environment.h"
+#include "desktop/ProcessLauncher.h"
+
+namespace host {
+
+struct DesktopHostOptions {
+    Environment environment = processEnvironment();
+    // The program that opens addresses and files on the desktop.
+    std::string opener = "xdg-open";
+    // Starts a program without a shell; true when it started.
+    std::function<bool(const std::vector<std::string>& argv)> launch = launchDetached;
+    // Time stamps of gallery names and analytics lines.
+    std::function<std::time_t()> clock = [] { return std::time(nullptr); };
+    // Ends the application; the binary wires it to the engine's main loop.
+    // Left empty, killApp only logs.
+    std::function<void()> endApplication;
+};
+
+class DesktopHost : public BridgeBackend {
+public:
+    explicit DesktopHost(DesktopHostOptions options = {});
+
+    // The country code that getCountryCode() gives from now on, as given
+    // (the binary's --country), instead of the environment's.
+    void setCountryCode(std::string code);
+
+    void initCommunicator() override;
+    // Hands an http or https address to the opener; anything else is refused
+    // with a log line.
+    void goUrlLink(const std::string& url) override;
+    // setCountryCode's code, else LUNADEX_COUNTRY, else the locale's, else "".
+    std::string getCountryCode() override;
+    void killApp() override;
+    // Appends the event to "analytics.jsonl" in the writable directory.
+    void callAnalyticsEvent(const std::string& category, const std::string& action,
+                            const std::string& label) override;
+    // Makes sure "<pictures>/Lunadex" exists and can be written.
+    void checkAllPermission() override;
+    // Copies the picture into "<pictures>/Lunadex" under a new time-stamped name.
+    void captureSaveGallery(const std::string& path) override;
+    // Hands the picture file (an absolute path) to the opener.
+    void captureShare(const std::string& path) override;
+    void reconnect() override;
+
+    // Same as getCountryCode().
+    std::string getPrivacyCountryCode() override;
+    // The desktop has no advertising id: true only when LUNADEX_ADID is "1".
+    bool isAdid() override;
+    // isAdid() reads the environment afresh each time: nothing to fetch.
+    void getAdid() override;
+    void openSettingView() override;
+
+    // "<pictures>/Lunadex", or nothing when no pictures directory is known.
+    std::optional<std::string> galleryFolder() const;
+
+private:
+    DesktopHostOptions options_;
+    std::optional<std::string> countryCode_;
+};
+
+}  // namespace host

@@ -1,0 +1,24 @@
+// Loading of the user's settings and counters, and the launch counter.
+#include "data/UserData.h"
+
+#include "bridge/DeviceCommunicator.h"
+#include "engine/store/SettingsStore.h"
+#include "locale/CountryStatics.h"
+
+bool UserData::init() {
+    const engine::SettingsStore& store = engine::SettingsStore::shared();
+    playCnt = store.getInteger(kPlayCntKey, 0);
+    captureCnt = store.getInteger(kCaptureCntKey, 0);
+    isMuteBgm = store.getBool(kIsMuteBgmKey, false);
+    isMuteSfx = store.getBool(kIsMuteSfxKey, false);
+    isCheckRateUs = store.getBool(kIsCheckRateUsKey, false);
+    initCounty();
+    return true;
+}
+
+void UserData::initCounty() { country = CountryStatics::getIndexByString(DeviceCommunicator::getCountryCode()); }
+
+void UserData::upPlayCnt(bool save) {
+    ++playCnt;
+    if (save) engine::SettingsStore::shared().setInteger(kPlayCntKey, playCnt);
+}

@@ -1,0 +1,21 @@
+// The country table: country codes, their indices, file suffixes and fonts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Country index: 0 United States and every country not listed, 1 Korea,
+// 2 Vietnam, 3 Japan.
+class CountryStatics {
+public:
+    CountryStatics() = delete;
+
+    // "US", "KR", "VN", "JP": row n of the text and picture tables is index n.
+    static std::vector<std::string> getCountryStringVec();
+    // Exact, case-sensitive match of a two-letter code; anything else gives 0.
+    static int getIndexByString(std::string code);
+    // File suffix of an index: "us", "kr", "jp"; "us" for anything else.
+    static std::string getLowStringByIndex(int index);
+    // Font file of an index: Japanese has its own, every other index the default.
+    static std::string getCountryFontChannel(int index);
+};

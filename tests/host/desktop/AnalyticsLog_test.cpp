@@ -1,0 +1,77 @@
+// Analytics events on the desktop: one valid JSON object a line, every text escaped.
+#include "desktop/AnalyticsLog.h"
+
+#include <rapidjson/document.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "gtest/gtest.h"
+#include "host/desktop/TempDir.h"
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(AnalyticsLog, EachEventIsOneJsonLineThatParsesBackToItsTexts) {
+    TempDir dir;
+    const std::string file = dir / "analytics.jsonl";
+    struct Event {
+        std::string category, action, label;
+    };
+    const std::vector<Event> events = {
+        {"Google Analytics", "Complete", "App Launch"},
+        {"Game Data", "say \"hi\"", "back\\slash"},
+        {"line\nbreak", "tab\tand\x01control", "별점 ★ \xF0\x9F\x98\x80"},
+    };
+    for (const Event& e : events) ASSERT_TRUE(host::appendAnalyticsEvent(file, e.category, e.action, e.label, 0));
+
+    const std::string written = readTextFile(file);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), '\n');
+    const std::vector<std::string> lines = linesOf(written);
+    ASSERT_EQ(lines.size(), events.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        rapidjson::Document json;
+        json.Parse(lines[i].c_str());
+        ASSERT_FALSE(json.HasParseError()) << lines[i];
+        ASSERT_TRUE(json.IsObject());
+        EXPECT_STREQ(json["time"].GetString(), "1970-01-01T00:00:00Z");
+        EXPECT_EQ(json["category"].GetString(), events[i].category);
+        EXPECT_EQ(json["action"].GetString(), events[i].action);
+        EXPECT_EQ(json["label"].GetString(), events[i].label);
+    }
+    EXPECT_NE(lines[1].find(R"("action":"say \"hi\"")"), std::string::npos) << lines[1];
+}
+
+TEST(AnalyticsLog, TextThatIsNotUtf8IsNotRecorded) {
+    TempDir dir;
+    const std::string file = dir / "analytics.jsonl";
+    std::vector<std::string> logged;
+    const engine::LogSink previous = engine::setLogSink(
+        [&logged](engine::LogLevel, const std::string& subsystem, const std::string&) { logged.push_back(subsystem); });
+    EXPECT_FALSE(host::appendAnalyticsEvent(file, "Game Data", "Complete", "bad \xFF byte", 0));
+    engine::setLogSink(previous);
+    EXPECT_EQ(logged.size(), 1u);
+    EXPECT_EQ(readTextFile(file), "");
+}
+
+TEST(AnalyticsLog, AnUnwritableFileIsReportedNotThrown) {
+    TempDir dir;
+    std::vector<std::string> logged;
+    const engine::LogSink previous = engine::setLogSink(
+        [&logged](engine::LogLevel, const std::string&, const std::string& message) { logged.push_back(message); });
+    EXPECT_FALSE(host::appendAnalyticsEvent(dir / "no/such/folder/analytics.jsonl", "a", "b", "c", 0));
+    engine::setLogSink(previous);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("analytics.jsonl"), std::string::npos);
+}
+
+}  // namespace
