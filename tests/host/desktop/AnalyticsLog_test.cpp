@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "desktop/DesktopHost.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "gtest/gtest.h"
 #include "host/desktop/TempDir.h"
 
@@ -72,6 +74,23 @@ TEST(AnalyticsLog, AnUnwritableFileIsReportedNotThrown) {
     engine::setLogSink(previous);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("analytics.jsonl"), std::string::npos);
+}
+
+TEST(AnalyticsLog, TheDesktopAppendsToAnalyticsJsonlInTheWritableDirectory) {
+    TempDir dir;
+    engine::FileUtils::setWritablePath(dir.path());
+    host::DesktopHostOptions options;
+    options.clock = [] { return std::time_t{86400}; };
+    host::DesktopHost desktop(options);
+    desktop.callAnalyticsEvent("Google Analytics", "Complete", "show instagram hashtag");
+    desktop.callAnalyticsEvent("Game Data", "Complete", "Capture Save");
+    engine::FileUtils::setWritablePath("");
+
+    EXPECT_EQ(readTextFile(dir / "analytics.jsonl"),
+              "{\"time\":\"1970-01-02T00:00:00Z\",\"category\":\"Google Analytics\",\"action\":\"Complete\","
+              "\"label\":\"show instagram hashtag\"}\n"
+              "{\"time\":\"1970-01-02T00:00:00Z\",\"category\":\"Game Data\",\"action\":\"Complete\","
+              "\"label\":\"Capture Save\"}\n");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(DesktopOpenerTest, WebAddressesGoToTheOpenerAsOneArgument) {
         "https://www.instagram.com/explore/tags/TIRAVINE",
         "http://127.0.0.1:8765/page?q=%23TIRAVINE&x=1",
         "HTTPS://EXAMPLE.COM/",
-        "https://example.com/'$(touch /tmp/pwned)';`id`",
+        "https://example.com/'$(id)';`id`|&x",
     };
     for (const std::string& url : accepted) desktop->goUrlLink(url);
 
