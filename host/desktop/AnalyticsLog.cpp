@@ -26,8 +26,7 @@ std::string utcTime(std::time_t now) {
 }
 
 bool writeMember(ValidatingWriter& writer, const char* key, const std::string& value) {
-    return writer.Key(key) &&
-           writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+    return writer.Key(key) && writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
 }
 
 }  // namespace
@@ -47,14 +46,15 @@ bool appendAnalyticsEvent(const std::string& file, const std::string& category, 
                           const std::string& label, std::time_t now) {
     std::optional<std::string> line = analyticsLine(category, action, label, now);
     if (!line) {
-        engine::logf(engine::LogLevel::Warning, "BRIDGE", "analytics event '%s' not recorded (text not UTF-8)",
-                     action.c_str());
+        engine::logf(engine::LogLevel::Warning, "BRIDGE",
+                     "analytics event '%s' not recorded (text not UTF-8)", action.c_str());
         return false;
     }
     *line += '\n';
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
-        engine::logf(engine::LogLevel::Warning, "BRIDGE", "cannot open '%s' (%s)", file.c_str(), std::strerror(errno));
+        engine::logf(engine::LogLevel::Warning, "BRIDGE", "cannot open '%s' (%s)", file.c_str(),
+                     std::strerror(errno));
         return false;
     }
     // One write with O_APPEND keeps a line whole even when two processes append.

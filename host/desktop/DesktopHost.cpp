@@ -27,8 +27,8 @@ void DesktopHost::initCommunicator() { engine::logf(engine::LogLevel::Info, "BRI
 
 void DesktopHost::goUrlLink(const std::string& url) {
     if (!isOpenableWebAddress(url)) {
-        engine::logf(engine::LogLevel::Warning, "BRIDGE", "refusing to open '%s' (only http and https addresses)",
-                     url.c_str());
+        engine::logf(engine::LogLevel::Warning, "BRIDGE",
+                     "refusing to open '%s' (only http and https addresses)", url.c_str());
         return;
     }
     options_.launch({options_.opener, url});
@@ -75,8 +75,8 @@ void DesktopHost::checkAllPermission() {
 void DesktopHost::captureSaveGallery(const std::string& path) {
     const std::optional<std::string> folder = galleryFolder();
     if (!folder) {
-        engine::logf(engine::LogLevel::Warning, "BRIDGE", "cannot save '%s' (no pictures folder: HOME is not set)",
-                     path.c_str());
+        engine::logf(engine::LogLevel::Warning, "BRIDGE",
+                     "cannot save '%s' (no pictures folder: HOME is not set)", path.c_str());
         return;
     }
     if (const std::optional<std::string> saved = copyIntoGallery(path, *folder, options_.clock())) {
@@ -87,8 +87,8 @@ void DesktopHost::captureSaveGallery(const std::string& path) {
 void DesktopHost::captureShare(const std::string& path) {
     std::error_code error;
     if (path.empty() || path.front() != '/' || !std::filesystem::is_regular_file(path, error)) {
-        engine::logf(engine::LogLevel::Warning, "BRIDGE", "cannot share '%s' (not an existing file's full path)",
-                     path.c_str());
+        engine::logf(engine::LogLevel::Warning, "BRIDGE",
+                     "cannot share '%s' (not an existing file's full path)", path.c_str());
         return;
     }
     options_.launch({options_.opener, path});

@@ -1,4 +1,5 @@
-// The device bridge on the desktop: locale country, the desktop opener, a pictures folder and a JSON-lines analytics file.
+// The device bridge on the desktop: locale country, the desktop opener, a pictures folder and a JSON-lines
+// analytics file.
 #pragma once
 
 #include <ctime>

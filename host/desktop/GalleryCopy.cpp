@@ -48,7 +48,8 @@ bool writeAll(int fd, const std::string& contents) {
 
 }  // namespace
 
-std::optional<std::string> copyIntoGallery(const std::string& source, const std::string& folder, std::time_t now) {
+std::optional<std::string> copyIntoGallery(const std::string& source, const std::string& folder,
+                                           std::time_t now) {
     const std::optional<std::string> contents = readWhole(source);
     if (!contents) {
         engine::logf(engine::LogLevel::Warning, "BRIDGE", "cannot read the picture '%s' (%s)", source.c_str(),
@@ -58,8 +59,8 @@ std::optional<std::string> copyIntoGallery(const std::string& source, const std:
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        engine::logf(engine::LogLevel::Warning, "BRIDGE", "cannot create the folder '%s' (%s)", folder.c_str(),
-                     error.message().c_str());
+        engine::logf(engine::LogLevel::Warning, "BRIDGE", "cannot create the folder '%s' (%s)",
+                     folder.c_str(), error.message().c_str());
         return std::nullopt;
     }
 
@@ -82,8 +83,8 @@ std::optional<std::string> copyIntoGallery(const std::string& source, const std:
                      std::strerror(written ? errno : writeError));
         return std::nullopt;
     }
-    engine::logf(engine::LogLevel::Warning, "BRIDGE", "no free picture name left for '%s' in '%s'", stem.c_str(),
-                 folder.c_str());
+    engine::logf(engine::LogLevel::Warning, "BRIDGE", "no free picture name left for '%s' in '%s'",
+                 stem.c_str(), folder.c_str());
     return std::nullopt;
 }
 

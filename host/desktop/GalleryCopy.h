@@ -13,6 +13,7 @@ namespace host {
 // overwritten: the name is claimed atomically before anything is written.
 // Returns the new file's path; nothing (with a log line) on failure, leaving
 // no partial file behind.
-std::optional<std::string> copyIntoGallery(const std::string& source, const std::string& folder, std::time_t now);
+std::optional<std::string> copyIntoGallery(const std::string& source, const std::string& folder,
+                                           std::time_t now);
 
 }  // namespace host

@@ -10,7 +10,8 @@ bool isAbsolute(const std::string& path) { return !path.empty() && path.front() 
 
 // A user-dirs.dirs value is a double-quoted shell word that is either an
 // absolute path or starts with $HOME; backslashes escape the next character.
-std::optional<std::string> expandUserDirsValue(const std::string& quoted, const std::optional<std::string>& home) {
+std::optional<std::string> expandUserDirsValue(const std::string& quoted,
+                                               const std::optional<std::string>& home) {
     if (quoted.size() < 2 || quoted.front() != '"') return std::nullopt;
     std::string value;
     bool closed = false;

@@ -33,18 +33,22 @@ JNIEnv* JniBackend::attachedEnv() const {
     if (status == JNI_EDETACHED && vm_->AttachCurrentThread(&env, nullptr) == JNI_OK) {
         return static_cast<JNIEnv*>(env);
     }
-    engine::logf(engine::LogLevel::Warning, "BRIDGE", "cannot reach the Java VM (status %d)", static_cast<int>(status));
+    engine::logf(engine::LogLevel::Warning, "BRIDGE", "cannot reach the Java VM (status %d)",
+                 static_cast<int>(status));
     return nullptr;
 }
 
-void JniBackend::initCommunicator() { callStaticVoid(attachedEnv(), {kAppActivity, "initCommunicator", kNoArguments}); }
+void JniBackend::initCommunicator() {
+    callStaticVoid(attachedEnv(), {kAppActivity, "initCommunicator", kNoArguments});
+}
 
 void JniBackend::goUrlLink(const std::string& url) {
     callStaticVoid(attachedEnv(), {kDeviceCommunicator, "goUrlLink", kOneString}, {url});
 }
 
 std::string JniBackend::getCountryCode() {
-    return callStaticString(attachedEnv(), {kDeviceCommunicator, "getCountryCode", kReturnsString}).value_or("");
+    return callStaticString(attachedEnv(), {kDeviceCommunicator, "getCountryCode", kReturnsString})
+        .value_or("");
 }
 
 void JniBackend::killApp() {
@@ -81,10 +85,14 @@ std::string JniBackend::getPrivacyCountryCode() {
     return callStaticString(attachedEnv(), {kUserPrivacy, "getCountryCode", kReturnsString}).value_or("");
 }
 
-bool JniBackend::isAdid() { return callStaticBoolean(attachedEnv(), {kUserPrivacy, "isAdid", "()Z"}).value_or(false); }
+bool JniBackend::isAdid() {
+    return callStaticBoolean(attachedEnv(), {kUserPrivacy, "isAdid", "()Z"}).value_or(false);
+}
 
 void JniBackend::getAdid() { callStaticVoid(attachedEnv(), {kUserPrivacy, "getAdid", kNoArguments}); }
 
-void JniBackend::openSettingView() { callStaticVoid(attachedEnv(), {kUserPrivacy, "openSettingView", kNoArguments}); }
+void JniBackend::openSettingView() {
+    callStaticVoid(attachedEnv(), {kUserPrivacy, "openSettingView", kNoArguments});
+}
 
 }  // namespace host

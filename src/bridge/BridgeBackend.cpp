@@ -12,6 +12,8 @@ std::unique_ptr<BridgeBackend>& installedBackend() {
 
 }  // namespace
 
-void BridgeBackend::install(std::unique_ptr<BridgeBackend> backend) { installedBackend() = std::move(backend); }
+void BridgeBackend::install(std::unique_ptr<BridgeBackend> backend) {
+    installedBackend() = std::move(backend);
+}
 
 BridgeBackend* BridgeBackend::installed() { return installedBackend().get(); }

@@ -1,4 +1,5 @@
-// The host half that the device bridge talks to: the desktop host or the JNI backend, installed once at start.
+// The host half that the device bridge talks to: the desktop host or the JNI backend, installed once at
+// start.
 #pragma once
 
 #include <memory>

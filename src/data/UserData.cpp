@@ -16,7 +16,9 @@ bool UserData::init() {
     return true;
 }
 
-void UserData::initCounty() { country = CountryStatics::getIndexByString(DeviceCommunicator::getCountryCode()); }
+void UserData::initCounty() {
+    country = CountryStatics::getIndexByString(DeviceCommunicator::getCountryCode());
+}
 
 void UserData::upPlayCnt(bool save) {
     ++playCnt;

@@ -3,7 +3,7 @@
 
 std::vector<std::string> CountryStatics::getCountryStringVec() { return {"US", "KR", "VN", "JP"}; }
 
-int CountryStatics::getIndexByString(std::string code) {
+int CountryStatics::getIndexByString(const std::string& code) {
     if (code.size() != 2) return 0;
     if (code == "KR") return 1;
     if (code == "VN") return 2;
@@ -13,9 +13,12 @@ int CountryStatics::getIndexByString(std::string code) {
 
 std::string CountryStatics::getLowStringByIndex(int index) {
     switch (index) {
-        case 1: return "kr";
-        case 3: return "jp";
-        default: return "us";
+        case 1:
+            return "kr";
+        case 3:
+            return "jp";
+        default:
+            return "us";
     }
 }
 

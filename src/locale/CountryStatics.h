@@ -13,7 +13,7 @@ public:
     // "US", "KR", "VN", "JP": row n of the text and picture tables is index n.
     static std::vector<std::string> getCountryStringVec();
     // Exact, case-sensitive match of a two-letter code; anything else gives 0.
-    static int getIndexByString(std::string code);
+    static int getIndexByString(const std::string& code);
     // File suffix of an index: "us", "kr", "jp"; "us" for anything else.
     static std::string getLowStringByIndex(int index);
     // Font file of an index: Japanese has its own, every other index the default.

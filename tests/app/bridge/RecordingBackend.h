@@ -23,7 +23,9 @@ public:
         calls_.push_back("callAnalyticsEvent " + category + "|" + action + "|" + label);
     }
     void checkAllPermission() override { calls_.push_back("checkAllPermission"); }
-    void captureSaveGallery(const std::string& path) override { calls_.push_back("captureSaveGallery " + path); }
+    void captureSaveGallery(const std::string& path) override {
+        calls_.push_back("captureSaveGallery " + path);
+    }
     void captureShare(const std::string& path) override { calls_.push_back("captureShare " + path); }
     void reconnect() override { calls_.push_back("reconnect"); }
     std::string getPrivacyCountryCode() override { return countryCode_; }

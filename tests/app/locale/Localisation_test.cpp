@@ -14,7 +14,7 @@ struct CountryCase {
     int index;
     const char* saveText;  // text 7
     const char* font;
-    const char* logo;      // picture 2
+    const char* logo;  // picture 2
 };
 
 // The whole chain from a device code to what the screens show.
@@ -123,8 +123,9 @@ TEST(CountryStatics, SuffixesAndFontsOfEveryIndex) {
         const char* suffix;
         const char* font;
     } cases[] = {
-        {0, "us", "fonts/BMJUA_otf.otf"}, {1, "kr", "fonts/BMJUA_otf.otf"}, {2, "us", "fonts/BMJUA_otf.otf"},
-        {3, "jp", "fonts/YasashisaBold.otf"}, {4, "us", "fonts/BMJUA_otf.otf"}, {-1, "us", "fonts/BMJUA_otf.otf"},
+        {0, "us", "fonts/BMJUA_otf.otf"}, {1, "kr", "fonts/BMJUA_otf.otf"},
+        {2, "us", "fonts/BMJUA_otf.otf"}, {3, "jp", "fonts/YasashisaBold.otf"},
+        {4, "us", "fonts/BMJUA_otf.otf"}, {-1, "us", "fonts/BMJUA_otf.otf"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CountryStatics::getLowStringByIndex(c.index), c.suffix) << c.index;

@@ -33,7 +33,8 @@ TEST(AnalyticsLog, EachEventIsOneJsonLineThatParsesBackToItsTexts) {
         {"Game Data", "say \"hi\"", "back\\slash"},
         {"line\nbreak", "tab\tand\x01control", "별점 ★ \xF0\x9F\x98\x80"},
     };
-    for (const Event& e : events) ASSERT_TRUE(host::appendAnalyticsEvent(file, e.category, e.action, e.label, 0));
+    for (const Event& e : events)
+        ASSERT_TRUE(host::appendAnalyticsEvent(file, e.category, e.action, e.label, 0));
 
     const std::string written = readTextFile(file);
     ASSERT_FALSE(written.empty());
@@ -57,8 +58,10 @@ TEST(AnalyticsLog, TextThatIsNotUtf8IsNotRecorded) {
     TempDir dir;
     const std::string file = dir / "analytics.jsonl";
     std::vector<std::string> logged;
-    const engine::LogSink previous = engine::setLogSink(
-        [&logged](engine::LogLevel, const std::string& subsystem, const std::string&) { logged.push_back(subsystem); });
+    const engine::LogSink previous =
+        engine::setLogSink([&logged](engine::LogLevel, const std::string& subsystem, const std::string&) {
+            logged.push_back(subsystem);
+        });
     EXPECT_FALSE(host::appendAnalyticsEvent(file, "Game Data", "Complete", "bad \xFF byte", 0));
     engine::setLogSink(previous);
     EXPECT_EQ(logged.size(), 1u);
@@ -68,8 +71,10 @@ TEST(AnalyticsLog, TextThatIsNotUtf8IsNotRecorded) {
 TEST(AnalyticsLog, AnUnwritableFileIsReportedNotThrown) {
     TempDir dir;
     std::vector<std::string> logged;
-    const engine::LogSink previous = engine::setLogSink(
-        [&logged](engine::LogLevel, const std::string&, const std::string& message) { logged.push_back(message); });
+    const engine::LogSink previous =
+        engine::setLogSink([&logged](engine::LogLevel, const std::string&, const std::string& message) {
+            logged.push_back(message);
+        });
     EXPECT_FALSE(host::appendAnalyticsEvent(dir / "no/such/folder/analytics.jsonl", "a", "b", "c", 0));
     engine::setLogSink(previous);
     ASSERT_EQ(logged.size(), 1u);

@@ -1,4 +1,6 @@
 // What reaches the desktop's opener: http(s) addresses and existing picture files, as one argument each.
+#include <sys/wait.h>
+
 #include <string>
 #include <vector>
 
@@ -8,8 +10,6 @@
 #include "gtest/gtest.h"
 #include "host/desktop/FakeEnvironment.h"
 #include "host/desktop/TempDir.h"
-
-#include <sys/wait.h>
 
 namespace {
 
@@ -24,10 +24,10 @@ protected:
             return true;
         };
         desktop = std::make_unique<host::DesktopHost>(options);
-        previousSink = engine::setLogSink([this](engine::LogLevel, const std::string& subsystem,
-                                                 const std::string& message) {
-            logged.push_back(subsystem + ": " + message);
-        });
+        previousSink = engine::setLogSink(
+            [this](engine::LogLevel, const std::string& subsystem, const std::string& message) {
+                logged.push_back(subsystem + ": " + message);
+            });
     }
     void TearDown() override { engine::setLogSink(previousSink); }
 
@@ -55,18 +55,12 @@ TEST_F(DesktopOpenerTest, WebAddressesGoToTheOpenerAsOneArgument) {
 
 TEST_F(DesktopOpenerTest, EverythingButHttpAndHttpsIsRefusedWithALogLine) {
     const std::vector<std::string> refused = {
-        "file:///etc/passwd",
-        "javascript:alert(1)",
-        "-n https://example.com",
-        "--help",
-        "ftp://example.com/file",
-        "https://",
-        "http:/example.com",
-        "https:///path-only",
-        "https://example.com/a b",
-        "https://example.com/\nfile:///etc/passwd",
-        "mailto:someone@example.com",
-        "",
+        "file:///etc/passwd",         "javascript:alert(1)",
+        "-n https://example.com",     "--help",
+        "ftp://example.com/file",     "https://",
+        "http:/example.com",          "https:///path-only",
+        "https://example.com/a b",    "https://example.com/\nfile:///etc/passwd",
+        "mailto:someone@example.com", "",
     };
     for (const std::string& url : refused) {
         logged.clear();
@@ -83,8 +77,8 @@ TEST_F(DesktopOpenerTest, SharingHandsOnlyAnExistingFilesFullPathToTheOpener) {
     writeTextFile(picture, "png");
 
     desktop->captureShare(picture);
-    for (const std::string& path : {std::string("lastcapture.png"), std::string("-lastcapture.png"),
-                                    dir / "missing.png", dir.path()}) {
+    for (const std::string& path :
+         {std::string("lastcapture.png"), std::string("-lastcapture.png"), dir / "missing.png", dir.path()}) {
         desktop->captureShare(path);
     }
 

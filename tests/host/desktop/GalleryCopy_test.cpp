@@ -17,7 +17,8 @@ namespace {
 
 std::vector<std::string> filesIn(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -27,10 +28,10 @@ protected:
     void SetUp() override {
         picture = dir / "lastcapture.png";
         writeTextFile(picture, std::string("\x89PNG\r\n\x1a\n", 8) + "first capture");
-        previousSink = engine::setLogSink([this](engine::LogLevel, const std::string& subsystem,
-                                                 const std::string& message) {
-            logged.push_back(subsystem + ": " + message);
-        });
+        previousSink = engine::setLogSink(
+            [this](engine::LogLevel, const std::string& subsystem, const std::string& message) {
+                logged.push_back(subsystem + ": " + message);
+            });
     }
     void TearDown() override { engine::setLogSink(previousSink); }
 

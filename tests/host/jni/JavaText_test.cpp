@@ -8,7 +8,8 @@
 namespace {
 
 TEST(JavaText, ValidTextRoundTripsThroughUtf16) {
-    for (const std::string text : {"", "Rate Us ?", "별점을 주시겠습니까 ?", "評価をいただけますか？", "\xF0\x9F\x98\x80 x"}) {
+    for (const std::string text :
+         {"", "Rate Us ?", "별점을 주시겠습니까 ?", "評価をいただけますか？", "\xF0\x9F\x98\x80 x"}) {
         EXPECT_EQ(host::utf16ToUtf8(host::utf8ToUtf16(text)), text);
     }
     EXPECT_EQ(host::utf8ToUtf16("\xF0\x9F\x98\x80"), std::u16string(u"\xD83D\xDE00"));
@@ -29,7 +30,9 @@ TEST(JavaText, MalformedInputBecomesReplacementCharacters) {
     };
     for (const Case& c : cases) EXPECT_EQ(host::utf8ToUtf16(c.utf8), c.utf16) << c.name;
 
-    EXPECT_EQ(host::utf16ToUtf8(std::u16string(u"a") + char16_t(0xD800) + u"b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(host::utf16ToUtf8(std::u16string(u"a") + char16_t(0xD800) + u"b"),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 }  // namespace

@@ -16,6 +16,11 @@
 #include "gtest/gtest.h"
 #include "host/jni/TestJavaVm.h"
 
+// The Java VM keeps its own allocations until the process ends.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libjvm.so\n";
+}
+
 namespace {
 
 class JniBackendTest : public ::testing::Test {
@@ -115,8 +120,9 @@ TEST_F(JniBackendTest, CountryCodesComeBackFromBothJavaClasses) {
     EXPECT_EQ(jni->getPrivacyCountryCode(), "JP");
     setCountryCode(nullptr);
     EXPECT_EQ(DeviceCommunicator::getCountryCode(), "");
-    EXPECT_EQ(takeCalls(),
-              "DeviceCommunicator.getCountryCode\nUserPrivacy.getCountryCode\nDeviceCommunicator.getCountryCode\n");
+    EXPECT_EQ(
+        takeCalls(),
+        "DeviceCommunicator.getCountryCode\nUserPrivacy.getCountryCode\nDeviceCommunicator.getCountryCode\n");
 }
 
 TEST_F(JniBackendTest, AdvertisingIdStateComesBackFromTheConsentClass) {
@@ -139,6 +145,8 @@ TEST_F(JniBackendTest, KillAppEndsThroughTheEngineWithoutAJavaCall) {
 
 #include "gtest/gtest.h"
 
-TEST(JniBackendTest, NeedsAJdk) { GTEST_SKIP() << "built without a JDK: the JNI backend is not part of this build"; }
+TEST(JniBackendTest, NeedsAJdk) {
+    GTEST_SKIP() << "built without a JDK: the JNI backend is not part of this build";
+}
 
 #endif

@@ -16,6 +16,11 @@
 #include "host/jni/TestJavaVm.h"
 #include "jni/JniBackend.h"
 
+// The Java VM keeps its own allocations until the process ends.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libjvm.so\n";
+}
+
 namespace {
 
 // The class path holds only a DeviceCommunicator with other signatures and a
@@ -66,18 +71,25 @@ TEST_F(JniBackendMissingTest, EveryFailingOperationDoesNothingAndClearsTheExcept
     const Step steps[] = {
         {"missing class AppActivity", [](host::JniBackend&) { DeviceCommunicator::initCommunicator(); },
          "AppActivity.initCommunicator()V: no such class"},
-        {"goUrlLink with another signature", [](host::JniBackend&) { DeviceCommunicator::goUrlLink("https://a.b"); },
+        {"goUrlLink with another signature",
+         [](host::JniBackend&) { DeviceCommunicator::goUrlLink("https://a.b"); },
          "goUrlLink(Ljava/lang/String;)V: no such method"},
         {"missing class AnalyticsCommunicator",
-         [](host::JniBackend&) { AnalyticsCommunicator::callAnalyticsEvent("a", "b", "c"); }, "no such class"},
-        {"checkAllPermission throws", [](host::JniBackend&) { CaptureAndShareCommunicator::checkAllPermission(); },
+         [](host::JniBackend&) { AnalyticsCommunicator::callAnalyticsEvent("a", "b", "c"); },
+         "no such class"},
+        {"checkAllPermission throws",
+         [](host::JniBackend&) { CaptureAndShareCommunicator::checkAllPermission(); },
          "checkAllPermission()V: threw an exception"},
         {"captureSaveGallery throws",
-         [](host::JniBackend&) { CaptureAndShareCommunicator::captureSaveGallery("/x.png"); }, "threw an exception"},
-        {"captureShare is not static", [](host::JniBackend&) { CaptureAndShareCommunicator::captureShare("/x.png"); },
+         [](host::JniBackend&) { CaptureAndShareCommunicator::captureSaveGallery("/x.png"); },
+         "threw an exception"},
+        {"captureShare is not static",
+         [](host::JniBackend&) { CaptureAndShareCommunicator::captureShare("/x.png"); },
          "captureShare(Ljava/lang/String;)V: no such method"},
-        {"missing class GSCommunicator", [](host::JniBackend&) { GSCommunicator::reconnect(); }, "no such class"},
-        {"missing consent class: getAdid", [](host::JniBackend& b) { b.getAdid(); }, "UserPrivacy.getAdid()V"},
+        {"missing class GSCommunicator", [](host::JniBackend&) { GSCommunicator::reconnect(); },
+         "no such class"},
+        {"missing consent class: getAdid", [](host::JniBackend& b) { b.getAdid(); },
+         "UserPrivacy.getAdid()V"},
         {"missing consent class: openSettingView", [](host::JniBackend& b) { b.openSettingView(); },
          "UserPrivacy.openSettingView()V"},
     };
@@ -105,6 +117,8 @@ TEST_F(JniBackendMissingTest, AnswersFallBackToEmptyAndFalse) {
 
 #include "gtest/gtest.h"
 
-TEST(JniBackendMissingTest, NeedsAJdk) { GTEST_SKIP() << "built without a JDK: the JNI backend is not part of this build"; }
+TEST(JniBackendMissingTest, NeedsAJdk) {
+    GTEST_SKIP() << "built without a JDK: the JNI backend is not part of this build";
+}
 
 #endif
