@@ -75,16 +75,16 @@ std::optional<std::string> copyIntoGallery(const std::string& source, const std:
             return std::nullopt;
         }
         const bool written = writeAll(fd, *contents);
-        const int writeError = errno;
-        const bool closed = ::close(fd) == 0;
-        if (written && closed) return path;
+        int failure = written ? 0 : errno;
+        if (::close(fd) != 0 && written) failure = errno;
+        if (failure == 0) return path;
         ::unlink(path.c_str());
         engine::logf(engine::LogLevel::Warning, "BRIDGE", "cannot write '%s' (%s)", path.c_str(),
-                     std::strerror(written ? errno : writeError));
+                     std::strerror(failure));
         return std::nullopt;
     }
-    engine::logf(engine::LogLevel::Warning, "BRIDGE", "no free picture name left for '%s' in '%s'",
-                 stem.c_str(), folder.c_str());
+    engine::logf(engine::LogLevel::Warning, "BRIDGE", "cannot save '%s': %d pictures of this second exist",
+                 source.c_str(), kMaxNamesPerSecond);
     return std::nullopt;
 }
 
