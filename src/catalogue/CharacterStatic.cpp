@@ -10,7 +10,7 @@ namespace {
 struct PartPlacement {
     engine::Vec2 pos;
     engine::Vec2 anchor;
-    int z;
+    int z = 0;
 };
 
 constexpr engine::Vec2 kCentre = {0.5f, 0.5f};

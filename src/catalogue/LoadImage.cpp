@@ -18,15 +18,24 @@ constexpr StickerSheets kStickerSheets[] = {
     {"texture/sticker/brimlark/brimlark", 1},     {"texture/sticker/corsaly/corsaly", 1},
 };
 
+// dir + keyword + "/" + file prefix + keyword, as in "texture/character/hair/hair".
+std::string sheetBase(const char* dir, const std::string& keyword, const char* filePrefix) {
+    std::string base = dir;
+    base += keyword;
+    base += filePrefix;
+    base += keyword;
+    return base;
+}
+
 }  // namespace
 
 void LoadImage::loadImages(const AddFrameList& addFrameList) {
     for (int type = 0; type < PART_TYPE_CNT; ++type) {
         const std::string keyword = ResourceChannelUtil::transTypeToString(type);
-        loadForCountImageFile("texture/character/" + keyword + "/" + keyword, getCharacterPackerCnt(type),
+        loadForCountImageFile(sheetBase("texture/character/", keyword, "/"), getCharacterPackerCnt(type),
                               addFrameList);
         if (ItemStatics::isExistThumnailPart(type)) {
-            loadForCountImageFile("texture/character/thumnail/" + keyword + "/thm_" + keyword,
+            loadForCountImageFile(sheetBase("texture/character/thumnail/", keyword, "/thm_"),
                                   getCharacterThumnailPackerCnt(type), addFrameList);
         }
     }

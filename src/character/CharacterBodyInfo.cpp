@@ -36,7 +36,11 @@ ExtraList extraListOf(CharacterBodyInfo& info, int type) {
 
 std::vector<int32_t> loadList(const engine::SettingsStore& store, const std::string& keyBase, int32_t count) {
     std::vector<int32_t> items;
-    for (int32_t i = 0; i < count; ++i) items.push_back(store.getInteger(keyBase + std::to_string(i)));
+    // No reserve: the count comes from the store and is not trusted for an allocation.
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t item = store.getInteger(keyBase + std::to_string(i));
+        items.push_back(item);  // NOLINT(performance-inefficient-vector-operation)
+    }
     return items;
 }
 

@@ -12,9 +12,10 @@ void CharacterSaveDataManager::init() {
 
 void CharacterSaveDataManager::renewHaveDataCnt() {
     int32_t count = 0;
-    while (count < kMaxCharacterCnt && count + 1 < static_cast<int32_t>(saveDataVec.size()) &&
-           saveDataVec[static_cast<std::size_t>(count + 1)].isHave) {
-        ++count;
+    for (int slot = 1; slot <= kMaxCharacterCnt; ++slot) {
+        const CharacterSaveData* data = getSaveData(slot);
+        if (data == nullptr || !data->isHave) break;
+        count = slot;
     }
     haveDataCnt = count;
 }
