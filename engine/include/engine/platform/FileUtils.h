@@ -9,7 +9,9 @@ namespace engine {
 
 class FileUtils {
 public:
-    // Directories searched in order for a relative resource name.
+    // Directories searched in order for a relative resource name. With none
+    // set, a relative name is taken relative to the working directory.
+    // Safe to read from worker threads while nobody changes the paths.
     static void setSearchPaths(std::vector<std::string> paths);
     static void addSearchPath(const std::string& path);
     static const std::vector<std::string>& searchPaths();
@@ -19,14 +21,17 @@ public:
     static std::string fullPathForFilename(const std::string& name);
     static bool isFileExist(const std::string& pathOrName);
 
-    // Whole-file access by full path or resource name.
+    // Whole-file access by full path or resource name; empty when the file is
+    // missing (not logged: the caller knows what the file was for) or unreadable (logged).
     static std::optional<std::string> readFile(const std::string& pathOrName);
     // Writes through a temporary file and a rename, so a crash never leaves half a file.
+    // `path` is a full path; its directory must exist. Failures are logged.
     [[nodiscard]] static bool writeFile(const std::string& path, const std::string& contents);
 
     // The per-user writable directory, ending in '/': SDL's preference path
     // for the application, unless overridden (tests, --data-dir). Created if needed.
     static std::string writablePath();
+    // Overrides the writable directory; an empty string restores SDL's preference path.
     static void setWritablePath(const std::string& directory);
 };
 

@@ -1,0 +1,166 @@
+// File utilities: resource lookup through the search paths, atomic writes, SDL's preference directory.
+#include "engine/platform/FileUtils.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "FILES";
+
+struct State {
+    std::mutex mutex;
+    std::vector<std::string> searchPaths;
+    std::string writablePath;    // empty: SDL's preference path, looked up when first asked for
+    bool writableReady = false;  // the directory was looked up and created
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+std::string joinPath(const std::string& directory, const std::string& name) {
+    if (directory.empty() || directory.back() == '/') return directory + name;
+    return directory + '/' + name;
+}
+
+std::string withTrailingSlash(std::string directory) {
+    if (directory.empty() || directory.back() != '/') directory += '/';
+    return directory;
+}
+
+std::string defaultWritablePath() {
+    char* prefPath = SDL_GetPrefPath("Lunadex", "Lunadex");
+    if (!prefPath) {
+        logf(LogLevel::Error, kTag, "no per-user data directory (%s); using the working directory",
+             SDL_GetError());
+        return "./";
+    }
+    std::string path = withTrailingSlash(prefPath);
+    SDL_free(prefPath);
+    return path;
+}
+
+bool writeAll(int fd, const std::string& contents) {
+    const char* data = contents.data();
+    size_t left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+void FileUtils::setSearchPaths(std::vector<std::string> paths) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().searchPaths = std::move(paths);
+}
+
+void FileUtils::addSearchPath(const std::string& path) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().searchPaths.push_back(path);
+}
+
+const std::vector<std::string>& FileUtils::searchPaths() { return state().searchPaths; }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) {
+    if (name.empty()) return {};
+    if (name.front() == '/') return isRegularFile(name) ? name : std::string();
+    std::lock_guard<std::mutex> lock(state().mutex);
+    if (state().searchPaths.empty()) return isRegularFile(name) ? name : std::string();
+    for (const std::string& directory : state().searchPaths) {
+        std::string candidate = joinPath(directory, name);
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return {};
+}
+
+bool FileUtils::isFileExist(const std::string& pathOrName) {
+    return !fullPathForFilename(pathOrName).empty();
+}
+
+std::optional<std::string> FileUtils::readFile(const std::string& pathOrName) {
+    const std::string path = fullPathForFilename(pathOrName);
+    if (path.empty()) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::string contents;
+    if (in) contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
+        logf(LogLevel::Error, kTag, "cannot read '%s' (%s)", path.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    return contents;
+}
+
+bool FileUtils::writeFile(const std::string& path, const std::string& contents) {
+    // A unique temporary name beside the target: rename() is atomic only
+    // within one file system, and two writers must not share a temporary.
+    static std::atomic<unsigned> counter{0};
+    const std::string temporary =
+        path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logf(LogLevel::Error, kTag, "cannot write '%s' (%s)", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    // fsync before the rename, so that after a crash the name points at
+    // either the old contents or the complete new ones.
+    const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = written ? errno : savedErrno;
+        ::unlink(temporary.c_str());
+        logf(LogLevel::Error, kTag, "cannot write '%s' (%s)", path.c_str(), std::strerror(error));
+        return false;
+    }
+    return true;
+}
+
+std::string FileUtils::writablePath() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    if (state().writableReady) return state().writablePath;
+    if (state().writablePath.empty()) state().writablePath = defaultWritablePath();
+    std::error_code error;
+    std::filesystem::create_directories(state().writablePath, error);
+    if (error) {
+        logf(LogLevel::Error, kTag, "cannot create '%s' (%s)", state().writablePath.c_str(),
+             error.message().c_str());
+    }
+    state().writableReady = true;
+    return state().writablePath;
+}
+
+void FileUtils::setWritablePath(const std::string& directory) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().writablePath = directory.empty() ? std::string() : withTrailingSlash(directory);
+    state().writableReady = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+// Opening the settings store, with the recovery from an unusable file, and the shared instance.
+#include "engine/store/SettingsStore.h"
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "SqliteSettingsStore.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "STORE";
+
+bool exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
+std::string asideName(const std::string& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + ".corrupt-" + stamp;
+    std::string name = base;
+    for (int n = 2; exists(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Renames the file and its WAL companions; a stale WAL next to a fresh
+// database would otherwise be replayed into it. Returns the new name of the
+// main file, or empty when it could not be renamed.
+std::string moveAside(const std::string& path, std::string* error) {
+    const std::string aside = asideName(path);
+    std::error_code code;
+    std::filesystem::rename(path, aside, code);
+    if (code) {
+        *error = code.message();
+        return {};
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (exists(path + suffix)) std::filesystem::rename(path + suffix, aside + suffix, code);
+    }
+    return aside;
+}
+
+std::unique_ptr<SettingsStore> openInMemory() {
+    return std::move(SqliteSettingsStore::tryOpen(":memory:").store);
+}
+
+std::unique_ptr<SettingsStore>& sharedSlot() {
+    static std::unique_ptr<SettingsStore> store;
+    return store;
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
+    auto first = SqliteSettingsStore::tryOpen(path);
+    if (first.store) return std::move(first.store);
+
+    if (first.failure == SqliteSettingsStore::Failure::Unusable && exists(path)) {
+        std::string error;
+        const std::string aside = moveAside(path, &error);
+        if (!aside.empty()) {
+            logf(LogLevel::Error, kTag, "'%s' is unusable (%s); moved aside to '%s', starting a fresh store",
+                 path.c_str(), first.reason.c_str(), aside.c_str());
+            auto fresh = SqliteSettingsStore::tryOpen(path);
+            if (fresh.store) return std::move(fresh.store);
+            first.reason = fresh.reason;
+        } else {
+            first.reason += "; cannot move it aside: " + error;
+        }
+    }
+    logf(LogLevel::Error, kTag, "cannot open '%s' (%s); settings are kept in memory for this run only",
+         path.c_str(), first.reason.c_str());
+    return openInMemory();
+}
+
+SettingsStore& SettingsStore::shared() {
+    auto& store = sharedSlot();
+    if (!store) store = open(FileUtils::writablePath() + "settings.sqlite");
+    return *store;
+}
+
+void SettingsStore::resetShared() { sharedSlot().reset(); }
+
+SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store) { store_.beginTransaction(); }
+
+SettingsStore::Transaction::~Transaction() { store_.commitTransaction(); }
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// The settings store on one SQLite connection: a table of (key, type, value) rows in WAL mode.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/store/SettingsStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqliteSettingsStore final : public SettingsStore {
+public:
+    // Why an open failed, which decides what open() does with the file.
+    enum class Failure {
+        None,
+        Unusable,     // not a database, corrupt, unreadable or of another shape: move it aside
+        Unavailable,  // locked by another process, disk full, out of memory: leave the file alone
+    };
+
+    struct OpenResult {
+        std::unique_ptr<SqliteSettingsStore> store;  // null on failure
+        Failure failure = Failure::None;
+        std::string reason;  // SQLite's own words, for the log line
+    };
+
+    // Opens `path` (":memory:" for a store that lives only in this process),
+    // switches it to WAL, checks it with quick_check and prepares the statements.
+    static OpenResult tryOpen(const std::string& path);
+
+    ~SqliteSettingsStore() override;
+
+    bool getBool(const std::string& key, bool defaultValue) const override;
+    int getInteger(const std::string& key, int defaultValue) const override;
+    float getFloat(const std::string& key, float defaultValue) const override;
+    std::string getString(const std::string& key, const std::string& defaultValue) const override;
+    bool contains(const std::string& key) const override;
+
+    void setBool(const std::string& key, bool value) override;
+    void setInteger(const std::string& key, int value) override;
+    void setFloat(const std::string& key, float value) override;
+    void setString(const std::string& key, const std::string& value) override;
+    void remove(const std::string& key) override;
+
+    void flush() override;
+    std::vector<Entry> entries() const override;
+    uint64_t writeCount() const override { return writeCount_; }
+
+protected:
+    void beginTransaction() override;
+    void commitTransaction() override;
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    SqliteSettingsStore(sqlite3* db, std::string path);
+    bool prepareAll(std::string* reason);
+    Statement prepare(const char* sql, std::string* reason) const;
+
+    // Steps the lookup of `key`; true with the statement on the row when the
+    // key holds a value of `type`. The caller resets the statement.
+    bool findValue(const std::string& key, ValueType type) const;
+    // Runs a bound write statement (upsert or delete) and resets it.
+    void runWrite(sqlite3_stmt* statement, const std::string& key);
+    bool beginUpsert(const std::string& key, ValueType type);
+    bool runControl(sqlite3_stmt* statement, const char* what);
+
+    sqlite3* db_;
+    std::string path_;
+    Statement select_;
+    Statement upsert_;
+    Statement delete_;
+    Statement list_;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
+    uint64_t writeCount_ = 0;
+    int transactionDepth_ = 0;
+    // Set when a write inside the current transaction failed (or the
+    // transaction could not begin): the outermost scope then rolls back, so
+    // the record stays wholly old.
+    bool transactionFailed_ = false;
+};
+
+}  // namespace engine
