@@ -11,7 +11,7 @@ namespace {
 
 TEST(CharacterStaticPlacement, partsSitAtTheirPositionsAndAnchors) {
     struct Case {
-        int type;
+        int type = 0;
         engine::Vec2 pos;
         engine::Vec2 anchor;
     };
@@ -52,7 +52,7 @@ TEST(CharacterStaticPlacement, drawnPartsStackFromWingToAccessory) {
 
 TEST(CharacterStaticColors, presetsCoverTheirIndicesAndFallBackOutsideThem) {
     struct Case {
-        int index;
+        int index = 0;
         engine::Color3B color;
     };
     const Case skin[] = {{0, {254, 233, 228}}, {11, {235, 191, 176}}, {12, {229, 181, 164}},
