@@ -18,11 +18,11 @@ constexpr StickerSheets kStickerSheets[] = {
     {"texture/sticker/brimlark/brimlark", 1},     {"texture/sticker/corsaly/corsaly", 1},
 };
 
-// dir + keyword + "/" + file prefix + keyword, as in "texture/character/hair/hair".
-std::string sheetBase(const char* dir, const std::string& keyword, const char* filePrefix) {
+// dir + keyword + fileStart + keyword, as in "texture/character/" "hair" "/" "hair".
+std::string sheetBase(const char* dir, const std::string& keyword, const char* fileStart) {
     std::string base = dir;
     base += keyword;
-    base += filePrefix;
+    base += fileStart;
     base += keyword;
     return base;
 }
