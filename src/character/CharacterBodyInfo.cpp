@@ -1,0 +1,132 @@
+// Operations on a character record and its stored form in the settings store.
+#include "character/CharacterBodyInfo.h"
+
+#include <algorithm>
+
+#include "catalogue/ItemTypes.h"
+#include "catalogue/ResourceChannelUtil.h"
+#include "engine/store/SettingsStore.h"
+
+namespace {
+
+// Key suffixes of the stored form. The spellings are part of the stored data
+// and must not be corrected, or existing characters would read as defaults.
+constexpr const char* kHairColorKey = "_hairColor";
+constexpr const char* kCustomColorRKey = "_customColor_R";
+constexpr const char* kCustomColorGKey = "_customColor_G";
+constexpr const char* kCustomColorBKey = "_customColor_B";
+constexpr const char* kAccessoryCntKey = "_additionalaccessorycnt";
+constexpr const char* kCorsalyCntKey = "_additionalCORSALYaccessorycnt";
+constexpr const char* kAccessoryItemKey = "_additionalAccesrroy_";
+constexpr const char* kCorsalyItemKey = "_additionalCORSALYAccesrroy_";
+
+// The extra list of a multi-choice type together with its count, or nulls.
+struct ExtraList {
+    std::vector<int32_t>* items = nullptr;
+    int32_t* count = nullptr;
+};
+
+ExtraList extraListOf(CharacterBodyInfo& info, int type) {
+    if (type == PART_ACCESSORY) return {&info.additionalAccessoryVec, &info.additionalAccessoryCnt};
+    if (type == PART_ACCESSORY_CORSALY) {
+        return {&info.additionalCorsalyAccessoryVec, &info.additionalCorsalyAccessoryCnt};
+    }
+    return {};
+}
+
+std::vector<int32_t> loadList(const engine::SettingsStore& store, const std::string& keyBase, int32_t count) {
+    std::vector<int32_t> items;
+    // No reserve: the count comes from the store and is not trusted for an allocation.
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t item = store.getInteger(keyBase + std::to_string(i));
+        items.push_back(item);  // NOLINT(performance-inefficient-vector-operation)
+    }
+    return items;
+}
+
+}  // namespace
+
+void CharacterBodyInfo::reset() {
+    std::fill(itemNumVec.begin(), itemNumVec.end(), 0);
+    hairColor = 0;
+    cleanAccessory(PART_ACCESSORY);
+    cleanAccessory(PART_ACCESSORY_CORSALY);
+}
+
+void CharacterBodyInfo::changeCateType(int type, int item) {
+    if (type < 0 || type >= kPartCnt) return;
+    itemNumVec[static_cast<std::size_t>(type)] = item;
+}
+
+void CharacterBodyInfo::addAccessory(int type, int item) {
+    ExtraList list = extraListOf(*this, type);
+    if (list.items == nullptr) return;
+    list.items->push_back(item);
+    *list.count += 1;
+}
+
+void CharacterBodyInfo::deleteAccessry(int type, int item) {
+    ExtraList list = extraListOf(*this, type);
+    if (list.items == nullptr) return;
+    const auto kept = std::remove(list.items->begin(), list.items->end(), item);
+    *list.count -= static_cast<int32_t>(list.items->end() - kept);
+    list.items->erase(kept, list.items->end());
+}
+
+void CharacterBodyInfo::cleanAccessory(int type) {
+    ExtraList list = extraListOf(*this, type);
+    if (list.items == nullptr) return;
+    list.items->clear();
+    *list.count = 0;
+}
+
+void CharacterBodyInfo::saveUserDefaultData(const std::string& prefix) const {
+    engine::SettingsStore& store = engine::SettingsStore::shared();
+    engine::SettingsStore::Transaction transaction(store);
+    for (int type = 0; type < kPartCnt; ++type) {
+        store.setInteger(prefix + "_" + ResourceChannelUtil::transTypeToString(type),
+                         itemNumVec[static_cast<std::size_t>(type)]);
+    }
+    store.setInteger(prefix + kHairColorKey, hairColor);
+    store.setInteger(prefix + kCustomColorRKey, customColor.r);
+    store.setInteger(prefix + kCustomColorGKey, customColor.g);
+    store.setInteger(prefix + kCustomColorBKey, customColor.b);
+    // The counts are written from the lists, so the stored form stays readable
+    // even if a caller changed a list without its count.
+    store.setInteger(prefix + kAccessoryCntKey, static_cast<int32_t>(additionalAccessoryVec.size()));
+    store.setInteger(prefix + kCorsalyCntKey, static_cast<int32_t>(additionalCorsalyAccessoryVec.size()));
+    for (std::size_t i = 0; i < additionalAccessoryVec.size(); ++i) {
+        store.setInteger(prefix + kAccessoryItemKey + std::to_string(i), additionalAccessoryVec[i]);
+    }
+    for (std::size_t i = 0; i < additionalCorsalyAccessoryVec.size(); ++i) {
+        store.setInteger(prefix + kCorsalyItemKey + std::to_string(i), additionalCorsalyAccessoryVec[i]);
+    }
+}
+
+void CharacterBodyInfo::loadUserDefaultData(const std::string& prefix) {
+    const engine::SettingsStore& store = engine::SettingsStore::shared();
+    itemNumVec.assign(kPartCnt, 0);
+    for (int type = 0; type < kPartCnt; ++type) {
+        itemNumVec[static_cast<std::size_t>(type)] =
+            store.getInteger(prefix + "_" + ResourceChannelUtil::transTypeToString(type));
+    }
+    hairColor = store.getInteger(prefix + kHairColorKey);
+    customColor = {static_cast<uint8_t>(store.getInteger(prefix + kCustomColorRKey) & 0xFF),
+                   static_cast<uint8_t>(store.getInteger(prefix + kCustomColorGKey) & 0xFF),
+                   static_cast<uint8_t>(store.getInteger(prefix + kCustomColorBKey) & 0xFF)};
+    additionalAccessoryVec =
+        loadList(store, prefix + kAccessoryItemKey, store.getInteger(prefix + kAccessoryCntKey));
+    additionalCorsalyAccessoryVec =
+        loadList(store, prefix + kCorsalyItemKey, store.getInteger(prefix + kCorsalyCntKey));
+    // Counts follow the lists read, so a negative stored count reads as an empty list.
+    additionalAccessoryCnt = static_cast<int32_t>(additionalAccessoryVec.size());
+    additionalCorsalyAccessoryCnt = static_cast<int32_t>(additionalCorsalyAccessoryVec.size());
+}
+
+bool CharacterBodyInfo::operator==(const CharacterBodyInfo& other) const {
+    return itemNumVec == other.itemNumVec && additionalAccessoryVec == other.additionalAccessoryVec &&
+           additionalCorsalyAccessoryVec == other.additionalCorsalyAccessoryVec &&
+           hairColor == other.hairColor && additionalAccessoryCnt == other.additionalAccessoryCnt &&
+           additionalCorsalyAccessoryCnt == other.additionalCorsalyAccessoryCnt &&
+           customColor == other.customColor;
+}

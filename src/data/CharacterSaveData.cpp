@@ -1,0 +1,28 @@
+// Loading and writing one save slot.
+#include "data/CharacterSaveData.h"
+
+#include "engine/store/SettingsStore.h"
+
+void CharacterSaveData::init(int slotNum) {
+    saveNum = slotNum;
+    load();
+}
+
+void CharacterSaveData::load() {
+    const engine::SettingsStore& store = engine::SettingsStore::shared();
+    const std::string prefix = keyPrefix();
+    isHave = store.getBool(prefix + "_ishave");
+    nameStr = store.getString(prefix + "_namestr");
+    bodyInfo.loadUserDefaultData(prefix);
+}
+
+void CharacterSaveData::save() const {
+    engine::SettingsStore& store = engine::SettingsStore::shared();
+    engine::SettingsStore::Transaction transaction(store);
+    const std::string prefix = keyPrefix();
+    store.setBool(prefix + "_ishave", isHave);
+    store.setString(prefix + "_namestr", nameStr);
+    bodyInfo.saveUserDefaultData(prefix);
+}
+
+std::string CharacterSaveData::keyPrefix() const { return "charactersavedata_" + std::to_string(saveNum); }

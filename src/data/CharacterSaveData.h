@@ -1,0 +1,27 @@
+// One save slot: whether it holds a character, the character's name and its record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "character/CharacterBodyInfo.h"
+
+// Slot S is stored under "charactersavedata_S": "_ishave" (bool),
+// "_namestr" (text) and the record's keys. Absent keys read as a free slot
+// with an empty name and a default record.
+struct CharacterSaveData {
+    int32_t saveNum = 0;
+    bool isHave = false;
+    std::string nameStr;
+    CharacterBodyInfo bodyInfo;
+
+    // Sets the slot number and loads the slot.
+    void init(int slotNum);
+    // Replaces the fields with the stored slot.
+    void load();
+    // Writes the whole slot in one transaction, so a crash leaves it wholly old or wholly new.
+    void save() const;
+
+    // "charactersavedata_" + slot number, the prefix of every key of the slot.
+    std::string keyPrefix() const;
+};
