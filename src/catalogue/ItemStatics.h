@@ -36,6 +36,8 @@ public:
     // True when the palette must not offer the item: backgrounds 36 to 46
     // everywhere but in Korea (country index 1).
     static bool isHideViewItem(int type, int item, int countryIndex);
+    // The palette's form: the country index that UserData decided at launch.
+    static bool isHideViewItem(int type, int item);
 
     // The sticker kind (eStickerState) that a palette item becomes: the
     // character list gives characters, type 3 speech bubbles, items 0 to 3 and

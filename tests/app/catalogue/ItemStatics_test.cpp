@@ -1,5 +1,6 @@
 // The item tables: counts, type flags, featured items, skin layers, grid orders and palette rules.
 #include "catalogue/ItemStatics.h"
+#include "data/UserData.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,15 @@ TEST(ItemStaticsHidden, backgrounds36To46AreOfferedOnlyInKorea) {
         EXPECT_EQ(ItemStatics::isHideViewItem(c.type, c.item, c.country), c.hidden)
             << "type " << c.type << " item " << c.item << " country " << c.country;
     }
+}
+
+TEST(ItemStaticsHidden, thePaletteFormFollowsTheCountryHeldByUserData) {
+    const int saved = UserData::getInstance()->country;
+    UserData::getInstance()->country = 1;
+    EXPECT_FALSE(ItemStatics::isHideViewItem(1, 40));
+    UserData::getInstance()->country = 3;
+    EXPECT_TRUE(ItemStatics::isHideViewItem(1, 40));
+    UserData::getInstance()->country = saved;
 }
 
 TEST(ItemStaticsStickerKind, paletteItemsBecomeTheirStickerKinds) {
