@@ -48,6 +48,7 @@ std::string toneWav(int samples) {
 class AudioEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // CTest sets it; a bare run of the binary may not
         std::filesystem::create_directories(dir.file("sound"));
         std::ofstream(dir.file("sound/click.wav"), std::ios::binary) << toneWav(2205);
         std::ofstream(dir.file("sound/bgm.wav"), std::ios::binary) << toneWav(22050);
