@@ -214,7 +214,11 @@ bool AudioEngine::isEffectPlaying(int effectId) const {
 }
 
 void AudioEngine::pauseAllEffects() {
-    if (impl_->deviceOpen) Mix_Pause(-1);
+    if (!impl_->deviceOpen) return;
+    // The mixer stamps a pause with SDL_GetTicks() and reads a stamp of 0 as
+    // "not paused": a pause within the first millisecond of SDL would be lost.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_Pause(-1);
 }
 
 void AudioEngine::resumeAllEffects() {

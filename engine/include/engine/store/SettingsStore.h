@@ -51,7 +51,7 @@ public:
     virtual void remove(const std::string& key) = 0;
 
     // Makes sure everything committed so far is in the database file (a WAL
-    // checkpoint); inside a transaction scope it waits for the scope's end.
+    // checkpoint); inside a transaction scope it does nothing, as the scope's end commits.
     virtual void flush() = 0;
 
     // Every stored key with its type and value, ordered by key.
