@@ -34,6 +34,7 @@ private:
 // The keys of one save slot: about 30 values under one prefix.
 std::vector<std::string> slotKeys(int slot, int count) {
     std::vector<std::string> keys;
+    keys.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         keys.push_back("charactersavedata_" + std::to_string(slot) + "_part_" + std::to_string(i));
     }
@@ -109,6 +110,21 @@ void BM_StoreReadOneValue(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(store->getInteger(key));
 }
 BENCHMARK(BM_StoreReadOneValue);
+
+// Opening a full store (100 save slots and a 100-sticker scene), quick_check included.
+void BM_StoreOpenFull(benchmark::State& state) {
+    ScratchFile file;
+    {
+        auto store = SettingsStore::open(file.path());
+        SettingsStore::Transaction fill(*store);
+        for (int slot = 0; slot <= 100; ++slot) {
+            for (const std::string& key : slotKeys(slot, 40)) store->setInteger(key, slot);
+        }
+        for (const std::string& key : sceneKeys()) store->setInteger(key, 1);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(SettingsStore::open(file.path()));
+}
+BENCHMARK(BM_StoreOpenFull)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
