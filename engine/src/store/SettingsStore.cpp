@@ -35,7 +35,7 @@ std::string asideName(const std::string& path) {
 // database would otherwise be replayed into it. Returns the new name of the
 // main file, or empty when it could not be renamed.
 std::string moveAside(const std::string& path, std::string* error) {
-    const std::string aside = asideName(path);
+    std::string aside = asideName(path);
     std::error_code code;
     std::filesystem::rename(path, aside, code);
     if (code) {

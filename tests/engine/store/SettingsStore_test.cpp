@@ -222,7 +222,8 @@ const UnusableFile kUnusableFiles[] = {
      [](const std::string& path) {
          fillStore(path);
          std::string bytes = readBytes(path);
-         for (size_t i = 4096 * 3; i < 4096 * 3 + 200; ++i) bytes[i] = '\x5a';
+         const size_t fourthPage = size_t{4096} * 3;
+         for (size_t i = fourthPage; i < fourthPage + 200; ++i) bytes[i] = '\x5a';
          writeBytes(path, bytes);
      }},
     {"directory in place of the file",

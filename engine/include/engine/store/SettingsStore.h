@@ -20,7 +20,10 @@ public:
 
     // Opens or creates the store at `path` (WAL journal). A file that cannot
     // be opened or is corrupt is renamed to "<path>.corrupt-<timestamp>" with
-    // one log line, and a fresh store is started in its place. Never null.
+    // one log line, and a fresh store is started in its place. When no file
+    // can be used at all (no such directory, locked by another process, disk
+    // full) the store keeps its values in memory for this run, also logged.
+    // Never null. A store is used from one thread (the main thread).
     static std::unique_ptr<SettingsStore> open(const std::string& path);
 
     // The store the application uses: "<writable directory>/settings.sqlite",
@@ -47,7 +50,8 @@ public:
     virtual void setString(const std::string& key, const std::string& value) = 0;
     virtual void remove(const std::string& key) = 0;
 
-    // Makes sure everything written so far is on disk.
+    // Makes sure everything committed so far is in the database file (a WAL
+    // checkpoint); inside a transaction scope it does nothing, as the scope's end commits.
     virtual void flush() = 0;
 
     // Every stored key with its type and value, ordered by key.
@@ -59,7 +63,9 @@ public:
 
     // Groups the writes of one logical record: after a crash the record is
     // wholly old or wholly new. Scopes nest; the outermost one commits when it
-    // ends. Use: { SettingsStore::Transaction t(store); store.set...; }
+    // ends. If a write inside fails (or the transaction cannot begin), the
+    // whole record is dropped with a log line and the old one stays.
+    // Use: { SettingsStore::Transaction t(store); store.set...; }
     class Transaction {
     public:
         explicit Transaction(SettingsStore& store);

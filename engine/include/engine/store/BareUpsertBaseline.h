@@ -1,0 +1,30 @@
+// The floor the settings store is measured against: the same upserts through one bare prepared
+// SQLite statement on the same table in WAL mode, without the store's bookkeeping. Benchmarks only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class BareUpsertBaseline {
+public:
+    // Opens or creates `path` with the store's table and pragmas; ok() tells whether that worked.
+    explicit BareUpsertBaseline(const std::string& path);
+    ~BareUpsertBaseline();
+    BareUpsertBaseline(const BareUpsertBaseline&) = delete;
+    BareUpsertBaseline& operator=(const BareUpsertBaseline&) = delete;
+
+    bool ok() const;
+    // One integer upsert committed on its own.
+    void upsertInteger(const std::string& key, int value);
+    // Every key set to `value` in one transaction.
+    void upsertIntegers(const std::vector<std::string>& keys, int value);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+// Bare SQLite upserts for the store benchmark: one statement, no checks beyond the result code.
+#include "engine/store/BareUpsertBaseline.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+
+struct BareUpsertBaseline::Impl {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    bool ok = false;
+
+    void step(const std::string& key, int value) {
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, 1);
+        sqlite3_bind_int(upsert, 3, value);
+        ok = sqlite3_step(upsert) == SQLITE_DONE && ok;
+        sqlite3_reset(upsert);
+    }
+};
+
+BareUpsertBaseline::BareUpsertBaseline(const std::string& path) : impl_(std::make_unique<Impl>()) {
+    if (sqlite3_open(path.c_str(), &impl_->db) != SQLITE_OK) return;
+    const char* setup =
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+        "WITHOUT ROWID";
+    if (sqlite3_exec(impl_->db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    impl_->ok =
+        sqlite3_prepare_v2(impl_->db,
+                           "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+                           "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                           -1, &impl_->upsert, nullptr) == SQLITE_OK;
+}
+
+BareUpsertBaseline::~BareUpsertBaseline() {
+    sqlite3_finalize(impl_->upsert);
+    sqlite3_close(impl_->db);
+}
+
+bool BareUpsertBaseline::ok() const { return impl_->ok; }
+
+void BareUpsertBaseline::upsertInteger(const std::string& key, int value) { impl_->step(key, value); }
+
+void BareUpsertBaseline::upsertIntegers(const std::vector<std::string>& keys, int value) {
+    sqlite3_exec(impl_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (const std::string& key : keys) impl_->step(key, value);
+    impl_->ok = sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && impl_->ok;
+}
+
+}  // namespace engine
