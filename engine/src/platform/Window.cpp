@@ -158,6 +158,7 @@ Window::~Window() {
 GraphicsDevice& Window::graphics() { return *impl_->graphics; }
 Size Window::pixelSize() const { return impl_->graphics->outputPixels(); }
 PixelMapping Window::screenMapping() const { return PixelMapping::showAll(impl_->design, pixelSize()); }
+void Window::setDesignSize(Size design) { impl_->design = design; }
 Rect Window::designArea() const { return {0, 0, impl_->design.width, impl_->design.height}; }
 const std::string& Window::videoDriver() const { return impl_->videoDriver; }
 
@@ -221,7 +222,7 @@ void Window::pushComposition(const std::string& utf8, int cursor) {
     e.editExt.text = SDL_strdup(utf8.c_str());
     e.editExt.start = cursor;
     e.editExt.length = 0;
-    SDL_PushEvent(&e);
+    if (SDL_PushEvent(&e) != 1) SDL_free(e.editExt.text);
 }
 
 void Window::pushKey(TextKey key) {

@@ -61,6 +61,7 @@ public:
     Size pixelSize() const;
     PixelMapping screenMapping() const;
     Rect designArea() const;
+    void setDesignSize(Size design);
     const std::string& videoDriver() const;
 
     // Translates every pending event; mouse, fingers, keys and text go to `sink` and TextInput.
