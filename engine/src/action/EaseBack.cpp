@@ -11,7 +11,8 @@ constexpr double kOvershoot = 1.70158;
 
 }  // namespace
 
-EaseAction::EaseAction(RefPtr<ActionInterval> inner) : ActionInterval(inner->getDuration()), inner_(std::move(inner)) {}
+EaseAction::EaseAction(RefPtr<ActionInterval> inner)
+    : ActionInterval(inner->getDuration()), inner_(std::move(inner)) {}
 
 void EaseAction::onStart() { inner_->start(target_); }
 

@@ -22,6 +22,8 @@ void FadeTo::update(double progress) {
 
 RefPtr<FadeIn> FadeIn::create(float durationSeconds) { return RefPtr<FadeIn>(new FadeIn(durationSeconds)); }
 
-RefPtr<FadeOut> FadeOut::create(float durationSeconds) { return RefPtr<FadeOut>(new FadeOut(durationSeconds)); }
+RefPtr<FadeOut> FadeOut::create(float durationSeconds) {
+    return RefPtr<FadeOut>(new FadeOut(durationSeconds));
+}
 
 }  // namespace engine

@@ -77,9 +77,10 @@ void TouchDispatcher::attach(TouchListener* listener, Node* node) {
 void TouchDispatcher::detach(TouchListener* listener) {
     RefPtr<TouchListener> keep(listener);
     listener->dispatcher_ = nullptr;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [listener](const Entry& entry) { return entry.listener.get() == listener; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(),
+                       [listener](const Entry& entry) { return entry.listener.get() == listener; }),
+        entries_.end());
     for (auto& [id, active] : touches_) {
         auto& claimers = active.claimers;
         claimers.erase(std::remove_if(claimers.begin(), claimers.end(),
@@ -168,16 +169,17 @@ void TouchDispatcher::deliver(int id, Vec2 point, Phase phase) {
             const auto still = touches_.find(id);
             if (still == touches_.end()) return;  // an earlier handler ended the touch
             const auto& current = still->second.claimers;
-            if (std::find_if(current.begin(), current.end(), [&listener](const RefPtr<TouchListener>& claimer) {
-                    return claimer.get() == listener.get();
-                }) == current.end()) {
+            if (std::find_if(current.begin(), current.end(),
+                             [&listener](const RefPtr<TouchListener>& claimer) {
+                                 return claimer.get() == listener.get();
+                             }) == current.end()) {
                 continue;
             }
         }
         const RefPtr<Node> keepNode(listener->node_);
         const auto handler = phase == Phase::Moved   ? listener->onTouchMoved
-                              : phase == Phase::Ended ? listener->onTouchEnded
-                                                      : listener->onTouchCancelled;
+                             : phase == Phase::Ended ? listener->onTouchEnded
+                                                     : listener->onTouchCancelled;
         if (handler) handler(touch);
     }
 }

@@ -146,7 +146,9 @@ Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
-Rect Node::getBoundingBox() const { return getNodeToParentTransform().applyToRect(contentRect(contentSize_)); }
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect(contentRect(contentSize_));
+}
 
 Rect Node::getWorldBoundingBox() const {
     return getNodeToWorldTransform().applyToRect(contentRect(contentSize_));
@@ -156,9 +158,11 @@ bool Node::hitTest(Vec2 worldPoint) const {
     for (const Node* node = this; node; node = node->parent_) {
         if (node != this && !node->clipping_) continue;
         const AffineTransform& world = node->getNodeToWorldTransform();
-        // A node squashed to nothing (scale 0) covers no point; its inverse would map every point to the origin.
+        // A node squashed to nothing (scale 0) covers no point; its inverse would map every point to the
+        // origin.
         if (world.a * world.d - world.b * world.c == 0) return false;
-        if (!contentRect(node->contentSize_).containsPoint(node->convertToNodeSpace(worldPoint))) return false;
+        if (!contentRect(node->contentSize_).containsPoint(node->convertToNodeSpace(worldPoint)))
+            return false;
     }
     return true;
 }
@@ -220,18 +224,21 @@ void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ :
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child) {
-        logf(LogLevel::Warning, "SCENE", "addChild: null child ignored (parent '%s', tag %d)", name_.c_str(), tag_);
+        logf(LogLevel::Warning, "SCENE", "addChild: null child ignored (parent '%s', tag %d)", name_.c_str(),
+             tag_);
         return;
     }
     assert(!child->parent_ && "the child already has a parent: call removeFromParent() first");
     if (child->parent_) {
-        logf(LogLevel::Error, "SCENE", "addChild: node '%s' already has a parent; ignored", child->name_.c_str());
+        logf(LogLevel::Error, "SCENE", "addChild: node '%s' already has a parent; ignored",
+             child->name_.c_str());
         return;
     }
     for (const Node* ancestor = this; ancestor; ancestor = ancestor->parent_) {
         assert(ancestor != child && "a node cannot become a child of itself or of its own subtree");
         if (ancestor == child) {
-            logf(LogLevel::Error, "SCENE", "addChild: node '%s' would contain itself; ignored", child->name_.c_str());
+            logf(LogLevel::Error, "SCENE", "addChild: node '%s' would contain itself; ignored",
+                 child->name_.c_str());
             return;
         }
     }
@@ -253,9 +260,9 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::insertChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->arrivalOrder_ = ++nextArrival_;
-    const auto position = std::upper_bound(
-        children_.begin(), children_.end(), localZOrder,
-        [](int z, const RefPtr<Node>& sibling) { return z < sibling->localZOrder_; });
+    const auto position =
+        std::upper_bound(children_.begin(), children_.end(), localZOrder,
+                         [](int z, const RefPtr<Node>& sibling) { return z < sibling->localZOrder_; });
     children_.insert(position, RefPtr<Node>(child));
     child->parent_ = this;
     child->markWorldDirty();
@@ -330,9 +337,9 @@ void Node::reorderChild(Node* child, int localZOrder) {
     children_.erase(found);
     child->localZOrder_ = localZOrder;
     child->arrivalOrder_ = ++nextArrival_;
-    const auto position = std::upper_bound(
-        children_.begin(), children_.end(), localZOrder,
-        [](int z, const RefPtr<Node>& sibling) { return z < sibling->localZOrder_; });
+    const auto position =
+        std::upper_bound(children_.begin(), children_.end(), localZOrder,
+                         [](int z, const RefPtr<Node>& sibling) { return z < sibling->localZOrder_; });
     children_.insert(position, std::move(keep));
 }
 
@@ -384,7 +391,8 @@ void Node::onExit() {}
 void Node::startRuntime() {
     registerWithScheduler();
     if (!context_.touchDispatcher) return;
-    for (const RefPtr<TouchListener>& listener : touchListeners_) context_.touchDispatcher->attach(listener, this);
+    for (const RefPtr<TouchListener>& listener : touchListeners_)
+        context_.touchDispatcher->attach(listener, this);
 }
 
 void Node::stopRuntime() {
@@ -486,7 +494,8 @@ void Node::addTouchListener(RefPtr<TouchListener> listener) {
     if (!listener) return;
     assert(!listener->node_ && !listener->dispatcher_ && "the listener is already attached or registered");
     if (listener->node_ || listener->dispatcher_) {
-        logf(LogLevel::Error, "TOUCH", "addTouchListener: listener already in use; ignored on '%s'", name_.c_str());
+        logf(LogLevel::Error, "TOUCH", "addTouchListener: listener already in use; ignored on '%s'",
+             name_.c_str());
         return;
     }
     listener->node_ = this;
@@ -495,9 +504,9 @@ void Node::addTouchListener(RefPtr<TouchListener> listener) {
 }
 
 void Node::removeTouchListener(TouchListener* listener) {
-    const auto found =
-        std::find_if(touchListeners_.begin(), touchListeners_.end(),
-                     [listener](const RefPtr<TouchListener>& attached) { return attached.get() == listener; });
+    const auto found = std::find_if(
+        touchListeners_.begin(), touchListeners_.end(),
+        [listener](const RefPtr<TouchListener>& attached) { return attached.get() == listener; });
     if (!listener || found == touchListeners_.end()) return;
     RefPtr<TouchListener> keep = *found;
     touchListeners_.erase(found);

@@ -45,7 +45,8 @@ void Scheduler::tick(float dt) {
     };
 
     for (const RefPtr<Node>& node : snapshot) {
-        if (active(node) && node->updateScheduled_ && node->updateScheduledAtTick_ != serial) node->update(dt);
+        if (active(node) && node->updateScheduled_ && node->updateScheduledAtTick_ != serial)
+            node->update(dt);
     }
     for (const RefPtr<Node>& node : snapshot) {
         if (active(node) && !node->timers_.empty()) {

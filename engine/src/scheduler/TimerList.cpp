@@ -35,8 +35,9 @@ void TimerList::add(std::shared_ptr<Timer> timer) {
 }
 
 bool TimerList::unschedule(const std::string& key) {
-    const auto found = std::find_if(timers_.begin(), timers_.end(),
-                                    [&key](const std::shared_ptr<Timer>& timer) { return timer->key == key; });
+    const auto found =
+        std::find_if(timers_.begin(), timers_.end(),
+                     [&key](const std::shared_ptr<Timer>& timer) { return timer->key == key; });
     if (found == timers_.end()) return false;
     (*found)->cancelled = true;
     timers_.erase(found);
@@ -54,8 +55,9 @@ bool TimerList::isScheduled(const std::string& key) const {
 }
 
 void TimerList::remove(const Timer* timer) {
-    const auto found = std::find_if(timers_.begin(), timers_.end(),
-                                    [timer](const std::shared_ptr<Timer>& held) { return held.get() == timer; });
+    const auto found =
+        std::find_if(timers_.begin(), timers_.end(),
+                     [timer](const std::shared_ptr<Timer>& held) { return held.get() == timer; });
     if (found != timers_.end()) timers_.erase(found);
 }
 

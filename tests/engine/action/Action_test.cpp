@@ -38,7 +38,8 @@ protected:
 TEST_F(Actions, aThirdOfASecondMoveEndsOnItsFrameAndTheFollowingCallFiresOnThatSameFrame) {
     int calledOnFrame = 0;
     int frame = 0;
-    node->runAction(Sequence::create(MoveTo::create(0.33f, {100, 0}), CallFunc::create([&] { calledOnFrame = frame; })));
+    node->runAction(
+        Sequence::create(MoveTo::create(0.33f, {100, 0}), CallFunc::create([&] { calledOnFrame = frame; })));
     for (frame = 1; frame <= 19; ++frame) tree.step();
     EXPECT_LT(node->getPositionX(), 100);
     EXPECT_EQ(calledOnFrame, 0);
@@ -56,13 +57,26 @@ TEST_F(Actions, timedActionsInterpolateFromTheStateAtTheirStart) {
         float start, quarter, end;
     };
     const Case cases[] = {
-        {"MoveTo", [] { return MoveTo::create(1, {110, 0}); }, [](const Node& n) { return n.getPositionX(); }, 10, 35, 110},
-        {"MoveBy", [] { return MoveBy::create(1, {100, 0}); }, [](const Node& n) { return n.getPositionX(); }, 10, 35, 110},
-        {"ScaleTo", [] { return ScaleTo::create(1, 3); }, [](const Node& n) { return n.getScaleY(); }, 1, 1.5f, 3},
-        {"RotateBy", [] { return RotateBy::create(1, -180); }, [](const Node& n) { return n.getRotation(); }, 90, 45, -90},
-        {"FadeTo", [] { return FadeTo::create(1, 100); }, [](const Node& n) { return float(n.getOpacity()); }, 200, 175, 100},
-        {"FadeOut", [] { return FadeOut::create(1); }, [](const Node& n) { return float(n.getOpacity()); }, 200, 150, 0},
-        {"FadeIn", [] { return FadeIn::create(1); }, [](const Node& n) { return float(n.getOpacity()); }, 55, 105, 255},
+        {"MoveTo",
+         [] {
+             return MoveTo::create(1, {110, 0});
+         },
+         [](const Node& n) { return n.getPositionX(); }, 10, 35, 110},
+        {"MoveBy",
+         [] {
+             return MoveBy::create(1, {100, 0});
+         },
+         [](const Node& n) { return n.getPositionX(); }, 10, 35, 110},
+        {"ScaleTo", [] { return ScaleTo::create(1, 3); }, [](const Node& n) { return n.getScaleY(); }, 1,
+         1.5f, 3},
+        {"RotateBy", [] { return RotateBy::create(1, -180); }, [](const Node& n) { return n.getRotation(); },
+         90, 45, -90},
+        {"FadeTo", [] { return FadeTo::create(1, 100); }, [](const Node& n) { return float(n.getOpacity()); },
+         200, 175, 100},
+        {"FadeOut", [] { return FadeOut::create(1); }, [](const Node& n) { return float(n.getOpacity()); },
+         200, 150, 0},
+        {"FadeIn", [] { return FadeIn::create(1); }, [](const Node& n) { return float(n.getOpacity()); }, 55,
+         105, 255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,8 +99,8 @@ TEST_F(Actions, aSequenceEndingInRemoveSelfFreesTheNodeAndRunsNothingAfterIt) {
     int deaths = 0, after = 0;
     RefPtr<Counted> doomed(new Counted(&deaths));
     tree.scene->addChild(doomed);
-    doomed->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(),
-                                       CallFunc::create([&] { ++after; })));
+    doomed->runAction(
+        Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ++after; })));
     doomed.reset();
     tree.step(5);
     EXPECT_EQ(deaths, 0);
@@ -114,7 +128,8 @@ TEST_F(Actions, aSpawnEndsWithItsLongestActionAndPassesItsLeftOverTimeOn) {
 
 TEST_F(Actions, repeatForeverRestartsEachRoundAndCatchesUpOnLongFrames) {
     int rounds = 0;
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++rounds; }))));
+    node->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++rounds; }))));
     tree.step(4, 0.25f);
     EXPECT_EQ(rounds, 4);
     tree.step(1, 0.5f);
@@ -206,7 +221,9 @@ TEST_F(Actions, backEasingOvershootsButEndsExactlyOnTheDestination) {
 }
 
 TEST_F(Actions, anActionStartedDuringAFrameTakesItsFirstStepOnTheNext) {
-    node->runAction(Sequence::create(CallFunc::create([&] { node->runAction(MoveBy::create(0.5f, {100, 0})); })));
+    node->runAction(Sequence::create(CallFunc::create([&] {
+        node->runAction(MoveBy::create(0.5f, {100, 0}));
+    })));
     tree.step(1, 0.25f);
     EXPECT_EQ(node->getPositionX(), 0);
     tree.step(1, 0.25f);

@@ -1,8 +1,9 @@
 // Frame animation: which frame shows on which frame of virtual time, and removal at its end.
+#include "engine/action/Animate.h"
+
 #include <gtest/gtest.h>
 
 #include "../scene/RunningTree.h"
-#include "engine/action/Animate.h"
 #include "engine/action/RemoveSelf.h"
 #include "engine/action/Sequence.h"
 

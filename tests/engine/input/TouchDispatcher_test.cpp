@@ -1,8 +1,9 @@
 // Touch routing: who is asked first, claims, swallowing, and handlers that change the tree.
+#include "engine/input/TouchDispatcher.h"
+
 #include <gtest/gtest.h>
 
 #include "../scene/RunningTree.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Node.h"
 
@@ -69,8 +70,8 @@ TEST_F(Touches, fixedPrioritiesGoAroundTheSceneGraphWhichIsAskedFrontToBack) {
     tree.touches.addListenerWithFixedPriority(fixedListener(&log, "second"), -5);
 
     tree.touches.touchBegan(0, {500, 500});
-    EXPECT_EQ(log, (Log{"first began", "second began", "r began", "b began", "q began", "a began", "zero began",
-                        "after began"}));
+    EXPECT_EQ(log, (Log{"first began", "second began", "r began", "b began", "q began", "a began",
+                        "zero began", "after began"}));
 
     // Bringing a to the front of its equals makes it the first of the scene graph.
     log.clear();
@@ -99,7 +100,8 @@ TEST_F(Touches, nonSwallowingClaimersShareTheTouch) {
     tree.scene->addChild(below.node);
     tree.scene->addChild(above.node);
     tap({50, 50});
-    EXPECT_EQ(log, (Log{"above began", "below began", "above moved", "below moved", "above ended", "below ended"}));
+    EXPECT_EQ(
+        log, (Log{"above began", "below began", "above moved", "below moved", "above ended", "below ended"}));
 }
 
 TEST_F(Touches, aClaimedTouchDoesNotLeakToAListenerAddedInFrontDuringIt) {

@@ -1,4 +1,4 @@
-// Node space and world space through nested scaled, rotated and flipped parents, bounding boxes and hit tests.
+// Node and world space through nested scaled, rotated and flipped parents; bounding boxes; hit tests.
 #include <gtest/gtest.h>
 
 #include "engine/scene/Node.h"
@@ -57,7 +57,7 @@ TEST_F(NestedTransforms, pointsMapBothWaysThroughARotatedFlippedParent) {
 
 TEST_F(NestedTransforms, hitTestsFollowTheChildThroughItsParents) {
     EXPECT_TRUE(child->hitTest({490, 330}));
-    EXPECT_TRUE(child->hitTest(child->convertToWorldSpace({0, 0})));   // corners count as inside
+    EXPECT_TRUE(child->hitTest(child->convertToWorldSpace({0, 0})));  // corners count as inside
     EXPECT_TRUE(child->hitTest(child->convertToWorldSpace({10, 10})));
     EXPECT_FALSE(child->hitTest(child->convertToWorldSpace({11, 5})));
     EXPECT_FALSE(child->hitTest(child->convertToWorldSpace({5, -1})));

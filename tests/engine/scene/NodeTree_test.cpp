@@ -105,9 +105,8 @@ TEST(NodeChildren, removingAChildReleasesItUnlessSomethingElseHoldsIt) {
 
 TEST(NodeChildren, aNullChildIsLoggedAndIgnored) {
     std::string logged;
-    auto previous = engine::setLogSink([&](engine::LogLevel, const std::string& subsystem, const std::string& text) {
-        logged = subsystem + ": " + text;
-    });
+    auto previous = engine::setLogSink([&](engine::LogLevel, const std::string& subsystem,
+                                           const std::string& text) { logged = subsystem + ": " + text; });
     RefPtr<Node> parent = Node::create();
     parent->addChild(nullptr, 4);
     engine::setLogSink(previous);

@@ -1,4 +1,4 @@
-// Test doubles for drawing: a renderer that writes down what it is asked, and a node that names itself when drawn.
+// Test doubles for drawing: a renderer that writes down its calls, a node that names itself when drawn.
 #pragma once
 
 #include <string>

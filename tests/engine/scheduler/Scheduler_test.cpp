@@ -1,4 +1,4 @@
-// Per-frame updates, keyed once and repeating callbacks, pause and resume, and the main-thread queue under virtual time.
+// Per-frame updates, keyed once and repeating callbacks, pause/resume and the main-thread queue.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -123,11 +123,13 @@ TEST_F(Callbacks, aCallbackMayRemoveItsOwnNodeWhichIsFreedWhenTheFrameEnds) {
     tree.scene->addChild(self);
     Counted* raw = self.get();
     self.reset();  // the scene holds the only count
-    raw->scheduleOnce([raw, &deaths] {
-        raw->removeFromParent();
-        EXPECT_EQ(deaths, 0);  // still alive until the frame ends
-        raw->setPosition(1, 1);
-    }, 0, "remove");
+    raw->scheduleOnce(
+        [raw, &deaths] {
+            raw->removeFromParent();
+            EXPECT_EQ(deaths, 0);  // still alive until the frame ends
+            raw->setPosition(1, 1);
+        },
+        0, "remove");
     raw->schedule([&](float) { ++ownLater; }, 0, "z-later");
     node->schedule([&](float) { ++laterCalls; }, 0, "other");
     tree.step();
@@ -150,11 +152,13 @@ TEST_F(Callbacks, callbacksAddedDuringAFrameWaitForTheNextOne) {
     std::vector<std::string> order;
     RefPtr<Node> other = Node::create();
     tree.scene->addChild(other);
-    node->scheduleOnce([&] {
-        order.push_back("first");
-        node->scheduleOnce([&] { order.push_back("own follow-up"); }, 0, "follow");
-        other->scheduleOnce([&] { order.push_back("other's"); }, 0, "late");
-    }, 0, "k");
+    node->scheduleOnce(
+        [&] {
+            order.push_back("first");
+            node->scheduleOnce([&] { order.push_back("own follow-up"); }, 0, "follow");
+            other->scheduleOnce([&] { order.push_back("other's"); }, 0, "late");
+        },
+        0, "k");
     tree.step();
     EXPECT_EQ(order, (std::vector<std::string>{"first"}));
     tree.step();
@@ -163,9 +167,11 @@ TEST_F(Callbacks, callbacksAddedDuringAFrameWaitForTheNextOne) {
 
 TEST_F(Callbacks, aRepeatingCallbackCanUnscheduleItself) {
     int calls = 0;
-    node->schedule([&](float) {
-        if (++calls == 3) node->unschedule("self");
-    }, 0, "self");
+    node->schedule(
+        [&](float) {
+            if (++calls == 3) node->unschedule("self");
+        },
+        0, "self");
     tree.step(10);
     EXPECT_EQ(calls, 3);
 }
@@ -236,7 +242,8 @@ TEST(SchedulerQueue, tasksPostedFromAnotherThreadRunAtTheStartOfTheNextFrame) {
     tree.scene->addChild(node);
     node->scheduleUpdate();
     int updatesSeenByTask = -1;
-    std::thread worker([&] { tree.scheduler.mainThreadQueue().post([&] { updatesSeenByTask = node->updates; }); });
+    std::thread worker(
+        [&] { tree.scheduler.mainThreadQueue().post([&] { updatesSeenByTask = node->updates; }); });
     worker.join();
     EXPECT_EQ(updatesSeenByTask, -1);
     tree.step();

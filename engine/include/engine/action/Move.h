@@ -13,7 +13,8 @@ public:
     void update(double progress) override;
 
 protected:
-    MoveTo(float durationSeconds, Vec2 destination) : ActionInterval(durationSeconds), destination_(destination) {}
+    MoveTo(float durationSeconds, Vec2 destination)
+        : ActionInterval(durationSeconds), destination_(destination) {}
     void onStart() override;
 
 private:

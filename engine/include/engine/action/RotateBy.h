@@ -11,7 +11,8 @@ public:
     void update(double progress) override;
 
 protected:
-    RotateBy(float durationSeconds, float deltaDegrees) : ActionInterval(durationSeconds), delta_(deltaDegrees) {}
+    RotateBy(float durationSeconds, float deltaDegrees)
+        : ActionInterval(durationSeconds), delta_(deltaDegrees) {}
     void onStart() override;
 
 private:

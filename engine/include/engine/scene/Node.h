@@ -1,4 +1,4 @@
-// The scene-graph node: geometry, appearance, children, running state, callbacks, actions and touch listeners.
+// The scene-graph node: geometry, appearance, children, running state, callbacks, actions, touches.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +9,13 @@
 
 #include "engine/action/ActionList.h"
 #include "engine/base/Ref.h"
+#include "engine/input/TouchListener.h"
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/RunContext.h"
-#include "engine/input/TouchListener.h"
 #include "engine/scheduler/TimerList.h"
 
 namespace engine {
