@@ -37,10 +37,11 @@ Node::~Node() {
         running_ = false;
         stopRuntime();
     }
-    for (const RefPtr<Node>& child : children_) {
-        if (child->running_) child->exit();
-        child->parent_ = nullptr;
-    }
+    // Detached first, so that a child's onExit cannot reach back into this dying node.
+    std::vector<RefPtr<Node>> children;
+    children.swap(children_);
+    for (const RefPtr<Node>& child : children) child->parent_ = nullptr;
+    for (const RefPtr<Node>& child : children) child->exit();
     for (const RefPtr<TouchListener>& listener : touchListeners_) listener->node_ = nullptr;
     actions_.stopAll();
 }
@@ -371,8 +372,11 @@ void Node::enter(const RunContext& context) {
 }
 
 void Node::exit() {
-    if (!running_) return;
+    // An onExit that removes its own node comes back here: the outer call finishes the exit.
+    if (!running_ || exiting_) return;
+    exiting_ = true;
     onExit();
+    exiting_ = false;
     if (!running_) return;
     // Not running from here on, so children added by the onExit calls below do not enter.
     running_ = false;

@@ -20,13 +20,17 @@ public:
         return probe;
     }
     std::function<void()> whenEntered;
+    std::function<void()> whenExiting;
 
 protected:
     void onEnter() override {
         log_->push_back("enter " + getName() + (isRunning() ? "" : " (not running)"));
         if (whenEntered) whenEntered();
     }
-    void onExit() override { log_->push_back("exit " + getName() + (isRunning() ? "" : " (not running)")); }
+    void onExit() override {
+        log_->push_back("exit " + getName() + (isRunning() ? "" : " (not running)"));
+        if (whenExiting) whenExiting();
+    }
 
 private:
     Log* log_ = nullptr;
@@ -85,6 +89,25 @@ TEST(NodeLifecycle, anOnEnterThatAddsOrRemovesNodesLeavesAConsistentTree) {
     EXPECT_FALSE(second->isRunning());
     ASSERT_EQ(root->getChildrenCount(), 2u);
     EXPECT_TRUE(root->getChildren()[1]->isRunning());
+    root->exitAsRoot();
+}
+
+TEST(NodeLifecycle, aNodeThatRemovesItselfWhileItsParentLeavesExitsOnce) {
+    Log log;
+    RefPtr<Probe> root = Probe::create("root", &log);
+    RefPtr<Probe> layer = Probe::create("layer", &log);
+    RefPtr<Probe> overlay = Probe::create("overlay", &log);
+    root->addChild(layer);
+    layer->addChild(overlay);
+    overlay->whenExiting = [&] { overlay->removeFromParent(); };
+    root->enterAsRoot({});
+    log.clear();
+
+    layer->removeFromParent();
+    EXPECT_EQ(log, (Log{"exit layer", "exit overlay"}));
+    EXPECT_EQ(overlay->getParent(), nullptr);
+    EXPECT_FALSE(overlay->isRunning());
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
     root->exitAsRoot();
 }
 

@@ -288,6 +288,7 @@ private:
     uint64_t nextArrival_ = 0;
 
     bool running_ = false;
+    bool exiting_ = false;
     bool paused_ = false;
     RunContext context_;
     Scheduler* registeredScheduler_ = nullptr;
