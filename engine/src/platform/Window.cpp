@@ -69,6 +69,22 @@ void pushWindowEvent(SDL_Window* window, Uint8 what) {
     SDL_PushEvent(&e);
 }
 
+// Video starts once per process and stays: the GL driver libraries it loads are kept
+// loaded too, so windows open again quickly (one per test) and the drivers' own
+// allocations are still attributable at exit.
+bool startVideo(bool headless) {
+    static bool started = false;
+    if (started) return true;
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        logf(LogLevel::Error, "WINDOW", "cannot start the video subsystem (%s)", SDL_GetError());
+        return false;
+    }
+    SDL_GL_LoadLibrary(nullptr);  // failure only means the software renderer will be used
+    started = true;
+    return true;
+}
+
 }  // namespace
 
 Window::Impl*& activeWindow() {
@@ -95,11 +111,7 @@ Vec2 Window::Impl::designToPoint(Vec2 p) const {
 }
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
-    if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        logf(LogLevel::Error, "WINDOW", "cannot start the video subsystem (%s)", SDL_GetError());
-        return nullptr;
-    }
+    if (!startVideo(options.headless)) return nullptr;
     applySurfaceAttributes(options.surface);
     int w = 0, h = 0;
     windowSize(options, w, h);
@@ -111,14 +123,12 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!impl->window) {
         logf(LogLevel::Error, "WINDOW", "cannot open a %dx%d window (%s)", w, h, SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     impl->renderer = createRenderer(impl->window);
     if (!impl->renderer) {
         logf(LogLevel::Error, "WINDOW", "cannot create a renderer (%s)", SDL_GetError());
         SDL_DestroyWindow(impl->window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
@@ -152,7 +162,6 @@ Window::~Window() {
     impl_->graphics.reset();
     SDL_DestroyRenderer(impl_->renderer);
     SDL_DestroyWindow(impl_->window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 GraphicsDevice& Window::graphics() { return *impl_->graphics; }
