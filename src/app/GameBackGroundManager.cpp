@@ -1,0 +1,17 @@
+// The background node's creation and its slide with the view switch.
+#include "app/GameBackGroundManager.h"
+
+#include "app/FrameParts.h"
+#include "app/ViewSlide.h"
+#include "engine/scene/Node.h"
+
+void GameBackGroundManager::gameReady() {
+    engine::RefPtr<engine::Node> node = FrameParts::shared().createGameBackGround();
+    gameBackGround = node.get();
+    target->addChild(node, 0);
+}
+
+void GameBackGroundManager::changeView(bool toEdit) {
+    if (!gameBackGround) return;
+    ViewSlide::moveTo(*gameBackGround, toEdit ? engine::Vec2(visibleWidth, 0) : engine::Vec2(0, 0));
+}

@@ -1,0 +1,23 @@
+// The manager of the background node on the world layer.
+#pragma once
+
+#include "app/BaseManager.h"
+
+// gameReady() creates the background node (FrameParts::createGameBackGround)
+// and adds it to the target, the world layer, at z 0.
+class GameBackGroundManager : public BaseManager {
+public:
+    void initManager() override {}
+    void endManager() override {}
+    void gameReady() override;
+
+    // The background slides one screen width to the right for the editor and
+    // back to (0, 0) for the view, in 0.33 s; it gets no touch block.
+    void changeView(bool toEdit);
+
+    // The background node, null before gameReady().
+    engine::Node* getGameBackGround() const { return gameBackGround; }
+
+private:
+    engine::Node* gameBackGround = nullptr;
+};

@@ -1,0 +1,66 @@
+// Launch in its fixed order, and the background / foreground pair.
+#include "app/LunadexApplication.h"
+
+#include "app/FrameParts.h"
+#include "app/GameData.h"
+#include "data/CharacterSaveDataManager.h"
+#include "data/UserData.h"
+#include "engine/app/Director.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Scene.h"
+#include "locale/CountryImage.h"
+#include "locale/CountryText.h"
+#include "ui/SoundManager.h"
+
+LunadexApplication::~LunadexApplication() { engine::AudioEngine::end(); }
+
+engine::SurfaceAttributes LunadexApplication::initSurfaceAttributes() {
+    engine::SurfaceAttributes attributes;
+    attributes.red = 8;
+    attributes.green = 8;
+    attributes.blue = 8;
+    attributes.alpha = 8;
+    attributes.depth = 24;
+    attributes.stencil = 8;
+    attributes.samples = 0;
+    return attributes;
+}
+
+bool LunadexApplication::applicationDidFinishLaunching() {
+    engine::Director& director = engine::Director::instance();
+    if (!director.getWindow()) {
+        engine::WindowOptions options;
+        options.title = kViewName;
+        options.design = kDesignSize;
+        options.surface = initSurfaceAttributes();
+        director.attachWindow(engine::Window::open(options));
+    }
+    director.setDisplayStats(false);
+    director.setAnimationInterval(kFrameSeconds);
+    director.setDesignResolution(kDesignSize);
+    director.setKeepScreenOn(true);
+
+    CharacterSaveDataManager::getInstance()->init();
+    FrameParts::shared().initViewDataManager();
+    GameData::getInstance()->isShowSplash = true;
+    UserData::getInstance()->init();
+    CountryText::getInstance()->init();
+    CountryImage::getInstance()->init();
+    SoundManager::effectSound(SoundManager::kResetName, false);
+
+    director.runWithScene(FrameParts::shared().createTitleScene());
+    return true;
+}
+
+void LunadexApplication::applicationDidEnterBackground() {
+    engine::Director::instance().stopAnimation();
+    SoundManager::pauseBgm();
+    engine::AudioEngine::shared().pauseAllEffects();
+}
+
+void LunadexApplication::applicationWillEnterForeground() {
+    engine::Director::instance().startAnimation();
+    SoundManager::resume();
+    engine::AudioEngine::shared().resumeAllEffects();
+}
