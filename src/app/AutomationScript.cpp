@@ -1,0 +1,163 @@
+// The script's grammar: a verb, then numbers or the rest of the line.
+#include "app/AutomationScript.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+using Verb = ScriptCommand::Verb;
+
+struct VerbForm {
+    const char* name;
+    Verb verb;
+    // Numbers after the verb, or -1 for the rest of the line as text.
+    int numbers;
+};
+
+constexpr VerbForm kForms[] = {
+    {"wait", Verb::Wait, 1},         {"tap", Verb::Tap, 2},   {"down", Verb::Down, 2},
+    {"move", Verb::Move, 2},         {"up", Verb::Up, 2},     {"drag", Verb::Drag, 5},
+    {"type", Verb::Type, -1},        {"key", Verb::Key, -1},  {"shot", Verb::Shot, -1},
+    {"dump", Verb::Dump, -1},        {"background", Verb::Background, 0},
+    {"foreground", Verb::Foreground, 0}, {"quit", Verb::Quit, 0},
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string trimmed(const std::string& text) {
+    size_t first = 0, last = text.size();
+    while (first < last && isBlank(text[first])) ++first;
+    while (last > first && isBlank(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}
+
+std::optional<double> finiteNumber(const std::string& word) {
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> result;
+    for (std::string word; in >> word;) result.push_back(word);
+    return result;
+}
+
+// The command of one line, or the reason it is not one.
+std::string parseLine(const std::string& line, engine::Size screen, ScriptCommand& command) {
+    size_t start = 0;
+    while (start < line.size() && isBlank(line[start])) ++start;
+    size_t verbEnd = start;
+    while (verbEnd < line.size() && !isBlank(line[verbEnd])) ++verbEnd;
+    const std::string verbName = line.substr(start, verbEnd - start);
+    const VerbForm* form = nullptr;
+    for (const VerbForm& candidate : kForms) {
+        if (verbName == candidate.name) form = &candidate;
+    }
+    if (!form) return "unknown command '" + verbName + "'";
+    command.verb = form->verb;
+    const std::string rest = verbEnd < line.size() ? line.substr(verbEnd + 1) : std::string();
+
+    if (form->numbers < 0) {
+        if (form->verb == Verb::Type) {
+            if (rest.empty()) return "'type' needs the text to type";
+            command.text = rest;
+            return "";
+        }
+        const std::vector<std::string> parts = words(rest);
+        if (form->verb == Verb::Key) {
+            const std::optional<engine::TextKey> key =
+                parts.size() == 1 ? engine::textKeyFromName(parts[0]) : std::nullopt;
+            if (!key) return "'key' needs one of Return, Escape, BackSpace";
+            command.key = *key;
+            return "";
+        }
+        if (parts.empty()) return "'" + verbName + "' needs a file name";
+        command.text = trimmed(rest);
+        return "";
+    }
+
+    const std::vector<std::string> parts = words(rest);
+    if (static_cast<int>(parts.size()) != form->numbers) {
+        return "'" + verbName + "' takes " + std::to_string(form->numbers) + " number" +
+               (form->numbers == 1 ? "" : "s") + ", not " + std::to_string(parts.size());
+    }
+    std::vector<double> values;
+    for (const std::string& part : parts) {
+        const std::optional<double> value = finiteNumber(part);
+        if (!value) return "'" + part + "' is not a number";
+        values.push_back(*value);
+    }
+    const auto point = [&](size_t index, engine::Vec2& out) -> std::string {
+        const double x = values[index], y = values[index + 1];
+        if (x < 0 || y < 0 || x > screen.width || y > screen.height) {
+            std::ostringstream message;
+            message << "point (" << parts[index] << ", " << parts[index + 1] << ") is off the screen (0.." << screen.width
+                    << ", 0.." << screen.height << ")";
+            return message.str();
+        }
+        out = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+        return "";
+    };
+    switch (form->verb) {
+        case Verb::Wait:
+            if (values[0] < 0) return "'wait' needs seconds of 0 or more";
+            command.seconds = values[0];
+            return "";
+        case Verb::Drag:
+            if (values[4] <= 0) return "'drag' needs seconds above 0";
+            command.seconds = values[4];
+            if (std::string bad = point(0, command.at); !bad.empty()) return bad;
+            return point(2, command.to);
+        case Verb::Tap:
+        case Verb::Down:
+        case Verb::Move:
+        case Verb::Up:
+            return point(0, command.at);
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+AutomationScript AutomationScript::parse(const std::string& text, const std::string& sourceName, engine::Size screen) {
+    AutomationScript script;
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t first = 0;
+        while (first < line.size() && isBlank(line[first])) ++first;
+        if (first == line.size() || line[first] == '#') continue;
+        ScriptCommand command;
+        command.line = number;
+        const std::string problem = parseLine(line, screen, command);
+        if (!problem.empty()) {
+            script.commands.clear();
+            script.error = sourceName + ":" + std::to_string(number) + ": " + problem + ": " + line;
+            return script;
+        }
+        script.commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+AutomationScript AutomationScript::load(const std::string& path, engine::Size screen) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        AutomationScript script;
+        script.error = "cannot read the script '" + path + "'";
+        return script;
+    }
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return parse(contents.str(), path, screen);
+}

@@ -1,0 +1,38 @@
+// Automation scripts: one command a line, parsed whole before anything runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+#include "engine/platform/TextInput.h"
+
+struct ScriptCommand {
+    enum class Verb { Wait, Tap, Down, Move, Up, Drag, Type, Key, Shot, Dump, Background, Foreground, Quit };
+
+    Verb verb = Verb::Quit;
+    // Line number in the script, from 1.
+    int line = 0;
+    // Points in design units, origin bottom left, y up: tap, down, move, up use `at`; drag goes from `at` to `to`.
+    engine::Vec2 at;
+    engine::Vec2 to;
+    // wait and drag.
+    double seconds = 0;
+    // type: the text (UTF-8); shot and dump: the file.
+    std::string text;
+    engine::TextKey key = engine::TextKey::Return;
+};
+
+struct AutomationScript {
+    std::vector<ScriptCommand> commands;
+    // Empty when every line is valid; else "<source>:<line>: <what is wrong>: <the line>".
+    std::string error;
+
+    // Blank lines and lines whose first visible character is '#' are skipped.
+    // Points must lie on the screen of size `screen`. `type`, `shot` and
+    // `dump` take the rest of the line, spaces included.
+    static AutomationScript parse(const std::string& text, const std::string& sourceName, engine::Size screen);
+    // Reads and parses a file; a file that cannot be read is an error too.
+    static AutomationScript load(const std::string& path, engine::Size screen);
+};

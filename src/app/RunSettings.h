@@ -1,0 +1,13 @@
+// Values handed to this run from outside (command line, environment); nothing of it is stored.
+#pragma once
+
+#include <string>
+
+#include "app/SingleTon.h"
+
+class RunSettings : public SingleTon<RunSettings> {
+public:
+    // The policy server address to ask instead of the build settings' development
+    // address (--policy-url, else LUNADEX_POLICY_URL); empty: the build settings decide.
+    std::string policyUrl;
+};

@@ -1,0 +1,86 @@
+// The commands of a script turned into frames, input and files on a run driver.
+#include "app/ScriptPlayer.h"
+
+#include <algorithm>
+
+#include "app/RunDriver.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+// Sums of frame times within this of a mark count as reaching it.
+constexpr double kTimeSlack = 1e-6;
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(RunDriver& driver, std::optional<double> limitSeconds)
+    : driver_(driver), limit_(limitSeconds) {}
+
+void ScriptPlayer::play(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& command : commands) {
+        if (stopped_ || driver_.isEnding()) break;
+        perform(command);
+    }
+    if (driver_.isEnding()) stopped_ = true;
+}
+
+void ScriptPlayer::runOn() {
+    while (!stopped_) runFrame();
+}
+
+void ScriptPlayer::runFrame() {
+    if (driver_.isEnding()) {
+        stopped_ = true;
+        return;
+    }
+    elapsed_ += driver_.frame();
+    if ((limit_ && elapsed_ >= *limit_ - kTimeSlack) || driver_.isEnding()) stopped_ = true;
+}
+
+void ScriptPlayer::runFor(double seconds) {
+    const double until = elapsed_ + seconds;
+    while (!stopped_ && elapsed_ < until - kTimeSlack) runFrame();
+}
+
+void ScriptPlayer::drag(const ScriptCommand& command) {
+    driver_.touchDown(command.at);
+    const double start = elapsed_;
+    const double until = start + command.seconds;
+    while (!stopped_ && elapsed_ < until - kTimeSlack) {
+        runFrame();
+        const float t = static_cast<float>(std::min(1.0, (elapsed_ - start) / command.seconds));
+        driver_.touchMove(command.at + (command.to - command.at) * t);
+    }
+    driver_.touchUp(command.to);
+}
+
+void ScriptPlayer::perform(const ScriptCommand& command) {
+    using Verb = ScriptCommand::Verb;
+    switch (command.verb) {
+        case Verb::Wait: runFor(command.seconds); break;
+        case Verb::Tap:
+            driver_.touchDown(command.at);
+            driver_.touchUp(command.at);
+            break;
+        case Verb::Down: driver_.touchDown(command.at); break;
+        case Verb::Move: driver_.touchMove(command.at); break;
+        case Verb::Up: driver_.touchUp(command.at); break;
+        case Verb::Drag: drag(command); break;
+        case Verb::Type: driver_.type(command.text); break;
+        case Verb::Key: driver_.key(command.key); break;
+        case Verb::Shot:
+        case Verb::Dump: {
+            const bool written =
+                command.verb == Verb::Shot ? driver_.saveScreenshot(command.text) : driver_.saveTree(command.text);
+            if (!written) {
+                engine::logf(engine::LogLevel::Error, "SCRIPT", "line %d: cannot write '%s'", command.line,
+                             command.text.c_str());
+                ++failures_;
+            }
+            break;
+        }
+        case Verb::Background: driver_.background(); break;
+        case Verb::Foreground: driver_.foreground(); break;
+        case Verb::Quit: stopped_ = true; break;
+    }
+}

@@ -1,0 +1,41 @@
+// Plays automation script commands on a run of the application, within an optional limit of application time.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/AutomationScript.h"
+
+class RunDriver;
+
+class ScriptPlayer {
+public:
+    // `limitSeconds`: the run stops once this much application time has passed.
+    ScriptPlayer(RunDriver& driver, std::optional<double> limitSeconds);
+
+    // Plays the commands in order until they end, `quit`, the application
+    // ends or the limit is reached. `drag` moves once per frame.
+    void play(const std::vector<ScriptCommand>& commands);
+    // Runs frames until the application ends or the limit is reached; with no limit, until the application ends.
+    void runOn();
+
+    // quit, the application's end or the limit stopped the run.
+    bool isStopped() const { return stopped_; }
+    // Application time run so far, seconds.
+    double getElapsed() const { return elapsed_; }
+    // shot and dump commands whose file could not be written (each logged with its line).
+    int getFailures() const { return failures_; }
+
+private:
+    void perform(const ScriptCommand& command);
+    // Runs frames for `seconds` of application time (at least one frame when seconds > 0).
+    void runFor(double seconds);
+    void runFrame();
+    void drag(const ScriptCommand& command);
+
+    RunDriver& driver_;
+    std::optional<double> limit_;
+    double elapsed_ = 0;
+    bool stopped_ = false;
+    int failures_ = 0;
+};

@@ -1,0 +1,160 @@
+// The lunadex binary: options, the desktop host as the device bridge, then the application in a window or headless.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/AutomationScript.h"
+#include "app/CommandLine.h"
+#include "app/HeadlessDriver.h"
+#include "app/LunadexApplication.h"
+#include "app/ResourceLocator.h"
+#include "app/RunSettings.h"
+#include "app/ScriptPlayer.h"
+#include "app/StoreDump.h"
+#include "app/WindowDriver.h"
+#include "bridge/BridgeBackend.h"
+#include "desktop/DesktopHost.h"
+#include "engine/app/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/store/SettingsStore.h"
+
+#ifndef LUNADEX_INSTALLED_RESOURCES
+#define LUNADEX_INSTALLED_RESOURCES ""
+#endif
+
+namespace {
+
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "lunadex: %s\nTry 'lunadex --help'.\n", message.c_str());
+    return kExitUsage;
+}
+
+std::optional<std::string> variable(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return std::nullopt;
+    return std::string(value);
+}
+
+std::string executableDirectory(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) exe = std::filesystem::absolute(argv0, error);
+    return exe.parent_path().string();
+}
+
+// --dump-store: every key of the store in the writable directory, without creating a store where there is none.
+int dumpStore() {
+    const std::string path = engine::FileUtils::writablePath() + "settings.sqlite";
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return 0;
+    std::fputs(StoreDump::format(engine::SettingsStore::shared().entries()).c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine commandLine =
+        CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), variable("LUNADEX_POLICY_URL"));
+    if (!commandLine.error.empty()) return usageError(commandLine.error);
+    const CommandLineOptions& options = commandLine.options;
+    if (options.help) {
+        std::fputs(CommandLine::usage().c_str(), stdout);
+        return 0;
+    }
+
+    if (!options.dataDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.dataDir, error);
+        if (error || !std::filesystem::is_directory(options.dataDir, error)) {
+            return usageError("cannot use '" + options.dataDir + "' as the data directory" +
+                              (error ? " (" + error.message() + ")" : ""));
+        }
+        engine::FileUtils::setWritablePath(options.dataDir);
+    }
+    if (options.dumpStore) return dumpStore();
+
+    AutomationScript script;
+    if (!options.scriptPath.empty()) {
+        script = AutomationScript::load(options.scriptPath, LunadexApplication::kDesignSize);
+        if (!script.error.empty()) return usageError(script.error);
+    }
+
+    const ResourceLocation resources = ResourceLocator::locate(
+        variable("LUNADEX_RESOURCES"), executableDirectory(argv[0]), LUNADEX_INSTALLED_RESOURCES);
+    if (!resources.error.empty()) return usageError(resources.error);
+    std::vector<std::string> searchPaths;
+    if (resources.directory) {
+        searchPaths.push_back(*resources.directory);
+    } else {
+        std::string searched;
+        for (const std::string& place : resources.searched) searched += "\n  " + place;
+        std::fprintf(stderr,
+                     "lunadex: no resource directory found; pictures, fonts and sounds will be missing. Looked in:%s\n"
+                     "Build the 'resources' target or set LUNADEX_RESOURCES to the resource directory.\n",
+                     searched.c_str());
+    }
+    engine::FileUtils::setSearchPaths(searchPaths);
+
+    RunSettings::getInstance()->policyUrl = options.policyUrl;
+
+    host::DesktopHostOptions hostOptions;
+    hostOptions.endApplication = [] { engine::Director::instance().end(); };
+    auto desktopHost = std::make_unique<host::DesktopHost>(std::move(hostOptions));
+    if (options.country) desktopHost->setCountryCode(*options.country);
+    BridgeBackend::install(std::move(desktopHost));
+
+    // Screens built outside the frame plug in through FrameParts (app/FrameParts.h).
+    LunadexApplication application;
+    std::unique_ptr<RunDriver> driver;
+    if (options.headless) {
+        engine::HarnessOptions harness;
+        harness.application = &application;
+        harness.writablePath = engine::FileUtils::writablePath();
+        harness.searchPaths = searchPaths;
+        if (options.windowScale > 0) {
+            harness.windowWidth = static_cast<int>(LunadexApplication::kDesignSize.width * options.windowScale + 0.5f);
+            harness.windowHeight = static_cast<int>(LunadexApplication::kDesignSize.height * options.windowScale + 0.5f);
+        }
+        auto headless = std::make_unique<HeadlessDriver>(std::move(harness));
+        if (!headless->isReady()) {
+            std::fprintf(stderr, "lunadex: cannot start headless (no offscreen video driver?)\n");
+            return kExitFailed;
+        }
+        driver = std::move(headless);
+    } else {
+        WindowDriverOptions window;
+        window.scale = options.windowScale;
+        window.title = LunadexApplication::kViewName;
+        auto windowed = std::make_unique<WindowDriver>(application, window);
+        if (!windowed->isReady()) {
+            std::fprintf(stderr, "lunadex: cannot open a window (try --headless)\n");
+            return kExitFailed;
+        }
+        driver = std::move(windowed);
+    }
+
+    ScriptPlayer player(*driver, options.seconds);
+    player.play(script.commands);
+    // A headless script run ends with its script unless a time is given; a window stays until it is closed.
+    if (options.seconds || !options.headless || options.scriptPath.empty()) player.runOn();
+
+    int exitCode = player.getFailures() > 0 ? kExitFailed : 0;
+    if (!options.screenshotPath.empty() && !driver->saveScreenshot(options.screenshotPath)) {
+        std::fprintf(stderr, "lunadex: cannot write the screenshot '%s'\n", options.screenshotPath.c_str());
+        exitCode = kExitFailed;
+    }
+    if (!options.dumpTreePath.empty() && !driver->saveTree(options.dumpTreePath)) {
+        std::fprintf(stderr, "lunadex: cannot write the node tree '%s'\n", options.dumpTreePath.c_str());
+        exitCode = kExitFailed;
+    }
+    return exitCode;
+}
