@@ -1,0 +1,102 @@
+// Automation scripts: every command form, and the first bad line named with its number.
+#include "app/AutomationScript.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/files/TemporaryDirectory.h"
+
+namespace {
+
+using Verb = ScriptCommand::Verb;
+using engine::Vec2;
+
+const engine::Size kScreen{1242, 2208};
+
+TEST(AutomationScriptTest, readsEveryCommandAndSkipsCommentsAndBlankLines) {
+    const AutomationScript script = AutomationScript::parse(
+        "# a session\n"
+        "\n"
+        "wait 0.5\n"
+        "tap 100 200\n"
+        "  down 0 0\r\n"
+        "move 1242 2208\n"
+        "up 10.5 20.25\n"
+        "drag 1 2 3 4 0.25\n"
+        "type 안녕 #hello  world\n"
+        "key BackSpace\n"
+        "shot out dir/a b.png  \n"
+        "dump tree.json\n"
+        "background\n"
+        "foreground\n"
+        "quit\n",
+        "s.txt", kScreen);
+    ASSERT_EQ(script.error, "");
+    const std::vector<ScriptCommand>& c = script.commands;
+    ASSERT_EQ(c.size(), 13u);
+    EXPECT_EQ(c[0].verb, Verb::Wait);
+    EXPECT_EQ(c[0].seconds, 0.5);
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_EQ(c[1].verb, Verb::Tap);
+    EXPECT_EQ(c[1].at, Vec2(100, 200));
+    EXPECT_EQ(c[2].verb, Verb::Down);
+    EXPECT_EQ(c[3].at, Vec2(1242, 2208)) << "the screen's edges are on the screen";
+    EXPECT_EQ(c[4].at, Vec2(10.5f, 20.25f));
+    EXPECT_EQ(c[5].verb, Verb::Drag);
+    EXPECT_EQ(c[5].at, Vec2(1, 2));
+    EXPECT_EQ(c[5].to, Vec2(3, 4));
+    EXPECT_EQ(c[5].seconds, 0.25);
+    EXPECT_EQ(c[6].verb, Verb::Type);
+    EXPECT_EQ(c[6].text, "안녕 #hello  world") << "the rest of the line, '#' and spaces included";
+    EXPECT_EQ(c[7].key, engine::TextKey::BackSpace);
+    EXPECT_EQ(c[8].text, "out dir/a b.png");
+    EXPECT_EQ(c[9].verb, Verb::Dump);
+    EXPECT_EQ(c[10].verb, Verb::Background);
+    EXPECT_EQ(c[11].verb, Verb::Foreground);
+    EXPECT_EQ(c[12].verb, Verb::Quit);
+    EXPECT_EQ(c[12].line, 15);
+}
+
+TEST(AutomationScriptTest, aBadLineRejectsTheWholeScriptNamingTheLine) {
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"tapp 1 2", "unknown command 'tapp'"},
+        {"tap 1", "'tap' takes 2 numbers, not 1"},
+        {"tap 1 2 3", "'tap' takes 2 numbers, not 3"},
+        {"wait", "'wait' takes 1 number, not 0"},
+        {"wait -1", "'wait' needs seconds of 0 or more"},
+        {"wait soon", "'soon' is not a number"},
+        {"tap 1e400 2", "'1e400' is not a number"},
+        {"tap 1243 5", "point (1243, 5) is off the screen (0..1242, 0..2208)"},
+        {"move 5 -1", "point (5, -1) is off the screen (0..1242, 0..2208)"},
+        {"drag 1 2 3 4 0", "'drag' needs seconds above 0"},
+        {"drag 1 2 3 9999 1", "point (3, 9999) is off the screen (0..1242, 0..2208)"},
+        {"type", "'type' needs the text to type"},
+        {"key Tab", "'key' needs one of Return, Escape, BackSpace"},
+        {"key", "'key' needs one of Return, Escape, BackSpace"},
+        {"shot   ", "'shot' needs a file name"},
+        {"quit now", "'quit' takes 0 numbers, not 1"},
+    };
+    for (const Case& c : cases) {
+        const AutomationScript script =
+            AutomationScript::parse("# first\nwait 1\n\n" + c.line + "\nquit\n", "play.txt", kScreen);
+        EXPECT_TRUE(script.commands.empty()) << c.line;
+        EXPECT_EQ(script.error, "play.txt:4: " + c.message + ": " + c.line);
+    }
+}
+
+TEST(AutomationScriptTest, loadingReadsTheFileAndNamesAMissingOne) {
+    testing_support::TemporaryDirectory dir;
+    std::ofstream(dir.file("s.txt")) << "wait 1\nbogus\n";
+    EXPECT_EQ(AutomationScript::load(dir.file("s.txt"), kScreen).error, dir.file("s.txt") + ":2: unknown command 'bogus': bogus");
+    EXPECT_EQ(AutomationScript::load(dir.file("none.txt"), kScreen).error,
+              "cannot read the script '" + dir.file("none.txt") + "'");
+}
+
+}  // namespace

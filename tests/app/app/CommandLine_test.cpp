@@ -1,0 +1,77 @@
+// The binary's options: every option read, every bad argument named.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(CommandLineTest, readsEveryOptionInBothSpellings) {
+    const CommandLine line = CommandLine::parse(
+        {"--headless", "--country", "KR", "--data-dir=/tmp/d", "--window-scale", "0.5", "--script", "s.txt",
+         "--seconds=2.5", "--screenshot", "out.png", "--dump-tree", "tree.json", "--policy-url", "http://127.0.0.1:9/"},
+        std::nullopt);
+    ASSERT_EQ(line.error, "");
+    const CommandLineOptions& o = line.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.country, "KR");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_FLOAT_EQ(o.windowScale, 0.5f);
+    EXPECT_EQ(o.scriptPath, "s.txt");
+    EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.screenshotPath, "out.png");
+    EXPECT_EQ(o.dumpTreePath, "tree.json");
+    EXPECT_EQ(o.policyUrl, "http://127.0.0.1:9/");
+    EXPECT_FALSE(o.dumpStore);
+    EXPECT_FALSE(o.help);
+}
+
+TEST(CommandLineTest, withoutArgumentsTheWindowFitsTheScreenAndNothingIsLimited) {
+    const CommandLine line = CommandLine::parse({}, std::nullopt);
+    EXPECT_EQ(line.error, "");
+    EXPECT_FALSE(line.options.headless);
+    EXPECT_FALSE(line.options.country.has_value());
+    EXPECT_EQ(line.options.windowScale, 0);
+    EXPECT_FALSE(line.options.seconds.has_value());
+}
+
+TEST(CommandLineTest, thePolicyAddressComesFromTheOptionElseTheEnvironment) {
+    EXPECT_EQ(CommandLine::parse({}, "https://env.example/").options.policyUrl, "https://env.example/");
+    EXPECT_EQ(CommandLine::parse({"--policy-url", "http://opt.example/"}, "https://env.example/").options.policyUrl,
+              "http://opt.example/");
+    EXPECT_EQ(CommandLine::parse({}, std::string()).options.policyUrl, "");
+}
+
+TEST(CommandLineTest, badArgumentsAreRejectedWithAMessageNamingThem) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"--seconds"}, "option '--seconds' needs a value"},
+        {{"--seconds", "soon"}, "option '--seconds' needs a number above 0, not 'soon'"},
+        {{"--seconds", "0"}, "needs a number above 0, not '0'"},
+        {{"--seconds", "2s"}, "not '2s'"},
+        {{"--window-scale", "-1"}, "option '--window-scale' needs a number above 0, not '-1'"},
+        {{"--window-scale", "inf"}, "not 'inf'"},
+        {{"--headless=yes"}, "option '--headless' takes no value"},
+        {{"--script="}, "option '--script' needs a non-empty value"},
+        {{"--policy-url", "file:///etc/passwd"}, "must start with http:// or https://, not 'file:///etc/passwd'"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = CommandLine::parse(c.args, std::nullopt);
+        EXPECT_NE(line.error.find(c.message), std::string::npos) << "'" << line.error << "' lacks '" << c.message << "'";
+    }
+    EXPECT_NE(CommandLine::parse({}, "ftp://env.example/").error.find("ftp://env.example/"), std::string::npos);
+}
+
+TEST(CommandLineTest, theCountryIsPassedAsGiven) {
+    EXPECT_EQ(CommandLine::parse({"--country", "kr"}, std::nullopt).options.country, "kr");
+    EXPECT_EQ(CommandLine::parse({"--country="}, std::nullopt).options.country, "");
+}
+
+}  // namespace

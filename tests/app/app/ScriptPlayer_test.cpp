@@ -1,0 +1,137 @@
+// Playing scripts on a recording driver: frames per command, drags moving every frame, the time limit, stops.
+#include "app/ScriptPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/RunDriver.h"
+#include "engine/files/LogCapture.h"
+
+namespace {
+
+const engine::Size kScreen{1242, 2208};
+
+// Records what it is asked, with consecutive frames folded into "frames N".
+class RecordingDriver : public RunDriver {
+public:
+    double frame() override {
+        ++frames;
+        if (events.empty() || events.back().rfind("frames ", 0) != 0) events.push_back("frames 0");
+        events.back() = "frames " + std::to_string(std::stoi(events.back().substr(7)) + 1);
+        if (endAfterFrames > 0 && frames >= endAfterFrames) ending = true;
+        return 1.0 / 60.0;
+    }
+    bool isEnding() const override { return ending; }
+    void touchDown(engine::Vec2 p) override { record("down", p); }
+    void touchMove(engine::Vec2 p) override { record("move", p); }
+    void touchUp(engine::Vec2 p) override { record("up", p); }
+    void type(const std::string& utf8) override { events.push_back("type " + utf8); }
+    void key(engine::TextKey key) override { events.push_back(std::string("key ") + engine::textKeyName(key)); }
+    void background() override { events.push_back("background"); }
+    void foreground() override { events.push_back("foreground"); }
+    bool saveScreenshot(const std::string& path) override {
+        events.push_back("shot " + path);
+        return path != "unwritable.png";
+    }
+    bool saveTree(const std::string& path) override {
+        events.push_back("dump " + path);
+        return true;
+    }
+
+    void record(const char* what, engine::Vec2 p) {
+        std::ostringstream line;
+        line << what << " " << p.x << " " << p.y;
+        events.push_back(line.str());
+    }
+
+    std::vector<std::string> events;
+    int frames = 0;
+    int endAfterFrames = 0;
+    bool ending = false;
+};
+
+std::vector<ScriptCommand> script(const std::string& text) {
+    AutomationScript parsed = AutomationScript::parse(text, "test", kScreen);
+    EXPECT_EQ(parsed.error, "");
+    return parsed.commands;
+}
+
+TEST(ScriptPlayerTest, playsEveryCommandOnTheDriverInOrder) {
+    RecordingDriver driver;
+    ScriptPlayer player(driver, std::nullopt);
+    player.play(script("wait 0.5\ntap 10 20\ntype héllo\nkey Escape\nbackground\nwait 0.1\nforeground\n"
+                       "shot a.png\ndump t.json\ndown 1 2\nmove 3 4\nup 5 6\n"));
+    EXPECT_EQ(driver.events, (std::vector<std::string>{"frames 30", "down 10 20", "up 10 20", "type héllo",
+                                                       "key Escape", "background", "frames 6", "foreground",
+                                                       "shot a.png", "dump t.json", "down 1 2", "move 3 4", "up 5 6"}));
+    EXPECT_FALSE(player.isStopped());
+    EXPECT_NEAR(player.getElapsed(), 0.6, 1e-9);
+    EXPECT_EQ(player.getFailures(), 0);
+}
+
+TEST(ScriptPlayerTest, aDragMovesOncePerFrameAndEndsWhereItWasHeaded) {
+    RecordingDriver driver;
+    ScriptPlayer player(driver, std::nullopt);
+    player.play(script("drag 0 0 60 30 0.1\n"));
+    EXPECT_EQ(driver.events,
+              (std::vector<std::string>{"down 0 0", "frames 1", "move 10 5", "frames 1", "move 20 10", "frames 1",
+                                        "move 30 15", "frames 1", "move 40 20", "frames 1", "move 50 25", "frames 1",
+                                        "move 60 30", "up 60 30"}));
+}
+
+TEST(ScriptPlayerTest, theTimeLimitEndsTheRunInTheMiddleOfACommand) {
+    RecordingDriver driver;
+    ScriptPlayer player(driver, 1.0);
+    player.play(script("wait 0.5\nwait 5\nshot never.png\n"));
+    EXPECT_TRUE(player.isStopped());
+    EXPECT_EQ(driver.frames, 60);
+    EXPECT_EQ(driver.events, (std::vector<std::string>{"frames 60"})) << "the shot after the limit is not taken";
+    player.runOn();
+    EXPECT_EQ(driver.frames, 60) << "nothing runs after the limit";
+}
+
+TEST(ScriptPlayerTest, runningOnWithALimitStopsAtIt) {
+    RecordingDriver driver;
+    ScriptPlayer player(driver, 2.0);
+    player.play(script("wait 0.5\n"));
+    EXPECT_FALSE(player.isStopped());
+    player.runOn();
+    EXPECT_EQ(driver.frames, 120);
+}
+
+TEST(ScriptPlayerTest, quitAndTheApplicationsEndStopTheRun) {
+    RecordingDriver quitting;
+    ScriptPlayer first(quitting, std::nullopt);
+    first.play(script("wait 0.1\nquit\nwait 1\n"));
+    EXPECT_TRUE(first.isStopped());
+    EXPECT_EQ(quitting.frames, 6);
+
+    RecordingDriver ending;
+    ending.endAfterFrames = 10;
+    ScriptPlayer second(ending, std::nullopt);
+    second.play(script("wait 1\ntap 1 1\n"));
+    EXPECT_TRUE(second.isStopped());
+    EXPECT_EQ(ending.frames, 10);
+    EXPECT_EQ(ending.events, (std::vector<std::string>{"frames 10"}));
+
+    RecordingDriver endless;
+    endless.endAfterFrames = 25;
+    ScriptPlayer third(endless, std::nullopt);
+    third.runOn();
+    EXPECT_EQ(endless.frames, 25) << "without a limit the run lasts until the application ends";
+}
+
+TEST(ScriptPlayerTest, aFileThatCannotBeWrittenIsCountedAndLoggedWithItsLine) {
+    testing_support::LogCapture log;
+    RecordingDriver driver;
+    ScriptPlayer player(driver, std::nullopt);
+    player.play(script("shot ok.png\nshot unwritable.png\ntap 1 1\n"));
+    EXPECT_EQ(player.getFailures(), 1);
+    EXPECT_EQ(log.count("SCRIPT: line 2: cannot write 'unwritable.png'"), 1u);
+    EXPECT_EQ(driver.events.back(), "up 1 1") << "the run goes on";
+}
+
+}  // namespace

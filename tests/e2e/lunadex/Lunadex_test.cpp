@@ -1,0 +1,171 @@
+// The lunadex binary run as a process: headless runs, scripts, screenshots, the store dump and the errors.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/files/TemporaryDirectory.h"
+#include "engine/store/SettingsStore.h"
+
+namespace {
+
+using testing_support::TemporaryDirectory;
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// Runs the built binary in `directory` with the headless drivers.
+ProcessResult lunadex(const std::vector<std::string>& args, const std::string& directory, const std::string& environment = "") {
+    std::string command = "cd " + quoted(directory) + " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                          environment + " " + quoted(std::string(LUNADEX_BINARY_DIR) + "/lunadex");
+    for (const std::string& arg : args) command += " " + quoted(arg);
+    command += " 2>&1";
+    ProcessResult run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream out;
+    out << file.rdbuf();
+    return out.str();
+}
+
+// Width and height from a PNG's header; 0 x 0 when the file is not a PNG.
+std::pair<uint32_t, uint32_t> pngSize(const std::string& path) {
+    const std::string png = contentsOf(path);
+    if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || png.compare(12, 4, "IHDR") != 0) return {0, 0};
+    const auto be32 = [&png](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(png[at + i]);
+        return v;
+    };
+    return {be32(16), be32(20)};
+}
+
+class LunadexBinaryTest : public ::testing::Test {
+protected:
+    std::string at(const std::string& name) const { return work.file(name); }
+    ProcessResult run(const std::vector<std::string>& args, const std::string& environment = "") {
+        std::vector<std::string> all = {"--data-dir", at("data")};
+        all.insert(all.end(), args.begin(), args.end());
+        return lunadex(all, work.path(), environment);
+    }
+    void writeScript(const std::string& name, const std::string& text) const { std::ofstream(at(name)) << text; }
+
+    TemporaryDirectory work;
+};
+
+TEST_F(LunadexBinaryTest, aHeadlessRunWritesAScreenshotAtDesignResolutionAndTheTree) {
+    const ProcessResult result = run({"--headless", "--seconds", "2", "--screenshot", "out.png", "--dump-tree", "tree.json"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(pngSize(at("out.png")), std::make_pair(1242u, 2208u));
+    const std::string tree = contentsOf(at("tree.json"));
+    EXPECT_EQ(tree.rfind("{\"class\":\"engine::Scene\"", 0), 0u) << tree.substr(0, 80);
+    EXPECT_NE(tree.find("\"class\":\"GameScene\""), std::string::npos);
+    EXPECT_NE(tree.find("\"class\":\"UiLayer\""), std::string::npos);
+}
+
+TEST_F(LunadexBinaryTest, aScriptWithTapsWaitsAndShotsRuns) {
+    writeScript("play.txt",
+                "# tap and look\n"
+                "wait 0.5\n"
+                "tap 621 1104\n"
+                "drag 100 100 600 900 0.25\n"
+                "type hello\n"
+                "key Return\n"
+                "shot first.png\n"
+                "background\n"
+                "wait 0.2\n"
+                "foreground\n"
+                "dump tree.json\n"
+                "shot second.png\n");
+    const ProcessResult result = run({"--headless", "--script", "play.txt"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(pngSize(at("first.png")), std::make_pair(1242u, 2208u));
+    EXPECT_EQ(pngSize(at("second.png")), std::make_pair(1242u, 2208u));
+    EXPECT_NE(contentsOf(at("tree.json")).find("GameScene"), std::string::npos);
+}
+
+TEST_F(LunadexBinaryTest, aBadScriptLineExitsTwoNamingTheLineBeforeAnythingRuns) {
+    writeScript("bad.txt", "wait 0.1\nshot early.png\ntap 10\nquit\n");
+    const ProcessResult result = run({"--headless", "--script", "bad.txt", "--screenshot", "end.png"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("bad.txt:3: 'tap' takes 2 numbers, not 1: tap 10"), std::string::npos)
+        << result.output;
+    EXPECT_EQ(pngSize(at("early.png")).first, 0u) << "the script is checked whole before the run";
+    EXPECT_EQ(pngSize(at("end.png")).first, 0u);
+}
+
+TEST_F(LunadexBinaryTest, badOptionsExitTwoWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless", "--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"--headless", "--seconds", "-3"}, "option '--seconds' needs a number above 0, not '-3'"},
+        {{"--headless", "--script", "missing.txt"}, "cannot read the script 'missing.txt'"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = run(c.args);
+        EXPECT_EQ(result.exitCode, 2) << result.output;
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+    }
+    const ProcessResult wrongResources = run({"--headless", "--seconds", "0.1"}, "LUNADEX_RESOURCES=" + at("nowhere"));
+    EXPECT_EQ(wrongResources.exitCode, 2);
+    EXPECT_NE(wrongResources.output.find("LUNADEX_RESOURCES is '" + at("nowhere") + "', which is not a directory"),
+              std::string::npos)
+        << wrongResources.output;
+}
+
+TEST_F(LunadexBinaryTest, theStoreDumpPrintsEveryKeyWithItsTypeAndValue) {
+    EXPECT_EQ(run({"--dump-store"}).output, "") << "no store yet: nothing to print";
+    std::filesystem::create_directories(at("data"));
+    {
+        std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::open(at("data/settings.sqlite"));
+        store->setInteger("playcnt", 3);
+        store->setBool("ismutebgm", true);
+        store->setFloat("scale", 0.5f);
+        store->setString("name", "Luna\tMoon");
+    }
+    const ProcessResult result = run({"--dump-store"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.output,
+              "ismutebgm\tbool\ttrue\n"
+              "name\tstring\tLuna\\tMoon\n"
+              "playcnt\tinteger\t3\n"
+              "scale\tfloat\t0.5\n");
+}
+
+TEST_F(LunadexBinaryTest, helpPrintsTheOptionsAndTheScriptCommands) {
+    const ProcessResult result = lunadex({"--help"}, work.path());
+    EXPECT_EQ(result.exitCode, 0);
+    for (const char* text : {"--headless", "--country", "--data-dir", "--window-scale", "--script", "--seconds",
+                             "--screenshot", "--dump-tree", "--dump-store", "--policy-url", "drag X1 Y1 X2 Y2 S"}) {
+        EXPECT_NE(result.output.find(text), std::string::npos) << text;
+    }
+}
+
+}  // namespace
