@@ -1,0 +1,17 @@
+// Removes the node it runs on from its parent (which releases it).
+#pragma once
+
+#include "engine/action/Action.h"
+
+namespace engine {
+
+class RemoveSelf : public ActionInstant {
+public:
+    static RefPtr<RemoveSelf> create();
+
+protected:
+    RemoveSelf() = default;
+    void perform() override;
+};
+
+}  // namespace engine

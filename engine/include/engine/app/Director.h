@@ -1,0 +1,129 @@
+// The director: runs one scene at a time in the frame loop over the window, with its scheduler and touches.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Size.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderStats.h"
+
+namespace engine {
+
+class GraphicsDevice;
+class Node;
+class Scene;
+class Scheduler;
+class Texture;
+class TouchDispatcher;
+class Window;
+
+// A frame, in order: the window's input (touches reach the dispatcher at
+// once), a pending scene change, one scheduler tick, drawing, the callbacks
+// waiting for a drawn frame, presenting. While animation is stopped only the
+// input is read: nothing is drawn, no callback or action advances.
+class Director {
+public:
+    static Director& instance();
+
+    // The window the loop reads and draws (Application::run, the test harness).
+    void attachWindow(std::unique_ptr<Window> window);
+    Window* getWindow() const { return window_.get(); }
+    GraphicsDevice* getGraphics() const;
+    // Ends the running scene, empties the texture and frame caches, closes the
+    // window and starts a fresh touch dispatcher: as before attachWindow. The
+    // scheduler (and its main-thread queue) lives for the whole process.
+    void shutdown();
+
+    // The first scene: it starts running at once.
+    void runWithScene(RefPtr<Scene> scene);
+    // Takes effect at the start of the next frame: the old scene exits and is
+    // released, the new one enters. The last call before that frame wins.
+    void replaceScene(RefPtr<Scene> scene);
+    Scene* getRunningScene() const { return runningScene_.get(); }
+
+    // The design area, shown whole (show-all: one uniform scale, bands on the
+    // other axis). Also the visible size the nodes read. Default 1242 x 2208.
+    void setDesignResolution(Size size);
+    Size getDesignResolution() const { return design_; }
+    Size getVisibleSize() const { return design_; }
+
+    // Seconds per frame of the real-time loop; default 1/60.
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return interval_; }
+    // When on, a line of frame statistics goes to the log once a second.
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    bool isDisplayStats() const { return displayStats_; }
+    // Background and foreground of the application.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    void setKeepScreenOn(bool on);
+
+    // Called when the window goes to the background / comes back (minimised, restored).
+    void setLifecycleHandlers(std::function<void()> enteredBackground, std::function<void()> enteredForeground);
+
+    // Ends the loop after the current frame.
+    void end() { ending_ = true; }
+    bool isEnding() const { return ending_; }
+
+    Scheduler& getScheduler() { return *scheduler_; }
+    TouchDispatcher& getTouchDispatcher() { return *touches_; }
+
+    // Runs frames at the animation interval, in real time, until end().
+    void mainLoop();
+    // One frame of `dt` seconds of virtual time.
+    void step(float dt);
+    // Reads the window's pending input only, without a frame.
+    void processInput();
+
+    // Runs `callback` once, right after the next frame is drawn (before it shows).
+    void runAfterNextDraw(std::function<void()> callback);
+
+    // Draws `node` (with its world transform) into a render target texture whose
+    // bottom-left pixel shows design point `origin`; clears it first if asked.
+    [[nodiscard]] bool renderNode(Node& node, Texture& target, Vec2 origin, std::optional<Color4B> clear);
+    // The design area `area` of `node` as a picture of area.size pixels, on `background`.
+    std::optional<Image> renderToImage(Node& node, const Rect& area, Color4B background = {0, 0, 0, 255});
+    // Draws the current scene into the window again (no tick) and reads it back, bands included.
+    Image readWindowPixels();
+
+    // Counters of the last drawn frame.
+    const RenderStats& getLastFrameStats() const { return lastFrameStats_; }
+    uint64_t getDrawnFrames() const { return drawnFrames_; }
+
+private:
+    class Input;
+    Director();
+    ~Director();
+
+    void swapPendingScene();
+    void drawFrame();
+    void logStats(float dt);
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<TouchDispatcher> touches_;
+    std::unique_ptr<Input> input_;
+    RefPtr<Scene> runningScene_;
+    RefPtr<Scene> pendingScene_;
+    Size design_{1242, 2208};
+    double interval_ = 1.0 / 60.0;
+    bool displayStats_ = false;
+    bool animating_ = true;
+    bool ending_ = false;
+    std::function<void()> onBackground_;
+    std::function<void()> onForeground_;
+    std::vector<std::function<void()>> afterDraw_;
+    RenderStats lastFrameStats_;
+    uint64_t drawnFrames_ = 0;
+    float statsSeconds_ = 0;
+    int statsFrames_ = 0;
+};
+
+}  // namespace engine

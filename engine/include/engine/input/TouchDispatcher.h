@@ -1,0 +1,81 @@
+// Routes touches to listeners: fixed priorities, then the scene graph front to back.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchListener.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+class Node;
+
+// Order in which listeners are asked about a new touch:
+//   1. fixed-priority listeners with priority < 0, lowest first;
+//   2. listeners attached to nodes (scene-graph priority), the node drawn in
+//      front first: reverse drawing order of the running tree; listeners of
+//      one node in the order they were attached;
+//   3. fixed-priority listeners with priority > 0, lowest first.
+// Equal fixed priorities go in the order they were added. Attached listeners
+// take part while their node runs, is visible together with all its
+// ancestors and is not paused. The order is worked out when a touch begins,
+// so listeners added during a touch take part from the next one.
+//
+// Handlers may add or remove listeners and nodes (their own included): the
+// listener and its node stay alive until the handler returns; a listener
+// removed (or whose node left the running tree) gets nothing more, not even
+// the end of a touch it claimed.
+class TouchDispatcher {
+public:
+    TouchDispatcher() = default;
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
+    ~TouchDispatcher();
+
+    // Priority 0 belongs to the scene graph; a listener added with it goes after the scene graph.
+    void addListenerWithFixedPriority(RefPtr<TouchListener> listener, int priority);
+    // Removes a listener: a fixed-priority one, or an attached one from its node.
+    void removeListener(TouchListener* listener);
+
+    // Called by the platform's event translation, points in design units.
+    // A touchBegan for an id still down cancels the old touch first; moves
+    // and ends of unknown ids are ignored.
+    void touchBegan(int id, Vec2 point);
+    void touchMoved(int id, Vec2 point);
+    void touchEnded(int id, Vec2 point);
+    void touchCancelled(int id, Vec2 point);
+    // Cancels every touch in progress (the application goes to the background, ...).
+    void cancelAllTouches();
+
+    size_t activeTouchCount() const { return touches_.size(); }
+
+private:
+    friend class Node;
+
+    struct Entry {
+        RefPtr<TouchListener> listener;
+        bool attached = false;  // to a node: scene-graph priority
+        int priority = 0;       // fixed priority otherwise
+        uint64_t order = 0;
+    };
+    struct ActiveTouch {
+        Touch touch;
+        std::vector<RefPtr<TouchListener>> claimers;
+    };
+    enum class Phase { Moved, Ended, Cancelled };
+
+    void attach(TouchListener* listener, Node* node);
+    void detach(TouchListener* listener);
+    std::vector<RefPtr<TouchListener>> listenersInOrder() const;
+    void deliver(int id, Vec2 point, Phase phase);
+
+    std::vector<Entry> entries_;
+    std::map<int, ActiveTouch> touches_;
+    uint64_t nextOrder_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// Callbacks for touches taken one at a time, with the claim that ties a touch to its listener.
+#pragma once
+
+#include <functional>
+
+#include "engine/base/Ref.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class Node;
+class TouchDispatcher;
+
+// A listener is asked onTouchBegan for every new touch; returning true claims
+// the touch: the listener then gets that touch's moves and its end or
+// cancel, and nothing else ever takes it over. A swallowing listener that
+// claims a touch stops it from reaching the listeners asked after it; a
+// non-swallowing one lets it go on. An empty onTouchBegan never claims.
+//
+// Attach it to a node (Node::addTouchListener: scene-graph priority) or give
+// it to a dispatcher with a fixed priority; not both.
+class TouchListener : public Ref {
+public:
+    static RefPtr<TouchListener> create();
+
+    std::function<bool(const Touch&)> onTouchBegan;
+    std::function<void(const Touch&)> onTouchMoved;
+    std::function<void(const Touch&)> onTouchEnded;
+    std::function<void(const Touch&)> onTouchCancelled;
+
+    // Off by default.
+    void setSwallowTouches(bool swallow) { swallow_ = swallow; }
+    bool isSwallowTouches() const { return swallow_; }
+
+    // A disabled listener is asked about no new touch; the touches it claimed still reach it.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    // The node it is attached to, or null.
+    Node* getNode() const { return node_; }
+    // Registered with a dispatcher: attached to a running node, or added with a fixed priority.
+    bool isRegistered() const { return dispatcher_ != nullptr; }
+
+private:
+    friend class Node;
+    friend class TouchDispatcher;
+
+    Node* node_ = nullptr;
+    TouchDispatcher* dispatcher_ = nullptr;
+    bool swallow_ = false;
+    bool enabled_ = true;
+};
+
+}  // namespace engine

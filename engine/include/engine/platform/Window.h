@@ -1,0 +1,90 @@
+// The application window with its graphics device, and the translation of its events into engine input.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+#include "engine/platform/TextInput.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/PixelMapping.h"
+
+namespace engine {
+
+// Bits asked of the drawing surface before it exists.
+struct SurfaceAttributes {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    int alpha = 8;
+    int depth = 24;
+    int stencil = 8;
+    int samples = 0;  // multisampling count, 0 = off
+};
+
+struct WindowOptions {
+    std::string title = "lunadex";
+    Size design{1242, 2208};
+    // Window size = design x scale. 0 fits the screen; headless windows default to 1.
+    float scale = 0;
+    // An explicit window size in points; overrides scale when both are set.
+    int width = 0;
+    int height = 0;
+    // SDL's offscreen video driver (OpenGL/EGL), with the software renderer as fallback.
+    bool headless = false;
+    SurfaceAttributes surface;
+};
+
+// Receives the window's input in design units (one touch at a time, id 0) and its lifecycle.
+class WindowEventSink {
+public:
+    virtual ~WindowEventSink() = default;
+    virtual void touchBegan(Vec2 design) = 0;
+    virtual void touchMoved(Vec2 design) = 0;
+    virtual void touchEnded(Vec2 design) = 0;
+    virtual void touchCancelled(Vec2 design) = 0;
+    virtual void quitRequested() = 0;
+    virtual void enteredBackground() = 0;  // minimised, or the platform took the screen
+    virtual void enteredForeground() = 0;
+};
+
+class Window {
+public:
+    struct Impl;
+    // Null, with one log line, when no window or renderer can be made.
+    static std::unique_ptr<Window> open(const WindowOptions& options);
+    ~Window();
+
+    GraphicsDevice& graphics();
+    // Drawable size in pixels and the show-all mapping of the design area into it.
+    Size pixelSize() const;
+    PixelMapping screenMapping() const;
+    Rect designArea() const;
+    void setDesignSize(Size design);
+    const std::string& videoDriver() const;
+
+    // Translates every pending event; mouse, fingers, keys and text go to `sink` and TextInput.
+    void pollEvents(WindowEventSink& sink);
+
+    // Synthetic input pushed into the platform event queue, so it takes the path of real
+    // events on the next pollEvents(). Points are in design units.
+    void pushMouseDown(Vec2 design);
+    void pushMouseMove(Vec2 design);
+    void pushMouseUp(Vec2 design);
+    void pushText(const std::string& utf8);
+    void pushComposition(const std::string& utf8, int cursor);
+    void pushKey(TextKey key);
+    void pushMinimize();
+    void pushRestore();
+    void pushQuit();
+
+    // Keeps the display from dimming or locking while the application runs.
+    static void setKeepScreenOn(bool on);
+
+private:
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

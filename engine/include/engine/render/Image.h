@@ -1,0 +1,45 @@
+// A decoded picture in memory: rows of straight-alpha RGBA bytes, top row first.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+class Image {
+public:
+    Image() = default;
+    // A width x height picture filled with `fill`.
+    Image(int width, int height, Color4B fill = {0, 0, 0, 0});
+
+    // Decodes a PNG (or any format the image library reads) into RGBA.
+    // Logs and returns nothing when the file is missing or undecodable.
+    static std::optional<Image> load(const std::string& path);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+
+    // (x, y) counted from the top-left pixel. Out-of-range reads give transparent black.
+    Color4B at(int x, int y) const;
+    void set(int x, int y, Color4B color);
+    // Fills the pixel rectangle [x, x + w) x [y, y + h), clipped to the picture.
+    void fillRect(int x, int y, int w, int h, Color4B color);
+
+    const uint8_t* data() const { return pixels_.data(); }
+    uint8_t* data() { return pixels_.data(); }
+
+    // Writes a PNG, with or without its alpha channel; false (and one log line) on failure.
+    [[nodiscard]] bool savePng(const std::string& path, bool withAlpha = true) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// A picture on the graphics device: decoded pixels that are uploaded when first drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Size.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+struct TextureStorage;  // device-side state, private to the platform code
+
+class Texture : public Ref {
+public:
+    // Decodes a file (full path). Null, with one log line, when it cannot be read.
+    static RefPtr<Texture> createFromFile(const std::string& fullPath);
+    // Straight-alpha RGBA pixels, for example a rendered text. Null for an empty image.
+    static RefPtr<Texture> createFromImage(Image image);
+    // A texture that can be drawn into (see GraphicsDevice::beginTarget). It needs the
+    // graphics device, so it is null before a window exists.
+    static RefPtr<Texture> createRenderTarget(int width, int height);
+
+    int pixelsWide() const { return width_; }
+    int pixelsHigh() const { return height_; }
+    Size contentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    // The file it was loaded from; empty for generated textures.
+    const std::string& path() const { return path_; }
+    bool isRenderTarget() const;
+
+    TextureStorage& storage() const { return *storage_; }
+
+protected:
+    ~Texture() override;
+
+private:
+    Texture(int width, int height, std::string path, std::unique_ptr<TextureStorage> storage);
+
+    int width_;
+    int height_;
+    std::string path_;
+    std::unique_ptr<TextureStorage> storage_;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+// Headless engine for tests, benchmarks and scripted runs: virtual time, synthetic input, screenshots, tree dumps.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+#include "engine/platform/TextInput.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Application;
+class Director;
+class Node;
+
+struct HarnessOptions {
+    // Window size in pixels; 0 x 0 is the design size at scale 1.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    // Virtual seconds per frame.
+    float frameSeconds = 1.0f / 60.0f;
+    // Empty: a fresh temporary directory, removed when the harness ends.
+    std::string writablePath;
+    // Resource directories, searched in order.
+    std::vector<std::string> searchPaths;
+    // Launched once the window exists; it gets the background / foreground calls.
+    // Without one, background and foreground stop and start the animation.
+    Application* application = nullptr;
+};
+
+// One harness at a time: it boots the Director headless (SDL's offscreen video
+// driver) and shuts it down when destroyed. Input goes through the platform's
+// event queue and is read at once, without a frame passing; only step() and
+// wait() advance time.
+class Harness {
+public:
+    explicit Harness(HarnessOptions options = {});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    // The window opened and the application (if any) launched.
+    bool isReady() const { return ready_; }
+    const std::string& getWritablePath() const { return writablePath_; }
+    Director& director();
+    float getFrameSeconds() const { return options_.frameSeconds; }
+
+    void step(int frames = 1);
+    // Steps whole frames until `seconds` of virtual time have passed (at least one for seconds > 0).
+    void wait(float seconds);
+
+    // Touches in design units, origin bottom-left, y up, as a mouse makes them.
+    void touchDown(Vec2 point);
+    void touchMove(Vec2 point);
+    void touchUp(Vec2 point);
+    void tap(Vec2 point);
+    // Down at `from`, one move per frame for `seconds`, up at `to`.
+    void drag(Vec2 from, Vec2 to, float seconds);
+
+    // Committed text, input-method composition and named keys, as the keyboard makes them.
+    void type(const std::string& utf8);
+    void compose(const std::string& utf8, int cursor);
+    void key(TextKey key);
+
+    // Minimises and restores the window.
+    void background();
+    void foreground();
+
+    // The running scene at design resolution (one pixel per unit), on black.
+    Image screenshot();
+    [[nodiscard]] bool saveScreenshot(const std::string& path);
+    // The colour of a screenshot at design point `point`.
+    static Color4B pixelAt(const Image& screenshot, Vec2 point);
+    // What the window shows, letterbox bands included.
+    Image windowPixels();
+
+    // The running scene's tree as JSON: per node its class, tag, name, position,
+    // z-order, visibility, opacity, colour, world bounding box, described properties
+    // and children. "null" when no scene runs.
+    std::string dumpTree() const;
+    [[nodiscard]] bool saveTree(const std::string& path) const;
+
+private:
+    HarnessOptions options_;
+    std::string writablePath_;
+    bool ownsWritablePath_ = false;
+    bool ready_ = false;
+};
+
+// The JSON of one subtree, as Harness::dumpTree writes it.
+std::string dumpNodeTree(const Node& root);
+
+}  // namespace engine

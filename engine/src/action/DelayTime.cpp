@@ -1,0 +1,10 @@
+// A wait inside a sequence.
+#include "engine/action/DelayTime.h"
+
+namespace engine {
+
+RefPtr<DelayTime> DelayTime::create(float durationSeconds) {
+    return RefPtr<DelayTime>(new DelayTime(durationSeconds));
+}
+
+}  // namespace engine

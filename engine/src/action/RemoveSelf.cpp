@@ -1,0 +1,12 @@
+// Removal of the running node as an action.
+#include "engine/action/RemoveSelf.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+RefPtr<RemoveSelf> RemoveSelf::create() { return RefPtr<RemoveSelf>(new RemoveSelf()); }
+
+void RemoveSelf::perform() { target_->removeFromParent(); }
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+// The frame loop: input, scene changes, scheduler ticks and drawing, in real or virtual time.
+#include "engine/app/Director.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/Visible.h"
+#include "engine/scheduler/Scheduler.h"
+
+namespace engine {
+namespace {
+
+// Frames longer than this (a debugger stop, a suspended laptop) advance time by this only.
+constexpr double kLongestFrame = 0.25;
+// The one touch the platform reports.
+constexpr int kTouchId = 0;
+
+AffineTransform parentWorldOf(const Node& node) {
+    return node.getParent() ? node.getParent()->getNodeToWorldTransform() : AffineTransform::identity();
+}
+
+}  // namespace
+
+class Director::Input : public WindowEventSink {
+public:
+    explicit Input(Director& director) : director_(director) {}
+
+    void touchBegan(Vec2 p) override { director_.getTouchDispatcher().touchBegan(kTouchId, p); }
+    void touchMoved(Vec2 p) override { director_.getTouchDispatcher().touchMoved(kTouchId, p); }
+    void touchEnded(Vec2 p) override { director_.getTouchDispatcher().touchEnded(kTouchId, p); }
+    void touchCancelled(Vec2 p) override { director_.getTouchDispatcher().touchCancelled(kTouchId, p); }
+    void quitRequested() override { director_.end(); }
+    void enteredBackground() override {
+        if (director_.onBackground_) director_.onBackground_();
+    }
+    void enteredForeground() override {
+        if (director_.onForeground_) director_.onForeground_();
+    }
+
+private:
+    Director& director_;
+};
+
+// Never destroyed: at exit other singletons may already be gone, and Application::run
+// and the harness shut the engine down before that.
+Director& Director::instance() {
+    static Director* director = new Director();
+    return *director;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      touches_(std::make_unique<TouchDispatcher>()),
+      input_(std::make_unique<Input>(*this)) {
+    setVisibleSize(design_);
+}
+
+Director::~Director() = default;
+
+void Director::attachWindow(std::unique_ptr<Window> window) {
+    window_ = std::move(window);
+    if (window_) window_->setDesignSize(design_);
+}
+
+GraphicsDevice* Director::getGraphics() const { return window_ ? &window_->graphics() : nullptr; }
+
+void Director::shutdown() {
+    pendingScene_.reset();
+    if (runningScene_) {
+        runningScene_->exitAsRoot();
+        runningScene_.reset();
+    }
+    afterDraw_.clear();
+    SpriteFrameCache::instance().removeSpriteFrames();
+    TextureCache::instance().removeAllTextures();
+    window_.reset();
+    // The scheduler stays: services hold its main-thread queue for the whole process.
+    touches_ = std::make_unique<TouchDispatcher>();
+    onBackground_ = nullptr;
+    onForeground_ = nullptr;
+    animating_ = true;
+    ending_ = false;
+    lastFrameStats_ = {};
+    drawnFrames_ = 0;
+}
+
+void Director::runWithScene(RefPtr<Scene> scene) {
+    if (!scene) {
+        logf(LogLevel::Error, "DIRECTOR", "runWithScene with a null scene");
+        return;
+    }
+    if (runningScene_) {
+        logf(LogLevel::Warning, "DIRECTOR", "runWithScene while a scene runs: replacing it at the next frame");
+        replaceScene(std::move(scene));
+        return;
+    }
+    runningScene_ = std::move(scene);
+    runningScene_->enterAsRoot({scheduler_.get(), touches_.get()});
+}
+
+void Director::replaceScene(RefPtr<Scene> scene) {
+    if (!scene) {
+        logf(LogLevel::Error, "DIRECTOR", "replaceScene with a null scene");
+        return;
+    }
+    if (!runningScene_) {
+        runWithScene(std::move(scene));
+        return;
+    }
+    pendingScene_ = std::move(scene);
+}
+
+void Director::swapPendingScene() {
+    if (!pendingScene_) return;
+    // The touch that began on the old scene has nowhere to go.
+    touches_->cancelAllTouches();
+    RefPtr<Scene> old = std::move(runningScene_);
+    runningScene_ = std::move(pendingScene_);
+    if (old) old->exitAsRoot();
+    old.reset();
+    runningScene_->enterAsRoot({scheduler_.get(), touches_.get()});
+}
+
+void Director::setDesignResolution(Size size) {
+    if (size.width <= 0 || size.height <= 0) {
+        logf(LogLevel::Error, "DIRECTOR", "ignoring design resolution %gx%g", size.width, size.height);
+        return;
+    }
+    design_ = size;
+    setVisibleSize(size);
+    if (window_) window_->setDesignSize(size);
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds <= 0) {
+        logf(LogLevel::Error, "DIRECTOR", "ignoring animation interval %g s", seconds);
+        return;
+    }
+    interval_ = seconds;
+}
+
+void Director::setKeepScreenOn(bool on) { Window::setKeepScreenOn(on); }
+
+void Director::setLifecycleHandlers(std::function<void()> enteredBackground, std::function<void()> enteredForeground) {
+    onBackground_ = std::move(enteredBackground);
+    onForeground_ = std::move(enteredForeground);
+}
+
+void Director::processInput() {
+    if (window_) window_->pollEvents(*input_);
+}
+
+void Director::step(float dt) {
+    processInput();
+    if (!animating_) return;
+    swapPendingScene();
+    scheduler_->tick(dt);
+    drawFrame();
+    if (window_) window_->graphics().present();
+    if (displayStats_) logStats(dt);
+}
+
+void Director::drawFrame() {
+    if (!window_) return;
+    GraphicsDevice& g = window_->graphics();
+    g.resetStats();
+    g.beginFrame(window_->screenMapping(), window_->designArea());
+    if (runningScene_) runningScene_->visit(g, AffineTransform::identity());
+    g.endFrame();
+    lastFrameStats_ = g.stats();
+    ++drawnFrames_;
+    // Callbacks may queue more for the next drawn frame.
+    std::vector<std::function<void()>> callbacks;
+    callbacks.swap(afterDraw_);
+    for (auto& callback : callbacks) callback();
+}
+
+void Director::logStats(float dt) {
+    statsSeconds_ += dt;
+    ++statsFrames_;
+    if (statsSeconds_ < 1.0f) return;
+    logf(LogLevel::Info, "DIRECTOR", "%.1f fps, %d draw calls, %d quads", statsFrames_ / statsSeconds_,
+         lastFrameStats_.drawCalls, lastFrameStats_.quads);
+    statsSeconds_ = 0;
+    statsFrames_ = 0;
+}
+
+void Director::mainLoop() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!ending_) {
+        const auto frameStart = Clock::now();
+        double dt = std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        step(static_cast<float>(dt < kLongestFrame ? dt : kLongestFrame));
+        const auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval_));
+        std::this_thread::sleep_until(next);
+    }
+}
+
+void Director::runAfterNextDraw(std::function<void()> callback) {
+    if (callback) afterDraw_.push_back(std::move(callback));
+}
+
+bool Director::renderNode(Node& node, Texture& target, Vec2 origin, std::optional<Color4B> clear) {
+    GraphicsDevice* g = getGraphics();
+    if (!g) {
+        logf(LogLevel::Error, "DIRECTOR", "cannot draw into a texture without a window");
+        return false;
+    }
+    if (!g->beginTarget(target, origin, clear)) return false;
+    node.visit(*g, parentWorldOf(node));
+    g->endTarget();
+    return true;
+}
+
+std::optional<Image> Director::renderToImage(Node& node, const Rect& area, Color4B background) {
+    GraphicsDevice* g = getGraphics();
+    RefPtr<Texture> target = Texture::createRenderTarget(static_cast<int>(area.size.width),
+                                                         static_cast<int>(area.size.height));
+    if (!g || !target || !g->beginTarget(*target, area.origin, background)) return std::nullopt;
+    node.visit(*g, parentWorldOf(node));
+    Image image = g->readPixels();
+    g->endTarget();
+    return image;
+}
+
+Image Director::readWindowPixels() {
+    if (!window_) return {};
+    GraphicsDevice& g = window_->graphics();
+    g.beginFrame(window_->screenMapping(), window_->designArea());
+    if (runningScene_) runningScene_->visit(g, AffineTransform::identity());
+    Image image = g.readPixels();
+    g.present();
+    return image;
+}
+
+}  // namespace engine

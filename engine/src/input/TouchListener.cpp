@@ -1,0 +1,8 @@
+// Creation of touch listeners.
+#include "engine/input/TouchListener.h"
+
+namespace engine {
+
+RefPtr<TouchListener> TouchListener::create() { return RefPtr<TouchListener>(new TouchListener()); }
+
+}  // namespace engine

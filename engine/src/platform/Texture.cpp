@@ -1,0 +1,119 @@
+// Textures on the SDL renderer: lazy upload of decoded pixels, render targets, and teardown with the device.
+#include "engine/render/Texture.h"
+
+#include <unordered_set>
+
+#include "TextureStorage.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+SDL_Renderer*& currentDevice() {
+    static SDL_Renderer* renderer = nullptr;
+    return renderer;
+}
+
+std::unordered_set<TextureStorage*>& liveStorages() {
+    // Never destroyed: textures held by other statics may die after it at exit.
+    static auto* storages = new std::unordered_set<TextureStorage*>();
+    return *storages;
+}
+
+SDL_Texture* upload(const Image& image) {
+    SDL_Texture* native = SDL_CreateTexture(currentDevice(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            image.width(), image.height());
+    if (!native) return nullptr;
+    SDL_UpdateTexture(native, nullptr, image.data(), image.width() * 4);
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    return native;
+}
+
+}  // namespace
+
+namespace textures {
+
+void setDevice(SDL_Renderer* renderer) { currentDevice() = renderer; }
+SDL_Renderer* device() { return currentDevice(); }
+
+SDL_Texture* nativeFor(Texture& texture) {
+    TextureStorage& storage = texture.storage();
+    if (storage.native || !currentDevice() || !storage.pending) return storage.native;
+    storage.native = upload(*storage.pending);
+    if (!storage.native) {
+        logf(LogLevel::Error, "TEXTURE", "cannot upload %dx%d texture '%s' (%s)", texture.pixelsWide(),
+             texture.pixelsHigh(), texture.path().c_str(), SDL_GetError());
+    }
+    // Failed uploads are not retried every frame: the pixels go either way.
+    storage.pending.reset();
+    return storage.native;
+}
+
+void releaseAll() {
+    for (TextureStorage* storage : liveStorages()) {
+        if (storage->native) SDL_DestroyTexture(storage->native);
+        if (storage->native || storage->renderTarget) storage->lost = true;
+        storage->native = nullptr;
+    }
+}
+
+}  // namespace textures
+
+Texture::Texture(int width, int height, std::string path, std::unique_ptr<TextureStorage> storage)
+    : width_(width), height_(height), path_(std::move(path)), storage_(std::move(storage)) {
+    liveStorages().insert(storage_.get());
+}
+
+Texture::~Texture() {
+    liveStorages().erase(storage_.get());
+    if (storage_->native && currentDevice()) SDL_DestroyTexture(storage_->native);
+}
+
+bool Texture::isRenderTarget() const { return storage_->renderTarget; }
+
+RefPtr<Texture> Texture::createFromFile(const std::string& fullPath) {
+    std::optional<Image> image = Image::load(fullPath);
+    if (!image) return nullptr;
+    const int w = image->width(), h = image->height();
+    auto storage = std::make_unique<TextureStorage>();
+    storage->pending = std::move(image);
+    return RefPtr<Texture>(new Texture(w, h, fullPath, std::move(storage)));
+}
+
+RefPtr<Texture> Texture::createFromImage(Image image) {
+    if (image.empty()) {
+        logf(LogLevel::Error, "TEXTURE", "cannot make a texture of an empty %dx%d picture", image.width(),
+             image.height());
+        return nullptr;
+    }
+    const int w = image.width(), h = image.height();
+    auto storage = std::make_unique<TextureStorage>();
+    storage->pending = std::move(image);
+    return RefPtr<Texture>(new Texture(w, h, std::string(), std::move(storage)));
+}
+
+RefPtr<Texture> Texture::createRenderTarget(int width, int height) {
+    if (!currentDevice()) {
+        logf(LogLevel::Error, "TEXTURE", "cannot make a %dx%d render target (no graphics device yet)", width, height);
+        return nullptr;
+    }
+    if (width <= 0 || height <= 0) {
+        logf(LogLevel::Error, "TEXTURE", "cannot make a %dx%d render target (empty size)", width, height);
+        return nullptr;
+    }
+    SDL_Texture* native =
+        SDL_CreateTexture(currentDevice(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!native) {
+        logf(LogLevel::Error, "TEXTURE", "cannot make a %dx%d render target (%s)", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    auto storage = std::make_unique<TextureStorage>();
+    storage->native = native;
+    storage->renderTarget = true;
+    return RefPtr<Texture>(new Texture(width, height, std::string(), std::move(storage)));
+}
+
+}  // namespace engine

@@ -1,0 +1,270 @@
+// Window creation on SDL (desktop or headless offscreen), its renderer, and synthetic input.
+#include "engine/platform/Window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "GraphicsDeviceImpl.h"
+#include "TextureStorage.h"
+#include "WindowImpl.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+void applySurfaceAttributes(const SurfaceAttributes& s) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, s.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, s.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, s.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, s.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, s.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, s.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, s.samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, s.samples);
+}
+
+// The largest window of the design's aspect that fits the usable screen, with a margin
+// for decorations.
+void fitScreen(const WindowOptions& options, int& w, int& h) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        usable = {0, 0, 1280, 720};
+    }
+    const float scale = std::min(usable.w * 0.95f / options.design.width, usable.h * 0.9f / options.design.height);
+    w = std::max(1, static_cast<int>(options.design.width * scale));
+    h = std::max(1, static_cast<int>(options.design.height * scale));
+}
+
+void windowSize(const WindowOptions& options, int& w, int& h) {
+    if (options.width > 0 && options.height > 0) {
+        w = options.width;
+        h = options.height;
+        return;
+    }
+    const float scale = options.scale > 0 ? options.scale : (options.headless ? 1.0f : 0.0f);
+    if (scale <= 0) {
+        fitScreen(options, w, h);
+        return;
+    }
+    w = std::max(1, static_cast<int>(std::lround(options.design.width * scale)));
+    h = std::max(1, static_cast<int>(std::lround(options.design.height * scale)));
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    // Choosing a driver (SDL_RENDER_DRIVER) turns SDL's own batching off unless asked for:
+    // many quads of one texture rely on it.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer) return renderer;
+    logf(LogLevel::Warning, "WINDOW", "no accelerated renderer (%s): using the software renderer", SDL_GetError());
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+void pushWindowEvent(SDL_Window* window, Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = what;
+    SDL_PushEvent(&e);
+}
+
+// Video starts once per process and stays: the GL driver libraries it loads are kept
+// loaded too, so windows open again quickly (one per test) and the drivers' own
+// allocations are still attributable at exit.
+bool startVideo(bool headless) {
+    static bool started = false;
+    if (started) return true;
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        logf(LogLevel::Error, "WINDOW", "cannot start the video subsystem (%s)", SDL_GetError());
+        return false;
+    }
+    SDL_GL_LoadLibrary(nullptr);  // failure only means the software renderer will be used
+    started = true;
+    return true;
+}
+
+}  // namespace
+
+Window::Impl*& activeWindow() {
+    static Window::Impl* window = nullptr;
+    return window;
+}
+
+float Window::Impl::pixelsPerPoint() const {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    SDL_GetWindowSize(window, &ww, &wh);
+    return ww > 0 ? static_cast<float>(pw) / ww : 1.0f;
+}
+
+Vec2 Window::Impl::pointToDesign(float x, float y) const {
+    const float ppp = pixelsPerPoint();
+    return graphics ? PixelMapping::showAll(design, graphics->outputPixels()).toDesign({x * ppp, y * ppp}) : Vec2{};
+}
+
+Vec2 Window::Impl::designToPoint(Vec2 p) const {
+    const Vec2 pixel = PixelMapping::showAll(design, graphics->outputPixels()).toPixels(p);
+    const float ppp = pixelsPerPoint();
+    return {pixel.x / ppp, pixel.y / ppp};
+}
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+    if (!startVideo(options.headless)) return nullptr;
+    applySurfaceAttributes(options.surface);
+    int w = 0, h = 0;
+    windowSize(options, w, h);
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+    auto impl = std::make_unique<Impl>();
+    impl->design = options.design;
+    impl->videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!impl->window) {
+        logf(LogLevel::Error, "WINDOW", "cannot open a %dx%d window (%s)", w, h, SDL_GetError());
+        return nullptr;
+    }
+    impl->renderer = createRenderer(impl->window);
+    if (!impl->renderer) {
+        logf(LogLevel::Error, "WINDOW", "cannot create a renderer (%s)", SDL_GetError());
+        SDL_DestroyWindow(impl->window);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Desktop SDL starts with text input on; it belongs to the focused text field only.
+    SDL_StopTextInput();
+
+    auto device = std::make_unique<GraphicsDevice::Impl>();
+    device->renderer = impl->renderer;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl->renderer, &info);
+    device->driverName = info.name ? info.name : "";
+    impl->graphics = std::make_unique<GraphicsDevice>(std::move(device));
+    textures::setDevice(impl->renderer);
+    logf(LogLevel::Info, "WINDOW", "%dx%d window on video driver '%s', render driver '%s'", w, h,
+         impl->videoDriver.c_str(), impl->graphics->driverName().c_str());
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) { activeWindow() = impl_.get(); }
+
+Window::~Window() {
+    // Events still queued may own composition text.
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_TEXTEDITING_EXT) SDL_free(e.editExt.text);
+    }
+    if (activeWindow() == impl_.get()) activeWindow() = nullptr;
+    textures::releaseAll();
+    textures::setDevice(nullptr);
+    impl_->graphics.reset();
+    SDL_DestroyRenderer(impl_->renderer);
+    SDL_DestroyWindow(impl_->window);
+}
+
+GraphicsDevice& Window::graphics() { return *impl_->graphics; }
+Size Window::pixelSize() const { return impl_->graphics->outputPixels(); }
+PixelMapping Window::screenMapping() const { return PixelMapping::showAll(impl_->design, pixelSize()); }
+void Window::setDesignSize(Size design) { impl_->design = design; }
+Rect Window::designArea() const { return {0, 0, impl_->design.width, impl_->design.height}; }
+const std::string& Window::videoDriver() const { return impl_->videoDriver; }
+
+void Window::pushMouseDown(Vec2 design) {
+    const Vec2 p = impl_->designToPoint(design);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = SDL_GetWindowID(impl_->window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<Sint32>(std::lround(p.x));
+    e.button.y = static_cast<Sint32>(std::lround(p.y));
+    SDL_PushEvent(&e);
+}
+
+void Window::pushMouseUp(Vec2 design) {
+    const Vec2 p = impl_->designToPoint(design);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(impl_->window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_RELEASED;
+    e.button.x = static_cast<Sint32>(std::lround(p.x));
+    e.button.y = static_cast<Sint32>(std::lround(p.y));
+    SDL_PushEvent(&e);
+}
+
+void Window::pushMouseMove(Vec2 design) {
+    const Vec2 p = impl_->designToPoint(design);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(impl_->window);
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = static_cast<Sint32>(std::lround(p.x));
+    e.motion.y = static_cast<Sint32>(std::lround(p.y));
+    SDL_PushEvent(&e);
+}
+
+void Window::pushText(const std::string& utf8) {
+    // An SDL text event holds at most 31 bytes: split between whole characters.
+    const size_t limit = sizeof(SDL_TextInputEvent::text) - 1;
+    size_t start = 0;
+    while (start < utf8.size()) {
+        size_t end = std::min(start + limit, utf8.size());
+        while (end < utf8.size() && end > start && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = SDL_GetWindowID(impl_->window);
+        std::memcpy(e.text.text, utf8.data() + start, end - start);
+        SDL_PushEvent(&e);
+        start = end;
+    }
+}
+
+void Window::pushComposition(const std::string& utf8, int cursor) {
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING_EXT;
+    e.editExt.windowID = SDL_GetWindowID(impl_->window);
+    // pollEvents() frees the text, as the reader of these events must.
+    e.editExt.text = SDL_strdup(utf8.c_str());
+    e.editExt.start = cursor;
+    e.editExt.length = 0;
+    if (SDL_PushEvent(&e) != 1) SDL_free(e.editExt.text);
+}
+
+void Window::pushKey(TextKey key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(impl_->window);
+    e.key.state = SDL_PRESSED;
+    switch (key) {
+        case TextKey::Return: e.key.keysym.sym = SDLK_RETURN; e.key.keysym.scancode = SDL_SCANCODE_RETURN; break;
+        case TextKey::Escape: e.key.keysym.sym = SDLK_ESCAPE; e.key.keysym.scancode = SDL_SCANCODE_ESCAPE; break;
+        case TextKey::BackSpace:
+            e.key.keysym.sym = SDLK_BACKSPACE;
+            e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+            break;
+    }
+    SDL_PushEvent(&e);
+}
+
+void Window::pushMinimize() { pushWindowEvent(impl_->window, SDL_WINDOWEVENT_MINIMIZED); }
+void Window::pushRestore() { pushWindowEvent(impl_->window, SDL_WINDOWEVENT_RESTORED); }
+
+void Window::pushQuit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+void Window::setKeepScreenOn(bool on) {
+    if (on) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+}  // namespace engine

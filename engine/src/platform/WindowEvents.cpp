@@ -1,0 +1,111 @@
+// Translation of SDL events: mouse and fingers into one touch in design units, keys and text, lifecycle.
+#include <SDL.h>
+
+#include "WindowImpl.h"
+#include "engine/platform/TextInput.h"
+
+namespace engine {
+namespace {
+
+void translateKey(const SDL_KeyboardEvent& key) {
+    switch (key.keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: TextInput::deliverKey(TextKey::Return); break;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: TextInput::deliverKey(TextKey::Escape); break;
+        case SDLK_BACKSPACE: TextInput::deliverKey(TextKey::BackSpace); break;
+        default: break;
+    }
+}
+
+int compositionCursor(Sint32 start) { return start < 0 ? 0 : static_cast<int>(start); }
+
+}  // namespace
+
+void Window::pollEvents(WindowEventSink& sink) {
+    Impl& d = *impl_;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: sink.quitRequested(); break;
+
+            case SDL_MOUSEBUTTONDOWN:
+                // Fingers also arrive as synthetic mouse events: they are handled as fingers.
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (d.touchSource != Impl::TouchSource::None) break;
+                d.touchSource = Impl::TouchSource::Mouse;
+                d.lastTouch = d.pointToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                sink.touchBegan(d.lastTouch);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || d.touchSource != Impl::TouchSource::Mouse) break;
+                d.lastTouch = d.pointToDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                sink.touchMoved(d.lastTouch);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (d.touchSource != Impl::TouchSource::Mouse) break;
+                d.touchSource = Impl::TouchSource::None;
+                d.lastTouch = d.pointToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                sink.touchEnded(d.lastTouch);
+                break;
+
+            case SDL_FINGERDOWN: {
+                if (d.touchSource != Impl::TouchSource::None) break;  // other fingers wait
+                const Size px = graphics().outputPixels();
+                d.touchSource = Impl::TouchSource::Finger;
+                d.finger = e.tfinger.fingerId;
+                d.lastTouch = screenMapping().toDesign({e.tfinger.x * px.width, e.tfinger.y * px.height});
+                sink.touchBegan(d.lastTouch);
+                break;
+            }
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (d.touchSource != Impl::TouchSource::Finger || e.tfinger.fingerId != d.finger) break;
+                const Size px = graphics().outputPixels();
+                d.lastTouch = screenMapping().toDesign({e.tfinger.x * px.width, e.tfinger.y * px.height});
+                if (e.type == SDL_FINGERMOTION) {
+                    sink.touchMoved(d.lastTouch);
+                } else {
+                    d.touchSource = Impl::TouchSource::None;
+                    sink.touchEnded(d.lastTouch);
+                }
+                break;
+            }
+
+            case SDL_KEYDOWN: translateKey(e.key); break;
+            case SDL_TEXTINPUT:
+                if (TextInput::isActive()) TextInput::deliverText(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                if (TextInput::isActive()) TextInput::deliverComposition(e.edit.text, compositionCursor(e.edit.start));
+                break;
+            case SDL_TEXTEDITING_EXT:
+                if (TextInput::isActive()) {
+                    TextInput::deliverComposition(e.editExt.text, compositionCursor(e.editExt.start));
+                }
+                SDL_free(e.editExt.text);
+                break;
+
+            case SDL_APP_DIDENTERBACKGROUND: sink.enteredBackground(); break;
+            case SDL_APP_WILLENTERFOREGROUND: sink.enteredForeground(); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !d.minimized) {
+                    d.minimized = true;
+                    // A touch cannot go on while the window is away.
+                    if (d.touchSource != Impl::TouchSource::None) {
+                        d.touchSource = Impl::TouchSource::None;
+                        sink.touchCancelled(d.lastTouch);
+                    }
+                    sink.enteredBackground();
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && d.minimized) {
+                    d.minimized = false;
+                    sink.enteredForeground();
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// SDL state behind Window, shared by its creation code and its event translation.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/Window.h"
+
+namespace engine {
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<GraphicsDevice> graphics;
+    Size design;
+    std::string videoDriver;
+
+    // The one touch in progress: from the mouse, or from one finger.
+    enum class TouchSource { None, Mouse, Finger };
+    TouchSource touchSource = TouchSource::None;
+    SDL_FingerID finger = 0;
+    Vec2 lastTouch;
+    bool minimized = false;
+
+    // Window points (mouse coordinates) to design units and back.
+    float pixelsPerPoint() const;
+    Vec2 pointToDesign(float x, float y) const;
+    Vec2 designToPoint(Vec2 design) const;
+};
+
+// The open window, for platform code that has no handle on it (text input placement).
+Window::Impl*& activeWindow();
+
+}  // namespace engine

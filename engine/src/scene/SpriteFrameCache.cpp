@@ -1,0 +1,124 @@
+// Frame-list loading: resolving the list and its texture, and registering frames and aliases.
+#include "engine/scene/SpriteFrameCache.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameList.h"
+
+namespace engine {
+namespace {
+
+std::string directoryOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string withPngExtension(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash)
+                                 ? path.substr(0, dot) : path;
+    return stem + ".png";
+}
+
+// The texture of a list: the metadata's names beside the list, else the list's own name.
+std::string textureBeside(const std::string& plistPath, const SpriteFrameList& list) {
+    const std::string dir = directoryOf(plistPath);
+    for (const std::string& name : {list.textureFileName, list.realTextureFileName}) {
+        if (!name.empty() && FileUtils::isFileExist(dir + name)) return dir + name;
+    }
+    return withPngExtension(plistPath);
+}
+
+// A frame whose pixels leave the texture is malformed.
+bool fitsTexture(const SpriteFrameRecord& f, const Texture& texture) {
+    const float w = f.rotated ? f.rect.size.height : f.rect.size.width;
+    const float h = f.rotated ? f.rect.size.width : f.rect.size.height;
+    return f.rect.minX() + w <= texture.pixelsWide() && f.rect.minY() + h <= texture.pixelsHigh();
+}
+
+}  // namespace
+
+SpriteFrameCache& SpriteFrameCache::instance() {
+    // Never destroyed, like the texture cache its frames point into.
+    static SpriteFrameCache* cache = new SpriteFrameCache();
+    return *cache;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    return addSpriteFramesWithFile(plist, std::string());
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+    const std::string plistPath = FileUtils::fullPathForFilename(plist);
+    if (plistPath.empty()) {
+        logf(LogLevel::Error, "SPRITE", "cannot load frame list '%s' (no such file)", plist.c_str());
+        return false;
+    }
+    if (loadedLists_.count(plistPath)) return true;
+    return load(plistPath, textureFile);
+}
+
+bool SpriteFrameCache::isLoaded(const std::string& plist) const {
+    return loadedLists_.count(FileUtils::fullPathForFilename(plist)) > 0;
+}
+
+bool SpriteFrameCache::load(const std::string& plistPath, const std::string& textureFile) {
+    const std::optional<std::string> text = FileUtils::readFile(plistPath);
+    if (!text) {
+        logf(LogLevel::Error, "SPRITE", "cannot read frame list '%s'", plistPath.c_str());
+        return false;
+    }
+    std::optional<SpriteFrameList> list = readSpriteFrameList(*text, plistPath);
+    if (!list) return false;
+    const std::string texturePath = textureFile.empty() ? textureBeside(plistPath, *list) : textureFile;
+    RefPtr<Texture> texture = TextureCache::instance().addImage(texturePath);
+    if (!texture) {
+        logf(LogLevel::Error, "SPRITE", "cannot load frame list '%s' (texture '%s' missing)", plistPath.c_str(),
+             texturePath.c_str());
+        return false;
+    }
+    std::vector<std::string>& names = loadedLists_[plistPath];
+    for (const SpriteFrameRecord& record : list->frames) {
+        if (!fitsTexture(record, *texture)) {
+            logf(LogLevel::Warning, "SPRITE", "skipping frame '%s' in '%s' (outside the %dx%d texture)",
+                 record.name.c_str(), plistPath.c_str(), texture->pixelsWide(), texture->pixelsHigh());
+            continue;
+        }
+        RefPtr<SpriteFrame> frame =
+            SpriteFrame::create(texture, record.rect, record.rotated, record.offset, record.originalSize);
+        addSpriteFrame(frame, record.name);
+        names.push_back(record.name);
+        for (const std::string& alias : record.aliases) {
+            frames_[alias] = frame;
+            names.push_back(alias);
+        }
+    }
+    return true;
+}
+
+void SpriteFrameCache::addSpriteFrame(RefPtr<SpriteFrame> frame, const std::string& name) {
+    if (!frame) return;
+    frame->setName(name);
+    frames_[name] = std::move(frame);
+}
+
+RefPtr<SpriteFrame> SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    auto it = frames_.find(name);
+    return it == frames_.end() ? nullptr : it->second;
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
+    auto it = loadedLists_.find(FileUtils::fullPathForFilename(plist));
+    if (it == loadedLists_.end()) return;
+    for (const std::string& name : it->second) frames_.erase(name);
+    loadedLists_.erase(it);
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    frames_.clear();
+    loadedLists_.clear();
+}
+
+}  // namespace engine

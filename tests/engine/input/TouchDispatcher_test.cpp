@@ -1,0 +1,255 @@
+// Touch routing: who is asked first, claims, swallowing, and handlers that change the tree.
+#include "engine/input/TouchDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include "../scene/RunningTree.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+using namespace engine;
+using testing_support::RunningTree;
+using Log = std::vector<std::string>;
+
+// A rectangle that records what its listener hears and claims touches that begin inside it.
+struct Pad {
+    Pad(Log* log, const std::string& name, Rect area, bool swallow = true) {
+        node->setName(name);
+        node->setPosition(area.origin);
+        node->setContentSize(area.size);
+        listener->setSwallowTouches(swallow);
+        Node* raw = node.get();
+        listener->onTouchBegan = [log, raw, name](const Touch& touch) {
+            log->push_back(name + " began");
+            return raw->hitTest(touch.getLocation());
+        };
+        listener->onTouchMoved = [log, name](const Touch&) { log->push_back(name + " moved"); };
+        listener->onTouchEnded = [log, name](const Touch&) { log->push_back(name + " ended"); };
+        listener->onTouchCancelled = [log, name](const Touch&) { log->push_back(name + " cancelled"); };
+        node->addTouchListener(listener);
+    }
+    RefPtr<Node> node = Node::create();
+    RefPtr<TouchListener> listener = TouchListener::create();
+};
+
+RefPtr<TouchListener> fixedListener(Log* log, const std::string& name) {
+    RefPtr<TouchListener> listener = TouchListener::create();
+    listener->onTouchBegan = [log, name](const Touch&) {
+        log->push_back(name + " began");
+        return false;
+    };
+    return listener;
+}
+
+class Touches : public ::testing::Test {
+protected:
+    void tap(Vec2 point, int id = 0) {
+        tree.touches.touchBegan(id, point);
+        tree.touches.touchMoved(id, point + Vec2(1, 0));
+        tree.touches.touchEnded(id, point + Vec2(1, 0));
+    }
+    RunningTree tree;
+    Log log;
+};
+
+TEST_F(Touches, fixedPrioritiesGoAroundTheSceneGraphWhichIsAskedFrontToBack) {
+    // Drawing order: a, q (z -1 under b), b, r (z 1 over b). Nobody claims: the touch is outside every pad.
+    Pad a(&log, "a", {0, 0, 10, 10});
+    Pad b(&log, "b", {0, 0, 10, 10});
+    Pad q(&log, "q", {0, 0, 10, 10});
+    Pad r(&log, "r", {0, 0, 10, 10});
+    tree.scene->addChild(a.node);
+    tree.scene->addChild(b.node);
+    b.node->addChild(q.node, -1);
+    b.node->addChild(r.node, 1);
+    tree.touches.addListenerWithFixedPriority(fixedListener(&log, "after"), 5);
+    tree.touches.addListenerWithFixedPriority(fixedListener(&log, "zero"), 0);
+    tree.touches.addListenerWithFixedPriority(fixedListener(&log, "first"), -10);
+    tree.touches.addListenerWithFixedPriority(fixedListener(&log, "second"), -5);
+
+    tree.touches.touchBegan(0, {500, 500});
+    EXPECT_EQ(log, (Log{"first began", "second began", "r began", "b began", "q began", "a began",
+                        "zero began", "after began"}));
+
+    // Bringing a to the front of its equals makes it the first of the scene graph.
+    log.clear();
+    a.node->setLocalZOrder(0);
+    tree.touches.touchBegan(1, {500, 500});
+    EXPECT_EQ(log[2], "a began");
+}
+
+TEST_F(Touches, aSwallowingClaimKeepsTheTouchFromThoseBelowAndGetsItsMovesAndEnd) {
+    Pad below(&log, "below", {0, 0, 100, 100});
+    Pad above(&log, "above", {50, 50, 100, 100});
+    tree.scene->addChild(below.node);
+    tree.scene->addChild(above.node);
+
+    tap({75, 75});
+    EXPECT_EQ(log, (Log{"above began", "above moved", "above ended"}));
+
+    log.clear();
+    tap({25, 25});  // outside "above": it declines, so "below" is asked
+    EXPECT_EQ(log, (Log{"above began", "below began", "below moved", "below ended"}));
+}
+
+TEST_F(Touches, nonSwallowingClaimersShareTheTouch) {
+    Pad below(&log, "below", {0, 0, 100, 100});
+    Pad above(&log, "above", {0, 0, 100, 100}, /*swallow=*/false);
+    tree.scene->addChild(below.node);
+    tree.scene->addChild(above.node);
+    tap({50, 50});
+    EXPECT_EQ(
+        log, (Log{"above began", "below began", "above moved", "below moved", "above ended", "below ended"}));
+}
+
+TEST_F(Touches, aClaimedTouchDoesNotLeakToAListenerAddedInFrontDuringIt) {
+    Pad owner(&log, "owner", {0, 0, 100, 100});
+    tree.scene->addChild(owner.node);
+    tree.touches.touchBegan(0, {50, 50});
+    Pad newcomer(&log, "newcomer", {0, 0, 100, 100});
+    tree.scene->addChild(newcomer.node, 10);
+    tree.touches.touchMoved(0, {60, 60});
+    tree.touches.touchEnded(0, {60, 60});
+    EXPECT_EQ(log, (Log{"owner began", "owner moved", "owner ended"}));
+
+    log.clear();
+    tap({50, 50});
+    EXPECT_EQ(log, (Log{"newcomer began", "newcomer moved", "newcomer ended"}));
+}
+
+TEST_F(Touches, aListenerThatDoesNotClaimHearsNothingMoreOfTheTouch) {
+    Pad pad(&log, "pad", {0, 0, 10, 10});
+    tree.scene->addChild(pad.node);
+    tap({50, 50});
+    EXPECT_EQ(log, (Log{"pad began"}));
+}
+
+TEST_F(Touches, onlyListenersOfRunningVisibleUnpausedNodesAreAsked) {
+    struct Case {
+        const char* name;
+        std::function<void(Pad&, Node& parent)> spoil;
+    };
+    const Case cases[] = {
+        {"invisible node", [](Pad& pad, Node&) { pad.node->setVisible(false); }},
+        {"invisible ancestor", [](Pad&, Node& parent) { parent.setVisible(false); }},
+        {"paused node", [](Pad& pad, Node&) { pad.node->pause(); }},
+        {"removed from the tree", [](Pad& pad, Node&) { pad.node->removeFromParent(); }},
+        {"disabled listener", [](Pad& pad, Node&) { pad.listener->setEnabled(false); }},
+        {"listener taken off", [](Pad& pad, Node&) { pad.node->removeTouchListener(pad.listener); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        RefPtr<Node> parent = Node::create();
+        Pad pad(&log, "pad", {0, 0, 100, 100});
+        parent->addChild(pad.node);
+        tree.scene->addChild(parent);
+        c.spoil(pad, *parent);
+        tap({50, 50});
+        EXPECT_TRUE(log.empty());
+        parent->removeFromParent();
+    }
+}
+
+TEST_F(Touches, aHandlerMayRemoveItsOwnNodeAndItsSwallowStillHolds) {
+    Pad below(&log, "below", {0, 0, 100, 100});
+    tree.scene->addChild(below.node);
+    RefPtr<Node> popup = Node::create();
+    RefPtr<TouchListener> closer = TouchListener::create();
+    closer->setSwallowTouches(true);
+    Node* raw = popup.get();
+    closer->onTouchBegan = [this, raw](const Touch&) {
+        raw->removeFromParent();  // the scene held the last count
+        raw->setTag(1);           // still alive until the handler returns
+        log.push_back("popup closed");
+        return true;
+    };
+    closer->onTouchEnded = [this](const Touch&) { log.push_back("popup ended"); };
+    popup->addTouchListener(closer);
+    tree.scene->addChild(popup);
+    popup.reset();
+    closer.reset();
+
+    tap({50, 50});
+    EXPECT_EQ(log, (Log{"popup closed"}));
+    log.clear();
+    tap({50, 50});
+    EXPECT_EQ(log, (Log{"below began", "below moved", "below ended"}));
+}
+
+TEST_F(Touches, aClaimerRemovedDuringItsTouchGetsNothingMore) {
+    Pad first(&log, "first", {0, 0, 100, 100}, /*swallow=*/false);
+    Pad second(&log, "second", {0, 0, 100, 100}, /*swallow=*/false);
+    tree.scene->addChild(second.node);
+    tree.scene->addChild(first.node);
+    // The first claimer's move handler removes the second one.
+    first.listener->onTouchMoved = [&](const Touch&) {
+        log.push_back("first moved");
+        second.node->removeFromParent();
+    };
+    tap({50, 50});
+    EXPECT_EQ(log, (Log{"first began", "second began", "first moved", "first ended"}));
+}
+
+TEST_F(Touches, aClaimerThatTurnsInvisibleStillGetsTheEndOfItsTouch) {
+    Pad pad(&log, "pad", {0, 0, 100, 100});
+    tree.scene->addChild(pad.node);
+    tree.touches.touchBegan(0, {50, 50});
+    pad.node->setVisible(false);
+    tree.touches.touchEnded(0, {50, 50});
+    EXPECT_EQ(log, (Log{"pad began", "pad ended"}));
+}
+
+TEST_F(Touches, aTouchKnowsWhereItStartedAndWhereItWasBefore) {
+    RefPtr<Node> node = Node::create();
+    RefPtr<TouchListener> listener = TouchListener::create();
+    std::vector<Touch> seen;
+    listener->onTouchBegan = [&](const Touch& touch) {
+        seen.push_back(touch);
+        return true;
+    };
+    listener->onTouchMoved = [&](const Touch& touch) { seen.push_back(touch); };
+    listener->onTouchEnded = [&](const Touch& touch) { seen.push_back(touch); };
+    node->addTouchListener(listener);
+    tree.scene->addChild(node);
+    tree.touches.touchBegan(3, {10, 10});
+    tree.touches.touchMoved(3, {15, 12});
+    tree.touches.touchEnded(3, {20, 20});
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[1].getId(), 3);
+    EXPECT_EQ(seen[1].getDelta(), Vec2(5, 2));
+    EXPECT_EQ(seen[2].getStartLocation(), Vec2(10, 10));
+    EXPECT_EQ(seen[2].getPreviousLocation(), Vec2(15, 12));
+    EXPECT_EQ(seen[2].getLocation(), Vec2(20, 20));
+    EXPECT_EQ(tree.touches.activeTouchCount(), 0u);
+}
+
+TEST_F(Touches, aNewTouchWithAnIdStillDownCancelsTheOldOneAndCancelAllEndsEveryTouch) {
+    Pad pad(&log, "pad", {0, 0, 100, 100}, /*swallow=*/false);
+    tree.scene->addChild(pad.node);
+    tree.touches.touchBegan(0, {50, 50});
+    tree.touches.touchBegan(0, {60, 60});
+    tree.touches.touchBegan(1, {70, 70});
+    EXPECT_EQ(log, (Log{"pad began", "pad cancelled", "pad began", "pad began"}));
+    EXPECT_EQ(tree.touches.activeTouchCount(), 2u);
+
+    log.clear();
+    tree.touches.cancelAllTouches();
+    tree.touches.touchEnded(0, {60, 60});  // unknown by now: ignored
+    EXPECT_EQ(log, (Log{"pad cancelled", "pad cancelled"}));
+    EXPECT_EQ(tree.touches.activeTouchCount(), 0u);
+}
+
+TEST_F(Touches, aFixedPriorityListenerCanBeRemovedAndGetsNothingAfterwards) {
+    RefPtr<TouchListener> fixed = fixedListener(&log, "fixed");
+    tree.touches.addListenerWithFixedPriority(fixed, -1);
+    tap({0, 0});
+    tree.touches.removeListener(fixed);
+    tap({0, 0});
+    EXPECT_EQ(log, (Log{"fixed began"}));
+    EXPECT_FALSE(fixed->isRegistered());
+}
+
+}  // namespace

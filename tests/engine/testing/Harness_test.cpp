@@ -1,0 +1,100 @@
+// The harness boots headless, dumps the tree and takes screenshots at design resolution.
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/app/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/testing/FileUtilsStandIn.h"
+
+#include <rapidjson/document.h>
+
+namespace engine {
+namespace {
+
+TEST(Harness, bootsHeadlessOnADesignSizedWindowWithAFreshWritableDirectory) {
+    std::string writable;
+    {
+        Harness harness;
+        ASSERT_TRUE(harness.isReady());
+        writable = harness.getWritablePath();
+        EXPECT_TRUE(std::filesystem::is_directory(writable));
+        EXPECT_TRUE(std::filesystem::is_empty(writable));
+        EXPECT_EQ(FileUtils::writablePath(), writable + "/");
+        Window* window = harness.director().getWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->videoDriver(), "offscreen");
+        EXPECT_EQ(window->pixelSize(), Size(1242, 2208));
+        std::printf("headless render driver: %s\n", window->graphics().driverName().c_str());
+    }
+    EXPECT_FALSE(std::filesystem::exists(writable));
+}
+
+TEST(Harness, treeDumpDescribesEveryNodeInDesignUnits) {
+    Harness harness;
+    ASSERT_TRUE(harness.isReady());
+    EXPECT_EQ(harness.dumpTree(), "null");
+    RefPtr<Scene> scene = Scene::create();
+    RefPtr<ColorLayer> panel = ColorLayer::create({10, 20, 30, 200}, 100, 50);
+    panel->setPosition(40, 60);
+    panel->setScale(2);
+    panel->setTag(7);
+    panel->setName("panel \"one\"");
+    RefPtr<Sprite> missing = Sprite::create("absent.png");
+    missing->setVisible(false);
+    panel->addChild(missing, -3);
+    scene->addChild(panel, 5);
+    harness.director().runWithScene(scene);
+
+    rapidjson::Document doc;
+    doc.Parse(harness.dumpTree().c_str());
+    ASSERT_FALSE(doc.HasParseError());
+    EXPECT_STREQ(doc["class"].GetString(), "engine::Scene");
+    const auto& p = doc["children"][0];
+    EXPECT_STREQ(p["class"].GetString(), "engine::ColorLayer");
+    EXPECT_EQ(p["tag"].GetInt(), 7);
+    EXPECT_STREQ(p["name"].GetString(), "panel \"one\"");
+    EXPECT_EQ(p["z"].GetInt(), 5);
+    EXPECT_EQ(p["opacity"].GetInt(), 200);
+    EXPECT_EQ(p["color"][2].GetInt(), 30);
+    EXPECT_DOUBLE_EQ(p["position"][0].GetDouble(), 40);
+    // Anchor (0, 0) and scale 2: the world box starts at the position and is twice the size.
+    EXPECT_DOUBLE_EQ(p["bounds"][0].GetDouble(), 40);
+    EXPECT_DOUBLE_EQ(p["bounds"][1].GetDouble(), 60);
+    EXPECT_DOUBLE_EQ(p["bounds"][2].GetDouble(), 200);
+    EXPECT_DOUBLE_EQ(p["bounds"][3].GetDouble(), 100);
+    const auto& s = p["children"][0];
+    EXPECT_STREQ(s["class"].GetString(), "engine::Sprite");
+    EXPECT_FALSE(s["visible"].GetBool());
+    EXPECT_EQ(s["z"].GetInt(), -3);
+    EXPECT_STREQ(s["properties"]["image"].GetString(), "absent.png");
+}
+
+TEST(Harness, screenshotsAreDesignSizedPngsOfTheRunningScene) {
+    Harness harness;
+    ASSERT_TRUE(harness.isReady());
+    RefPtr<Scene> scene = Scene::create();
+    RefPtr<ColorLayer> corner = ColorLayer::create({255, 128, 0, 255}, 10, 10);
+    scene->addChild(corner);  // bottom-left corner of the design area
+    harness.director().runWithScene(scene);
+    harness.step();
+    const std::string path = harness.getWritablePath() + "/shot.png";
+    ASSERT_TRUE(harness.saveScreenshot(path));
+    std::optional<Image> shot = Image::load(path);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 1242);
+    EXPECT_EQ(shot->height(), 2208);
+    EXPECT_EQ(shot->at(5, 2208 - 5), Color4B(255, 128, 0, 255));
+    EXPECT_EQ(shot->at(20, 2208 - 5), Color4B(0, 0, 0, 255));
+    EXPECT_EQ(Harness::pixelAt(*shot, {5, 5}), Color4B(255, 128, 0, 255));
+}
+
+}  // namespace
+}  // namespace engine
