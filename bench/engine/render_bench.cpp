@@ -5,7 +5,6 @@
 #include <random>
 #include <vector>
 
-#include "../../tests/engine/testing/FileUtilsStandIn.h"  // until the engine's FileUtils lands
 #include "engine/app/Director.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GraphicsDevice.h"
