@@ -344,14 +344,16 @@ void word(cairo_t* cr, const std::string& w, const Look& l) {
 
 std::vector<TrimmedFrame> brimlarkFrames() {
     const Plate plates[] = {
-        {0, 310, 56, palette::kPink, true},
-        {1, 350, 66, Rgb::bytes(150, 110, 200), false},
-        {2, 560, 112, Rgb::bytes(110, 86, 160), true},
+        // Sized so that the placeholder, drawn at twice the name size on the two small plates,
+        // stays clear of the studs and stars at the ends.
+        {0, 340, 56, palette::kPink, true},
+        {1, 400, 66, Rgb::bytes(150, 110, 200), false},
+        {2, 580, 112, Rgb::bytes(110, 86, 160), true},
         {3, 620, 200, Rgb::bytes(220, 96, 140), false},
-        {27, 350, 66, palette::kBlue, false},
-        {28, 350, 66, Rgb::bytes(70, 170, 150), true},
-        {29, 350, 66, Rgb::bytes(236, 130, 70), false},
-        {30, 350, 66, Rgb::bytes(90, 90, 110), true},
+        {27, 400, 66, palette::kBlue, false},
+        {28, 400, 66, Rgb::bytes(70, 170, 150), true},
+        {29, 400, 66, Rgb::bytes(236, 130, 70), false},
+        {30, 400, 66, Rgb::bytes(90, 90, 110), true},
     };
     std::vector<Image> pictures(33);
     for (const Plate& p : plates) pictures[static_cast<std::size_t>(p.item)] = platePicture(p);

@@ -156,16 +156,19 @@ void paintBubble(cairo_t* cr, const Bubble& b, const Look& l, unsigned seed, boo
         featuredGlow(cr);
         cairo_restore(cr);
     }
-    // Tail and body as one shape: filled together, outlined together.
+    // Tail and body as one shape: both outlines first, then both fills over the inner halves of
+    // the outlines, so only the outer silhouette keeps a border.
     cairo_push_group(cr);
     tailPath(cr, b.shape, b.tailRight);
     bodyPath(cr, b.shape);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     draw::setColor(cr, b.border);
     cairo_set_line_width(cr, l.line * 2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
+    cairo_stroke(cr);
     draw::setColor(cr, b.fill);
+    tailPath(cr, b.shape, b.tailRight);
+    cairo_fill(cr);
+    bodyPath(cr, b.shape);
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
