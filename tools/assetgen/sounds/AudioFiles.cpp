@@ -52,7 +52,7 @@ void writeMp3(const std::filesystem::path& path, const Buffer& buffer, int kbps)
     lame_set_num_channels(lame.get(), buffer.channels);
     lame_set_mode(lame.get(), buffer.channels == 2 ? JOINT_STEREO : MONO);
     lame_set_brate(lame.get(), kbps);
-    lame_set_quality(lame.get(), 2);
+    lame_set_quality(lame.get(), 5);
     lame_set_bWriteVbrTag(lame.get(), 0);
     if (lame_init_params(lame.get()) < 0) throw std::runtime_error("SOUND: the MP3 encoder refused its settings");
 

@@ -52,16 +52,24 @@ float Noise::next() {
 void addTone(Buffer& out, const Tone& tone) {
     const auto first = static_cast<std::size_t>(tone.start * kSampleRate);
     const auto count = static_cast<std::size_t>(tone.length * kSampleRate);
-    const double glide = std::log(tone.f1 / tone.f0) / tone.length;
+    // The frequency glides by a constant factor per sample.
+    const double step = std::exp(std::log(tone.f1 / tone.f0) / (tone.length * kSampleRate));
+    // The decay is exponential, so it is a constant factor per sample once the attack is over.
+    const double fallStep = std::exp(-1.0 / (tone.decay * kSampleRate));
+    double fall = 1.0;
+    double f = tone.f0;
     double phase = 0.0;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        const double f = tone.f0 * std::exp(glide * t);
+        const double rise = tone.attack > 0.0 ? std::min(1.0, t / tone.attack) : 1.0;
+        if (t > tone.attack) fall *= fallStep;
+        if (fall < 1e-5) break;
+        const double level = rise * fall * std::min(1.0, (tone.length - t) / 0.004);
         phase += kTwoPi * f / kSampleRate;
+        f *= step;
         double v = 0.0;
         for (int h = 1; h <= tone.harmonics; h += 2) v += std::sin(phase * h) / h;
-        out.add(first + i, static_cast<float>(v * tone.gain * envelope(t, tone.length, tone.attack, tone.decay)),
-                tone.pan);
+        out.add(first + i, static_cast<float>(v * tone.gain * level), tone.pan);
     }
 }
 

@@ -2,6 +2,8 @@
 // ordinary items and precious things on a gold glow for the featured items 77 to 151.
 #include "stickers/Families.h"
 
+#include <algorithm>
+
 #include "stickers/Things.h"
 
 namespace assetgen::sticker {
@@ -15,14 +17,17 @@ const draw::Pattern kPatterns[] = {draw::Pattern::None, draw::Pattern::Dots, dra
                                    draw::Pattern::Hearts, draw::Pattern::Checks};
 }  // namespace
 
-std::vector<TrimmedFrame> objectFrames() {
+std::vector<TrimmedFrame> objectFrames(int sheet) {
     std::vector<TrimmedFrame> frames;
     const auto& everyday = everydayThings();
     const auto& fancy = fancyThings();
     const int kinds = static_cast<int>(everyday.size());
-    int ordinary = 0;
-    int featured = 0;
-    for (int n = 0; n < kCount; ++n) {
+    const int first = sheet == 0 ? 0 : kObjectsOnFirstSheet;
+    const int end = sheet == 0 ? kObjectsOnFirstSheet : kCount;
+    // Ordinal of the item among the ordinary or the featured items: what it shows depends on it.
+    int ordinary = std::min(first, kFeaturedFirst) + std::max(0, first - kFeaturedLast - 1);
+    int featured = std::clamp(first - kFeaturedFirst, 0, kFeaturedLast - kFeaturedFirst + 1);
+    for (int n = first; n < end; ++n) {
         const bool isFeatured = n >= kFeaturedFirst && n <= kFeaturedLast;
         Look look;
         Image picture;
