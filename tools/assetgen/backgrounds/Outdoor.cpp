@@ -135,8 +135,8 @@ void park(cairo_t* cr, int variant) {
     cloud(cr, 140, 170, 180, kWhite, 0.9);
     cloud(cr, 420, 300, 140, kWhite, 0.85);
     hills(cr, kW, kH, 560, 30, crowns[variant].mix(Rgb::bytes(150, 190, 230), 0.4), static_cast<unsigned>(variant + 1));
-    floor(cr, kW, kH, kFloor - 60, grounds[variant]);
-    hills(cr, kW, kH, kFloor - 50, 10, grounds[variant], static_cast<unsigned>(variant + 20));
+    floor(cr, kW, kH, kFloor - 40, grounds[variant]);
+    hills(cr, kW, kH, kFloor - 34, 8, grounds[variant], static_cast<unsigned>(variant + 20));
     const int kind = variant == 3 ? 2 : 0;
     tree(cr, 70, kFloor - 40, 300, crowns[variant], kind);
     tree(cr, 560, kFloor - 50, 260, crowns[variant].darker(0.05), kind);
@@ -195,26 +195,26 @@ void seaside(cairo_t* cr, int variant) {
     for (int i = 0; i < 4; ++i) waves(cr, kW, 560 + i * 40, 6, Rgb::bytes(255, 255, 255).mix(sky, 0.3));
     if (variant == 3) {
         // The deck of a ship: planks to the rail, ropes and a barrel.
-        planks(cr, kW, kH, kFloor - 140, Rgb::bytes(200, 150, 104));
-        draw::roundedRect(cr, -10, kFloor - 220, kW + 20, 20, 6);
+        planks(cr, kW, kH, kFloor - 40, Rgb::bytes(200, 150, 104));
+        draw::roundedRect(cr, -10, kFloor - 130, kW + 20, 20, 6);
         draw::shape(cr, Rgb::bytes(170, 110, 80), 3);
         for (double x = 20; x < kW; x += 60) {
-            draw::roundedRect(cr, x, kFloor - 200, 14, 64, 4);
+            draw::roundedRect(cr, x, kFloor - 110, 14, 70, 4);
             draw::shape(cr, Rgb::bytes(180, 120, 86), 2.5);
         }
         cairo_move_to(cr, 560, 0);
-        cairo_line_to(cr, 560, kFloor - 220);
+        cairo_line_to(cr, 560, kFloor - 130);
         draw::setColor(cr, Rgb::bytes(150, 100, 70));
         cairo_set_line_width(cr, 24);
         cairo_stroke(cr);
         cairo_move_to(cr, 560, 80);
-        cairo_line_to(cr, 380, kFloor - 220);
+        cairo_line_to(cr, 380, kFloor - 130);
         cairo_move_to(cr, 560, 200);
-        cairo_line_to(cr, 440, kFloor - 220);
+        cairo_line_to(cr, 440, kFloor - 130);
         draw::setColor(cr, Rgb::bytes(230, 210, 170));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        draw::roundedRect(cr, 40, kFloor - 100, 90, 110, 20);
+        draw::roundedRect(cr, 40, kFloor - 80, 90, 110, 20);
         draw::shape(cr, Rgb::bytes(190, 130, 90), 3);
         return;
     }
@@ -224,8 +224,8 @@ void seaside(cairo_t* cr, int variant) {
         hills(cr, kW, kH, kFloor - 10, 8, Rgb::bytes(250, 230, 190), 3);
         return;
     }
-    floor(cr, kW, kH, kFloor - 60, Rgb::bytes(250, 230, 190));
-    hills(cr, kW, kH, kFloor - 60, 10, Rgb::bytes(250, 230, 190), 7);
+    floor(cr, kW, kH, kFloor - 40, Rgb::bytes(250, 230, 190));
+    hills(cr, kW, kH, kFloor - 40, 8, Rgb::bytes(250, 230, 190), 7);
     palm(cr, 60, kFloor - 30, 360);
     if (variant == 2) {
         ship(cr, 420, 500, 0.9, Rgb::bytes(170, 110, 80));

@@ -381,10 +381,11 @@ void teddy(cairo_t* cr) {
 }
 
 void bubble(cairo_t* cr) {
-    cairo_move_to(cr, -14, 20);
+    cairo_move_to(cr, -14, 16);
     cairo_line_to(cr, -30, 40);
-    cairo_line_to(cr, 0, 22);
+    cairo_line_to(cr, 0, 18);
     cairo_close_path(cr);
+    fill(cr, palette::kWhite);
     ellipse(cr, 0, -4, 44, 30);
     fill(cr, palette::kWhite);
     for (int i = -1; i <= 1; ++i) {
