@@ -103,6 +103,36 @@ void diamond(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_close_path(cr);
 }
 
+void smoothPath(cairo_t* cr, const std::vector<Pt>& points, bool closed, double tension) {
+    const size_t n = points.size();
+    if (n < 2) return;
+    auto at = [&](long i) -> const Pt& {
+        if (closed) return points[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))];
+        return points[static_cast<size_t>(std::clamp(i, 0L, static_cast<long>(n) - 1))];
+    };
+    const double k = tension / 6.0;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, points[0].x, points[0].y);
+    const long segments = closed ? static_cast<long>(n) : static_cast<long>(n) - 1;
+    for (long i = 0; i < segments; ++i) {
+        const Pt& p0 = at(i - 1);
+        const Pt& p1 = at(i);
+        const Pt& p2 = at(i + 1);
+        const Pt& p3 = at(i + 2);
+        cairo_curve_to(cr, p1.x + (p2.x - p0.x) * k, p1.y + (p2.y - p0.y) * k, p2.x - (p3.x - p1.x) * k,
+                       p2.y - (p3.y - p1.y) * k, p2.x, p2.y);
+    }
+    if (closed) cairo_close_path(cr);
+}
+
+std::vector<Pt> mirrored(const std::vector<Pt>& half, double axis) {
+    std::vector<Pt> out = half;
+    for (auto it = half.rbegin(); it != half.rend(); ++it) {
+        if (it->x != axis) out.push_back({2 * axis - it->x, it->y});
+    }
+    return out;
+}
+
 void fillShaded(cairo_t* cr, const Rgb& fill, double shade) {
     const Box b = pathBox(cr);
     const double w = b.x1 - b.x0;

@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <vector>
+
 #include "Rgb.h"
 
 namespace assetgen::draw {
@@ -20,6 +22,17 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points);
 void heart(cairo_t* cr, double cx, double cy, double size);
 void diamond(cairo_t* cr, double cx, double cy, double rx, double ry);
+
+struct Pt {
+    double x = 0;
+    double y = 0;
+};
+// A smooth curve through the points (Catmull-Rom as Bezier segments); `tension` 1 is the usual
+// curve, 0 gives straight lines. A closed curve joins the last point back to the first.
+void smoothPath(cairo_t* cr, const std::vector<Pt>& points, bool closed, double tension = 1.0);
+// The points followed by their mirror images (x -> 2 * axis - x) in reverse order: one outline of
+// a left-right symmetric shape from half of it. Points on the axis are not repeated.
+std::vector<Pt> mirrored(const std::vector<Pt>& half, double axis = 0.0);
 
 // Fills the current path with the colour, lighter towards the upper left and a little darker at
 // the far rim (`shade` is how much darker); the path is kept.

@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>

@@ -1,9 +1,11 @@
 // The resource generator: assetgen <output folder> [-j N]
 // Generates every resource into a fresh folder beside the output, then swaps it into place, so
 // an interrupted or failed run never leaves a partial tree under the output name.
+// assetgen --preview <folder> writes pictures of assembled characters instead, for looking at the art.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -11,6 +13,7 @@
 
 #include "JobRunner.h"
 #include "Jobs.h"
+#include "character/Preview.h"
 
 namespace fs = std::filesystem;
 
@@ -18,13 +21,16 @@ namespace {
 
 struct Options {
     fs::path output;
+    fs::path preview;
     int threads = 0;
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "-j" && i + 1 < argc) {
+        if (arg == "--preview" && i + 1 < argc) {
+            options.preview = argv[++i];
+        } else if (arg == "-j" && i + 1 < argc) {
             options.threads = std::atoi(argv[++i]);
         } else if (arg.rfind("-j", 0) == 0 && arg.size() > 2) {
             options.threads = std::atoi(arg.c_str() + 2);
@@ -35,7 +41,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
         }
     }
     if (options.threads <= 0) options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return !options.output.empty();
+    return options.output.empty() != options.preview.empty();
 }
 
 bool removeTree(const fs::path& path) {
@@ -71,8 +77,17 @@ bool swapInto(const fs::path& fresh, const fs::path& output) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: assetgen <output folder> [-j N]\n");
+        std::fprintf(stderr, "usage: assetgen <output folder> [-j N] | assetgen --preview <folder>\n");
         return 2;
+    }
+    if (!options.preview.empty()) {
+        try {
+            assetgen::character::writePreviews(options.preview);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "assetgen: preview: %s\n", e.what());
+            return 1;
+        }
+        return 0;
     }
     const fs::path output = fs::absolute(options.output).lexically_normal();
     fs::path fresh = output;
