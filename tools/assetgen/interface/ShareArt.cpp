@@ -104,16 +104,27 @@ void writeSharePanels(const std::filesystem::path& root) {
         cairo_set_dash(cr, nullptr, 0, 0);
         cornerHeart(cr, w / 2, 28, 56);
     });
+    // The settings panel, centred on the screen: the privacy button sits 700 above its middle, the
+    // three sound and exit buttons 250 above it and the close button near its bottom edge.
     writePicture(root, kShare + "img_setting_background.png", 1000, 1760, [](cairo_t* cr, double w, double h) {
         panel(cr, 8, 8, w - 16, h - 16, 70, palette::kCream, palette::kPink, 10);
-        // Header ribbon with a gear, above the buttons.
-        draw::roundedRect(cr, 60, 34, w - 120, 96, 48);
+        draw::roundedRect(cr, 90, 26, w - 180, 64, 32);
         draw::shape(cr, palette::kPink, 4);
-        pictogram(cr, Icon::Gear, w / 2, 82, 70, palette::kWhite);
-        draw::sparkles(cr, 80, 150, w - 160, 200, 10, 4, 22);
-        // A soft tray behind the three round buttons (centre +250 of the panel's middle).
+        pictogram(cr, Icon::Gear, w / 2, 58, 46, palette::kWhite);
+        // A soft tray behind the three round buttons.
         draw::roundedRect(cr, 60, h / 2 - 250 - 170, w - 120, 340, 60);
         draw::setColor(cr, Rgb::bytes(252, 228, 232));
+        cairo_fill(cr);
+        draw::sparkles(cr, 100, h / 2 - 60, w - 200, 180, 8, 4, 22);
+        // A sleepy moon over clouds fills the lower half above the close button.
+        pictogram(cr, Icon::Moon, w / 2, h / 2 + 330, 300, palette::kGold.lighter(0.55));
+        for (int i = 0; i < 5; ++i) {
+            draw::ellipse(cr, 150 + i * 175, h - 330 + (i % 2) * 30, 130, 70);
+        }
+        draw::setColor(cr, palette::kWhite);
+        cairo_fill(cr);
+        draw::roundedRect(cr, 30, h - 320, w - 60, 220, 40);
+        draw::setColor(cr, palette::kWhite);
         cairo_fill(cr);
     });
 }
