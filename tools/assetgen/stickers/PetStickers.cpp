@@ -13,7 +13,7 @@ using draw::ellipse;
 
 enum class Ears { Pointy, Floppy, Long, Round, None };
 enum class Tail { Curl, Wag, Puff, None };
-enum class Marks { None, Patch, Mask, Belly, Stripes, Spots };
+enum class Marks { None, Patch, Mask, Belly, Stripes, Spots, Snout };
 
 struct Species {
     const char* name;
@@ -164,7 +164,14 @@ void critter(cairo_t* cr, const Species& s, const Look& l) {
     draw::setColor(cr, s.fur.lighter(0.45));
     cairo_fill(cr);
     cuteFace(cr, 0, -14, 12, l);
-    ellipse(cr, 0, -8, 3.5, 2.5);
+    if (s.marks == Marks::Snout) {
+        ellipse(cr, 0, -4, 10, 7);
+        fillShape(cr, s.second, l);
+        ellipse(cr, -3.5, -4, 1.8, 2.6);
+        ellipse(cr, 3.5, -4, 1.8, 2.6);
+    } else {
+        ellipse(cr, 0, -8, 3.5, 2.5);
+    }
     draw::setColor(cr, kInk);
     cairo_fill(cr);
     if (s.ears == Ears::Pointy && s.marks != Marks::Mask) {
@@ -340,7 +347,7 @@ std::vector<TrimmedFrame> petFrames() {
         {"panda", white, black, Ears::Round, Tail::None, Marks::Mask},
         {"fox", Rgb::bytes(244, 150, 90), white, Ears::Pointy, Tail::Wag, Marks::Belly},
         {"koala", grey, white, Ears::Round, Tail::None, Marks::Belly},
-        {"pig", pink, pink.darker(0.15), Ears::Pointy, Tail::Curl, Marks::None},
+        {"pig", pink, pink.darker(0.12), Ears::Round, Tail::Curl, Marks::Snout},
         {"shiba", Rgb::bytes(236, 170, 100), white, Ears::Pointy, Tail::Curl, Marks::Belly},
         {"kitten", Rgb::bytes(214, 200, 236), white, Ears::Pointy, Tail::Curl, Marks::Belly},
         {"puppy", Rgb::bytes(250, 220, 170), brown, Ears::Floppy, Tail::Wag, Marks::Patch},
