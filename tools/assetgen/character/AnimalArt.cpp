@@ -196,7 +196,6 @@ Image bareForearms() {
 
 PartPictures drawAnimal(int item) {
     PartCanvas canvas(kAnimal);
-    if (item == 0) return {canvas.finish(), {}};
     suit(canvas.cr(), animalLook(item));
     return {canvas.finish(), hasSkinLayer(kAnimal, item) ? bareForearms() : Image()};
 }

@@ -129,7 +129,6 @@ void furTrims(cairo_t* cr, const DressLook& d) {
 
 PartPictures drawChristmas(int item) {
     PartCanvas canvas(kChristmas);
-    if (item == 0) return {canvas.finish(), {}};
     Rng rng(Rng::seedOf({kChristmas, static_cast<uint64_t>(item)}));
     cairo_t* cr = canvas.cr();
     const bool bare = hasSkinLayer(kChristmas, item);

@@ -189,7 +189,6 @@ void wing(cairo_t* cr, const WingLook& w) {
 
 PartPictures drawWing(int item) {
     PartCanvas canvas(kWing);
-    if (item == 0) return {canvas.finish(), {}};
     const WingLook w = wingLook(item);
     cairo_t* cr = canvas.cr();
     for (const int side : {-1, 1}) {
