@@ -1,4 +1,6 @@
-// The lunadex binary: options, the desktop host as the device bridge, then the application in a window or headless.
+// The lunadex binary: options, the desktop host as the device bridge, then the application in a window or
+// headless.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,7 +52,8 @@ std::string executableDirectory(const char* argv0) {
     return exe.parent_path().string();
 }
 
-// --dump-store: every key of the store in the writable directory, without creating a store where there is none.
+// --dump-store: every key of the store in the writable directory, without creating a store where there is
+// none.
 int dumpStore() {
     const std::string path = engine::FileUtils::writablePath() + "settings.sqlite";
     std::error_code error;
@@ -97,10 +100,11 @@ int main(int argc, char** argv) {
     } else {
         std::string searched;
         for (const std::string& place : resources.searched) searched += "\n  " + place;
-        std::fprintf(stderr,
-                     "lunadex: no resource directory found; pictures, fonts and sounds will be missing. Looked in:%s\n"
-                     "Build the 'resources' target or set LUNADEX_RESOURCES to the resource directory.\n",
-                     searched.c_str());
+        std::fprintf(
+            stderr,
+            "lunadex: no resource directory found; pictures, fonts and sounds will be missing. Looked in:%s\n"
+            "Build the 'resources' target or set LUNADEX_RESOURCES to the resource directory.\n",
+            searched.c_str());
     }
     engine::FileUtils::setSearchPaths(searchPaths);
 
@@ -121,8 +125,10 @@ int main(int argc, char** argv) {
         harness.writablePath = engine::FileUtils::writablePath();
         harness.searchPaths = searchPaths;
         if (options.windowScale > 0) {
-            harness.windowWidth = static_cast<int>(LunadexApplication::kDesignSize.width * options.windowScale + 0.5f);
-            harness.windowHeight = static_cast<int>(LunadexApplication::kDesignSize.height * options.windowScale + 0.5f);
+            harness.windowWidth =
+                static_cast<int>(std::lround(LunadexApplication::kDesignSize.width * options.windowScale));
+            harness.windowHeight =
+                static_cast<int>(std::lround(LunadexApplication::kDesignSize.height * options.windowScale));
         }
         auto headless = std::make_unique<HeadlessDriver>(std::move(harness));
         if (!headless->isReady()) {

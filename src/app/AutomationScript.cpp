@@ -19,11 +19,19 @@ struct VerbForm {
 };
 
 constexpr VerbForm kForms[] = {
-    {"wait", Verb::Wait, 1},         {"tap", Verb::Tap, 2},   {"down", Verb::Down, 2},
-    {"move", Verb::Move, 2},         {"up", Verb::Up, 2},     {"drag", Verb::Drag, 5},
-    {"type", Verb::Type, -1},        {"key", Verb::Key, -1},  {"shot", Verb::Shot, -1},
-    {"dump", Verb::Dump, -1},        {"background", Verb::Background, 0},
-    {"foreground", Verb::Foreground, 0}, {"quit", Verb::Quit, 0},
+    {"wait", Verb::Wait, 1},
+    {"tap", Verb::Tap, 2},
+    {"down", Verb::Down, 2},
+    {"move", Verb::Move, 2},
+    {"up", Verb::Up, 2},
+    {"drag", Verb::Drag, 5},
+    {"type", Verb::Type, -1},
+    {"key", Verb::Key, -1},
+    {"shot", Verb::Shot, -1},
+    {"dump", Verb::Dump, -1},
+    {"background", Verb::Background, 0},
+    {"foreground", Verb::Foreground, 0},
+    {"quit", Verb::Quit, 0},
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -98,8 +106,8 @@ std::string parseLine(const std::string& line, engine::Size screen, ScriptComman
         const double x = values[index], y = values[index + 1];
         if (x < 0 || y < 0 || x > screen.width || y > screen.height) {
             std::ostringstream message;
-            message << "point (" << parts[index] << ", " << parts[index + 1] << ") is off the screen (0.." << screen.width
-                    << ", 0.." << screen.height << ")";
+            message << "point (" << parts[index] << ", " << parts[index + 1] << ") is off the screen (0.."
+                    << screen.width << ", 0.." << screen.height << ")";
             return message.str();
         }
         out = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
@@ -127,7 +135,8 @@ std::string parseLine(const std::string& line, engine::Size screen, ScriptComman
 
 }  // namespace
 
-AutomationScript AutomationScript::parse(const std::string& text, const std::string& sourceName, engine::Size screen) {
+AutomationScript AutomationScript::parse(const std::string& text, const std::string& sourceName,
+                                         engine::Size screen) {
     AutomationScript script;
     std::istringstream in(text);
     int number = 0;
@@ -142,7 +151,9 @@ AutomationScript AutomationScript::parse(const std::string& text, const std::str
         const std::string problem = parseLine(line, screen, command);
         if (!problem.empty()) {
             script.commands.clear();
-            script.error = sourceName + ":" + std::to_string(number) + ": " + problem + ": " + line;
+            script.error = sourceName + ":" + std::to_string(number) + ": ";
+            script.error += problem + ": ";
+            script.error += line;
             return script;
         }
         script.commands.push_back(std::move(command));

@@ -14,7 +14,8 @@ struct ScriptCommand {
     Verb verb = Verb::Quit;
     // Line number in the script, from 1.
     int line = 0;
-    // Points in design units, origin bottom left, y up: tap, down, move, up use `at`; drag goes from `at` to `to`.
+    // Points in design units, origin bottom left, y up: tap, down, move, up use `at`; drag goes from `at` to
+    // `to`.
     engine::Vec2 at;
     engine::Vec2 to;
     // wait and drag.
@@ -32,7 +33,8 @@ struct AutomationScript {
     // Blank lines and lines whose first visible character is '#' are skipped.
     // Points must lie on the screen of size `screen`. `type`, `shot` and
     // `dump` take the rest of the line, spaces included.
-    static AutomationScript parse(const std::string& text, const std::string& sourceName, engine::Size screen);
+    static AutomationScript parse(const std::string& text, const std::string& sourceName,
+                                  engine::Size screen);
     // Reads and parses a file; a file that cannot be read is an error too.
     static AutomationScript load(const std::string& path, engine::Size screen);
 };

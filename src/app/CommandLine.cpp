@@ -23,13 +23,75 @@ bool isWebAddress(const std::string& text) {
     return false;
 }
 
+// Stores the value of one option; returns why it is not valid, or "".
+using ValueSetter = std::string (*)(const std::string& value, CommandLineOptions& options);
+
+std::string setNumber(const std::string& value, double& out) {
+    const std::optional<double> number = positiveNumber(value);
+    if (!number) return "needs a number above 0, not '" + value + "'";
+    out = *number;
+    return "";
+}
+
+std::string setText(const std::string& value, std::string& out) {
+    if (value.empty()) return "needs a non-empty value";
+    out = value;
+    return "";
+}
+
+struct ValueOption {
+    const char* name;
+    ValueSetter set;
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {"--country",
+     [](const std::string& v, CommandLineOptions& o) {
+         o.country = v;
+         return std::string();
+     }},
+    {"--data-dir", [](const std::string& v, CommandLineOptions& o) { return setText(v, o.dataDir); }},
+    {"--window-scale",
+     [](const std::string& v, CommandLineOptions& o) {
+         double scale = 0;
+         std::string problem = setNumber(v, scale);
+         o.windowScale = static_cast<float>(scale);
+         return problem;
+     }},
+    {"--script", [](const std::string& v, CommandLineOptions& o) { return setText(v, o.scriptPath); }},
+    {"--seconds",
+     [](const std::string& v, CommandLineOptions& o) {
+         double seconds = 0;
+         std::string problem = setNumber(v, seconds);
+         if (problem.empty()) o.seconds = seconds;
+         return problem;
+     }},
+    {"--screenshot",
+     [](const std::string& v, CommandLineOptions& o) { return setText(v, o.screenshotPath); }},
+    {"--dump-tree", [](const std::string& v, CommandLineOptions& o) { return setText(v, o.dumpTreePath); }},
+    {"--policy-url", [](const std::string& v, CommandLineOptions& o) { return setText(v, o.policyUrl); }},
+};
+
+const ValueOption* valueOption(const std::string& name) {
+    for (const ValueOption& option : kValueOptions) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
+bool* flag(const std::string& name, CommandLineOptions& options) {
+    if (name == "--headless") return &options.headless;
+    if (name == "--dump-store") return &options.dumpStore;
+    if (name == "--help" || name == "-h") return &options.help;
+    return nullptr;
+}
+
 }  // namespace
 
 CommandLine CommandLine::parse(const std::vector<std::string>& args,
                                const std::optional<std::string>& policyUrlVariable) {
     CommandLine result;
     CommandLineOptions& o = result.options;
-    std::optional<std::string> policyUrl = policyUrlVariable;
     const auto fail = [&result](const std::string& message) {
         result.error = message;
         return result;
@@ -42,44 +104,25 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args,
             inlineValue = name.substr(equals + 1);
             name.resize(equals);
         }
-        const bool takesValue = name == "--country" || name == "--data-dir" || name == "--window-scale" ||
-                                name == "--script" || name == "--seconds" || name == "--screenshot" ||
-                                name == "--dump-tree" || name == "--policy-url";
-        const bool isFlag = name == "--help" || name == "-h" || name == "--headless" || name == "--dump-store";
-        if (!takesValue && !isFlag) {
-            return fail(name.rfind("-", 0) == 0 ? "unknown option '" + args[i] + "'"
-                                                : "unexpected argument '" + args[i] + "'");
-        }
-        if (isFlag) {
+        if (bool* on = flag(name, o)) {
             if (inlineValue) return fail("option '" + name + "' takes no value");
-            if (name == "--headless") o.headless = true;
-            else if (name == "--dump-store") o.dumpStore = true;
-            else o.help = true;
+            *on = true;
             continue;
+        }
+        const ValueOption* option = valueOption(name);
+        if (!option) {
+            return fail(name.rfind('-', 0) == 0 ? "unknown option '" + args[i] + "'"
+                                                : "unexpected argument '" + args[i] + "'");
         }
         if (!inlineValue && i + 1 >= args.size()) return fail("option '" + name + "' needs a value");
         const std::string value = inlineValue ? *inlineValue : args[++i];
-        if (name == "--country") {
-            o.country = value;
-        } else if (name == "--window-scale" || name == "--seconds") {
-            const std::optional<double> number = positiveNumber(value);
-            if (!number) return fail("option '" + name + "' needs a number above 0, not '" + value + "'");
-            if (name == "--seconds") o.seconds = number;
-            else o.windowScale = static_cast<float>(*number);
-        } else {
-            if (value.empty()) return fail("option '" + name + "' needs a non-empty value");
-            if (name == "--data-dir") o.dataDir = value;
-            else if (name == "--script") o.scriptPath = value;
-            else if (name == "--screenshot") o.screenshotPath = value;
-            else if (name == "--dump-tree") o.dumpTreePath = value;
-            else policyUrl = value;
+        if (const std::string problem = option->set(value, o); !problem.empty()) {
+            return fail("option '" + name + "' " + problem);
         }
     }
-    if (policyUrl && !policyUrl->empty()) {
-        if (!isWebAddress(*policyUrl)) {
-            return fail("the policy address must start with http:// or https://, not '" + *policyUrl + "'");
-        }
-        o.policyUrl = *policyUrl;
+    if (o.policyUrl.empty() && policyUrlVariable) o.policyUrl = *policyUrlVariable;
+    if (!o.policyUrl.empty() && !isWebAddress(o.policyUrl)) {
+        return fail("the policy address must start with http:// or https://, not '" + o.policyUrl + "'");
     }
     return result;
 }
@@ -92,13 +135,16 @@ std::string CommandLine::usage() {
            "  --headless            no window: frames of 1/60 s of virtual time, as fast as they draw\n"
            "  --country CC          the device country code the host reports (KR, JP, US...)\n"
            "  --data-dir DIR        the writable directory: settings store, caches, analytics log\n"
-           "  --window-scale F      window size = 1242 x 2208 design units times F (default: fit the screen)\n"
+           "  --window-scale F      window size = 1242 x 2208 design units times F (default: fit the "
+           "screen)\n"
            "  --script FILE         plays an automation script (one command a line, see below)\n"
            "  --seconds S           ends the run after S seconds of application time\n"
            "  --screenshot FILE     writes a PNG of the screen (1242 x 2208) when the run ends\n"
            "  --dump-tree FILE      writes the node tree as JSON when the run ends\n"
-           "  --dump-store          prints every key of the settings store (key, type, value; tab-separated) and exits\n"
-           "  --policy-url URL      policy server address instead of the development one (also LUNADEX_POLICY_URL)\n"
+           "  --dump-store          prints every key of the settings store (key, type, value; tab-separated) "
+           "and exits\n"
+           "  --policy-url URL      policy server address instead of the development one (also "
+           "LUNADEX_POLICY_URL)\n"
            "  --help                prints this text\n"
            "\n"
            "Environment: LUNADEX_RESOURCES (the resource directory), LUNADEX_COUNTRY, LUNADEX_POLICY_URL.\n"

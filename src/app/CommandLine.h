@@ -32,6 +32,7 @@ struct CommandLine {
 
     // `args` are the arguments after the program name. Each option takes its
     // value as the next argument or after '=' (--seconds=2).
-    static CommandLine parse(const std::vector<std::string>& args, const std::optional<std::string>& policyUrlVariable);
+    static CommandLine parse(const std::vector<std::string>& args,
+                             const std::optional<std::string>& policyUrlVariable);
     static std::string usage();
 };

@@ -1,4 +1,5 @@
-// The world layer: forwards the game scene's lifecycle to the background, character, canvas and capture managers.
+// The world layer: forwards the game scene's lifecycle to the background, character, canvas and capture
+// managers.
 #include "app/GameLayer.h"
 
 #include "app/CaptureAndShareManager.h"

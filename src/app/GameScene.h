@@ -1,4 +1,5 @@
-// The scene in which the user works once the title is left: the world layer, the interface layer and the touch effects.
+// The scene in which the user works once the title is left: the world layer, the interface layer and the
+// touch effects.
 #pragma once
 
 #include "engine/scene/Layer.h"

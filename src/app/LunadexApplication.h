@@ -1,4 +1,5 @@
-// The application entry: what the engine calls at launch and when the application leaves and regains the screen.
+// The application entry: what the engine calls at launch and when the application leaves and regains the
+// screen.
 #pragma once
 
 #include "engine/app/Application.h"

@@ -27,9 +27,10 @@ ResourceLocation ResourceLocator::locate(const std::optional<std::string>& overr
         return location;
     }
     const std::filesystem::path beside(executableDirectory);
-    for (const std::string& candidate : {(beside / "resources").string(),
-                                         (beside / ".." / "share" / "lunadex" / "resources").lexically_normal().string(),
-                                         installedDirectory}) {
+    for (const std::string& candidate :
+         {(beside / "resources").string(),
+          (beside / ".." / "share" / "lunadex" / "resources").lexically_normal().string(),
+          installedDirectory}) {
         if (candidate.empty()) continue;
         location.searched.push_back(candidate);
         if (isDirectory(candidate)) {

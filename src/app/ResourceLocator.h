@@ -20,5 +20,6 @@ struct ResourceLocator {
     // "../share/lunadex/resources" from the executable (an installed tree
     // moved as a whole); `installedDirectory` (where the build installs it).
     static ResourceLocation locate(const std::optional<std::string>& overrideDirectory,
-                                   const std::string& executableDirectory, const std::string& installedDirectory);
+                                   const std::string& executableDirectory,
+                                   const std::string& installedDirectory);
 };

@@ -1,4 +1,5 @@
-// What a run of the application is driven through: frames, input on the platform's event path, pictures of it.
+// What a run of the application is driven through: frames, input on the platform's event path, pictures of
+// it.
 #pragma once
 
 #include <string>

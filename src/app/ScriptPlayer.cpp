@@ -57,21 +57,35 @@ void ScriptPlayer::drag(const ScriptCommand& command) {
 void ScriptPlayer::perform(const ScriptCommand& command) {
     using Verb = ScriptCommand::Verb;
     switch (command.verb) {
-        case Verb::Wait: runFor(command.seconds); break;
+        case Verb::Wait:
+            runFor(command.seconds);
+            break;
         case Verb::Tap:
             driver_.touchDown(command.at);
             driver_.touchUp(command.at);
             break;
-        case Verb::Down: driver_.touchDown(command.at); break;
-        case Verb::Move: driver_.touchMove(command.at); break;
-        case Verb::Up: driver_.touchUp(command.at); break;
-        case Verb::Drag: drag(command); break;
-        case Verb::Type: driver_.type(command.text); break;
-        case Verb::Key: driver_.key(command.key); break;
+        case Verb::Down:
+            driver_.touchDown(command.at);
+            break;
+        case Verb::Move:
+            driver_.touchMove(command.at);
+            break;
+        case Verb::Up:
+            driver_.touchUp(command.at);
+            break;
+        case Verb::Drag:
+            drag(command);
+            break;
+        case Verb::Type:
+            driver_.type(command.text);
+            break;
+        case Verb::Key:
+            driver_.key(command.key);
+            break;
         case Verb::Shot:
         case Verb::Dump: {
-            const bool written =
-                command.verb == Verb::Shot ? driver_.saveScreenshot(command.text) : driver_.saveTree(command.text);
+            const bool written = command.verb == Verb::Shot ? driver_.saveScreenshot(command.text)
+                                                            : driver_.saveTree(command.text);
             if (!written) {
                 engine::logf(engine::LogLevel::Error, "SCRIPT", "line %d: cannot write '%s'", command.line,
                              command.text.c_str());
@@ -79,8 +93,14 @@ void ScriptPlayer::perform(const ScriptCommand& command) {
             }
             break;
         }
-        case Verb::Background: driver_.background(); break;
-        case Verb::Foreground: driver_.foreground(); break;
-        case Verb::Quit: stopped_ = true; break;
+        case Verb::Background:
+            driver_.background();
+            break;
+        case Verb::Foreground:
+            driver_.foreground();
+            break;
+        case Verb::Quit:
+            stopped_ = true;
+            break;
     }
 }

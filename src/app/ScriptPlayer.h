@@ -16,7 +16,8 @@ public:
     // Plays the commands in order until they end, `quit`, the application
     // ends or the limit is reached. `drag` moves once per frame.
     void play(const std::vector<ScriptCommand>& commands);
-    // Runs frames until the application ends or the limit is reached; with no limit, until the application ends.
+    // Runs frames until the application ends or the limit is reached; with no limit, until the application
+    // ends.
     void runOn();
 
     // quit, the application's end or the limit stopped the run.

@@ -5,10 +5,14 @@ namespace {
 
 const char* typeName(engine::SettingsStore::ValueType type) {
     switch (type) {
-        case engine::SettingsStore::ValueType::Bool: return "bool";
-        case engine::SettingsStore::ValueType::Integer: return "integer";
-        case engine::SettingsStore::ValueType::Float: return "float";
-        case engine::SettingsStore::ValueType::String: return "string";
+        case engine::SettingsStore::ValueType::Bool:
+            return "bool";
+        case engine::SettingsStore::ValueType::Integer:
+            return "integer";
+        case engine::SettingsStore::ValueType::Float:
+            return "float";
+        case engine::SettingsStore::ValueType::String:
+            return "string";
     }
     return "string";
 }
@@ -16,11 +20,20 @@ const char* typeName(engine::SettingsStore::ValueType type) {
 void appendEscaped(std::string& out, const std::string& text) {
     for (const char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out += c;
         }
     }
 }

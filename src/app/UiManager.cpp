@@ -60,8 +60,9 @@ void UiManager::changeView(bool toEdit) {
         ViewSlide::blockTouches(*viewLayer);
         if (editLayer) {
             ViewSlide::blockTouches(*editLayer);
-            editLayer->runAction(engine::Sequence::create(
-                engine::MoveTo::create(ViewSlide::kSeconds, {-visibleWidth, 0}), engine::RemoveSelf::create()));
+            editLayer->runAction(
+                engine::Sequence::create(engine::MoveTo::create(ViewSlide::kSeconds, {-visibleWidth, 0}),
+                                         engine::RemoveSelf::create()));
             editLayer = nullptr;
         }
         ViewSlide::moveTo(*viewLayer, {0, 0});

@@ -1,4 +1,5 @@
-// The interface manager: the view screen, the editor screen, the top guide strip and the switch between the screens.
+// The interface manager: the view screen, the editor screen, the top guide strip and the switch between the
+// screens.
 #pragma once
 
 #include "app/BaseManager.h"

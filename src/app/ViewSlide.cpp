@@ -15,7 +15,8 @@ void moveTo(engine::Node& node, engine::Vec2 destination) {
 
 void blockTouches(engine::Node& node) {
     engine::RefPtr<TouchBlockLayer> block = TouchBlockLayer::create();
-    block->runAction(engine::Sequence::create(engine::DelayTime::create(kSeconds), engine::RemoveSelf::create()));
+    block->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kSeconds), engine::RemoveSelf::create()));
     node.addChild(block, 0);
 }
 

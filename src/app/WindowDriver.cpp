@@ -93,8 +93,9 @@ bool WindowDriver::saveScreenshot(const std::string& path) {
     const engine::Size design = director().getDesignResolution();
     engine::Scene* scene = director().getRunningScene();
     std::optional<engine::Image> shot =
-        scene ? director().renderToImage(*scene, {0, 0, design.width, design.height})
-              : engine::Image(static_cast<int>(design.width), static_cast<int>(design.height), {0, 0, 0, 255});
+        scene
+            ? director().renderToImage(*scene, {0, 0, design.width, design.height})
+            : engine::Image(static_cast<int>(design.width), static_cast<int>(design.height), {0, 0, 0, 255});
     return shot && shot->savePng(path, false);
 }
 

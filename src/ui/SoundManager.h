@@ -1,4 +1,5 @@
-// The one way the application plays sound: the looping music track and short effects, each behind its mute flag.
+// The one way the application plays sound: the looping music track and short effects, each behind its mute
+// flag.
 #pragma once
 
 #include <string>

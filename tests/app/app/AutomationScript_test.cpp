@@ -94,7 +94,8 @@ TEST(AutomationScriptTest, aBadLineRejectsTheWholeScriptNamingTheLine) {
 TEST(AutomationScriptTest, loadingReadsTheFileAndNamesAMissingOne) {
     testing_support::TemporaryDirectory dir;
     std::ofstream(dir.file("s.txt")) << "wait 1\nbogus\n";
-    EXPECT_EQ(AutomationScript::load(dir.file("s.txt"), kScreen).error, dir.file("s.txt") + ":2: unknown command 'bogus': bogus");
+    EXPECT_EQ(AutomationScript::load(dir.file("s.txt"), kScreen).error,
+              dir.file("s.txt") + ":2: unknown command 'bogus': bogus");
     EXPECT_EQ(AutomationScript::load(dir.file("none.txt"), kScreen).error,
               "cannot read the script '" + dir.file("none.txt") + "'");
 }

@@ -9,10 +9,11 @@
 namespace {
 
 TEST(CommandLineTest, readsEveryOptionInBothSpellings) {
-    const CommandLine line = CommandLine::parse(
-        {"--headless", "--country", "KR", "--data-dir=/tmp/d", "--window-scale", "0.5", "--script", "s.txt",
-         "--seconds=2.5", "--screenshot", "out.png", "--dump-tree", "tree.json", "--policy-url", "http://127.0.0.1:9/"},
-        std::nullopt);
+    const CommandLine line =
+        CommandLine::parse({"--headless", "--country", "KR", "--data-dir=/tmp/d", "--window-scale", "0.5",
+                            "--script", "s.txt", "--seconds=2.5", "--screenshot", "out.png", "--dump-tree",
+                            "tree.json", "--policy-url", "http://127.0.0.1:9/"},
+                           std::nullopt);
     ASSERT_EQ(line.error, "");
     const CommandLineOptions& o = line.options;
     EXPECT_TRUE(o.headless);
@@ -39,8 +40,9 @@ TEST(CommandLineTest, withoutArgumentsTheWindowFitsTheScreenAndNothingIsLimited)
 
 TEST(CommandLineTest, thePolicyAddressComesFromTheOptionElseTheEnvironment) {
     EXPECT_EQ(CommandLine::parse({}, "https://env.example/").options.policyUrl, "https://env.example/");
-    EXPECT_EQ(CommandLine::parse({"--policy-url", "http://opt.example/"}, "https://env.example/").options.policyUrl,
-              "http://opt.example/");
+    EXPECT_EQ(
+        CommandLine::parse({"--policy-url", "http://opt.example/"}, "https://env.example/").options.policyUrl,
+        "http://opt.example/");
     EXPECT_EQ(CommandLine::parse({}, std::string()).options.policyUrl, "");
 }
 
@@ -60,13 +62,16 @@ TEST(CommandLineTest, badArgumentsAreRejectedWithAMessageNamingThem) {
         {{"--window-scale", "inf"}, "not 'inf'"},
         {{"--headless=yes"}, "option '--headless' takes no value"},
         {{"--script="}, "option '--script' needs a non-empty value"},
-        {{"--policy-url", "file:///etc/passwd"}, "must start with http:// or https://, not 'file:///etc/passwd'"},
+        {{"--policy-url", "file:///etc/passwd"},
+         "must start with http:// or https://, not 'file:///etc/passwd'"},
     };
     for (const Case& c : cases) {
         const CommandLine line = CommandLine::parse(c.args, std::nullopt);
-        EXPECT_NE(line.error.find(c.message), std::string::npos) << "'" << line.error << "' lacks '" << c.message << "'";
+        EXPECT_NE(line.error.find(c.message), std::string::npos)
+            << "'" << line.error << "' lacks '" << c.message << "'";
     }
-    EXPECT_NE(CommandLine::parse({}, "ftp://env.example/").error.find("ftp://env.example/"), std::string::npos);
+    EXPECT_NE(CommandLine::parse({}, "ftp://env.example/").error.find("ftp://env.example/"),
+              std::string::npos);
 }
 
 TEST(CommandLineTest, theCountryIsPassedAsGiven) {

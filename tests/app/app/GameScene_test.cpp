@@ -1,14 +1,17 @@
-// The game scene: its layers and depths, its music, its managers, and the switch between the view and the editor.
+// The game scene: its layers and depths, its music, its managers, and the switch between the view and the
+// editor.
+#include "app/GameScene.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "LaunchedApp.h"
 #include "app/CaptureAndShareManager.h"
 #include "app/CharacterManager.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"
 #include "app/GameLayer.h"
-#include "app/GameScene.h"
 #include "app/UiLayer.h"
 #include "app/UiManager.h"
 #include "app/ViewSpaceManager.h"
@@ -19,7 +22,6 @@
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "LaunchedApp.h"
 #include "ui/TouchBlockLayer.h"
 
 namespace {
@@ -61,7 +63,9 @@ protected:
             loadingSeconds.push_back(seconds);
             return keep(loading, Node::create());
         };
-        parts.allRenewStickerBox = [this](Node& screen) { viewRequests.push_back(name(screen) + " allRenewStickerBox"); };
+        parts.allRenewStickerBox = [this](Node& screen) {
+            viewRequests.push_back(name(screen) + " allRenewStickerBox");
+        };
         parts.renewCharacterStickerArray = [this](Node& screen) {
             viewRequests.push_back(name(screen) + " renewCharacterStickerArray");
         };
@@ -151,7 +155,8 @@ TEST_F(GameSceneTest, goingToTheEditorSlidesBothSidesWithTouchesBlockedMeanwhile
     EXPECT_FALSE(hasTouchBlock(*background));
 
     harness->step();
-    EXPECT_EQ(tapCounted(viewTouches) + editorTouches + canvasTouches, 0) << "a tap during the slide reaches nothing";
+    EXPECT_EQ(tapCounted(viewTouches) + editorTouches + canvasTouches, 0)
+        << "a tap during the slide reaches nothing";
 
     harness->wait(0.33f);
     EXPECT_EQ(at(editor), Vec2(0, 0));
@@ -175,7 +180,8 @@ TEST_F(GameSceneTest, comingBackSlidesTheEditorOutRefreshesTheViewAndShowsTheLoa
     EXPECT_TRUE(hasTouchBlock(*view));
     EXPECT_TRUE(hasTouchBlock(*openEditor));
     EXPECT_TRUE(hasTouchBlock(*canvas));
-    EXPECT_EQ(viewRequests, (std::vector<std::string>{"view allRenewStickerBox", "view renewCharacterStickerArray"}));
+    EXPECT_EQ(viewRequests,
+              (std::vector<std::string>{"view allRenewStickerBox", "view renewCharacterStickerArray"}));
     ASSERT_EQ(loadingSeconds.size(), 1u);
     EXPECT_GE(loadingSeconds[0], 1.2f);
     EXPECT_LT(loadingSeconds[0], 2.2f);
@@ -268,7 +274,8 @@ TEST_P(GameSceneMusicTest, theGameSceneStartsTheMusicUnlessItIsMuted) {
     EXPECT_EQ(audio.isBackgroundMusicPlaying(), !muted);
     harness->background();
     harness->foreground();
-    EXPECT_EQ(audio.isBackgroundMusicPlaying(), !muted) << "the foreground resumes only music that was started";
+    EXPECT_EQ(audio.isBackgroundMusicPlaying(), !muted)
+        << "the foreground resumes only music that was started";
 }
 
 INSTANTIATE_TEST_SUITE_P(MuteFlag, GameSceneMusicTest, ::testing::Bool(),

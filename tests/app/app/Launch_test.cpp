@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LaunchedApp.h"
 #include "app/GameScene.h"
 #include "app/bridge/RecordingBackend.h"
 #include "app/sound/ToneFiles.h"
@@ -11,7 +12,6 @@
 #include "data/UserData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Scene.h"
-#include "LaunchedApp.h"
 #include "locale/CountryImage.h"
 #include "locale/CountryText.h"
 #include "ui/SoundManager.h"

@@ -25,7 +25,8 @@ TEST(ResourceLocatorTest, prefersTheOverrideThenTheBuildTreeThenTheInstalledTree
 
     std::filesystem::create_directories(root.file("share/lunadex/resources"));
     found = ResourceLocator::locate(std::nullopt, bin, installed);
-    EXPECT_EQ(found.directory, root.path() + "share/lunadex/resources") << "an installed tree moved as a whole";
+    EXPECT_EQ(found.directory, root.path() + "share/lunadex/resources")
+        << "an installed tree moved as a whole";
 
     std::filesystem::create_directories(bin + "/resources");
     found = ResourceLocator::locate(std::nullopt, bin, installed);
@@ -42,8 +43,9 @@ TEST(ResourceLocatorTest, saysWhatIsMissing) {
     ResourceLocation none = ResourceLocator::locate(std::nullopt, root.file("bin"), root.file("installed"));
     EXPECT_FALSE(none.directory);
     EXPECT_EQ(none.error, "");
-    EXPECT_EQ(none.searched, (std::vector<std::string>{root.file("bin/resources"), root.file("share/lunadex/resources"),
-                                                       root.file("installed")}));
+    EXPECT_EQ(none.searched,
+              (std::vector<std::string>{root.file("bin/resources"), root.file("share/lunadex/resources"),
+                                        root.file("installed")}));
 
     ResourceLocation wrong = ResourceLocator::locate(root.file("nowhere"), root.file("bin"), "");
     EXPECT_FALSE(wrong.directory);

@@ -29,7 +29,9 @@ public:
     void touchMove(engine::Vec2 p) override { record("move", p); }
     void touchUp(engine::Vec2 p) override { record("up", p); }
     void type(const std::string& utf8) override { events.push_back("type " + utf8); }
-    void key(engine::TextKey key) override { events.push_back(std::string("key ") + engine::textKeyName(key)); }
+    void key(engine::TextKey key) override {
+        events.push_back(std::string("key ") + engine::textKeyName(key));
+    }
     void background() override { events.push_back("background"); }
     void foreground() override { events.push_back("foreground"); }
     bool saveScreenshot(const std::string& path) override {
@@ -62,11 +64,13 @@ std::vector<ScriptCommand> script(const std::string& text) {
 TEST(ScriptPlayerTest, playsEveryCommandOnTheDriverInOrder) {
     RecordingDriver driver;
     ScriptPlayer player(driver, std::nullopt);
-    player.play(script("wait 0.5\ntap 10 20\ntype héllo\nkey Escape\nbackground\nwait 0.1\nforeground\n"
-                       "shot a.png\ndump t.json\ndown 1 2\nmove 3 4\nup 5 6\n"));
-    EXPECT_EQ(driver.events, (std::vector<std::string>{"frames 30", "down 10 20", "up 10 20", "type héllo",
-                                                       "key Escape", "background", "frames 6", "foreground",
-                                                       "shot a.png", "dump t.json", "down 1 2", "move 3 4", "up 5 6"}));
+    player.play(
+        script("wait 0.5\ntap 10 20\ntype héllo\nkey Escape\nbackground\nwait 0.1\nforeground\n"
+               "shot a.png\ndump t.json\ndown 1 2\nmove 3 4\nup 5 6\n"));
+    EXPECT_EQ(driver.events,
+              (std::vector<std::string>{"frames 30", "down 10 20", "up 10 20", "type héllo", "key Escape",
+                                        "background", "frames 6", "foreground", "shot a.png", "dump t.json",
+                                        "down 1 2", "move 3 4", "up 5 6"}));
     EXPECT_FALSE(player.isStopped());
     EXPECT_NEAR(player.getElapsed(), 0.6, 1e-9);
     EXPECT_EQ(player.getFailures(), 0);
@@ -77,9 +81,9 @@ TEST(ScriptPlayerTest, aDragMovesOncePerFrameAndEndsWhereItWasHeaded) {
     ScriptPlayer player(driver, std::nullopt);
     player.play(script("drag 0 0 60 30 0.1\n"));
     EXPECT_EQ(driver.events,
-              (std::vector<std::string>{"down 0 0", "frames 1", "move 10 5", "frames 1", "move 20 10", "frames 1",
-                                        "move 30 15", "frames 1", "move 40 20", "frames 1", "move 50 25", "frames 1",
-                                        "move 60 30", "up 60 30"}));
+              (std::vector<std::string>{"down 0 0", "frames 1", "move 10 5", "frames 1", "move 20 10",
+                                        "frames 1", "move 30 15", "frames 1", "move 40 20", "frames 1",
+                                        "move 50 25", "frames 1", "move 60 30", "up 60 30"}));
 }
 
 TEST(ScriptPlayerTest, theTimeLimitEndsTheRunInTheMiddleOfACommand) {
@@ -88,7 +92,8 @@ TEST(ScriptPlayerTest, theTimeLimitEndsTheRunInTheMiddleOfACommand) {
     player.play(script("wait 0.5\nwait 5\nshot never.png\n"));
     EXPECT_TRUE(player.isStopped());
     EXPECT_EQ(driver.frames, 60);
-    EXPECT_EQ(driver.events, (std::vector<std::string>{"frames 60"})) << "the shot after the limit is not taken";
+    EXPECT_EQ(driver.events, (std::vector<std::string>{"frames 60"}))
+        << "the shot after the limit is not taken";
     player.runOn();
     EXPECT_EQ(driver.frames, 60) << "nothing runs after the limit";
 }

@@ -91,7 +91,8 @@ TEST_F(SoundManagerTest, theResetNamePlaysNothingAndDropsPendingCounts) {
     EXPECT_EQ(SoundManager::getBurstCount(), 0);
     EXPECT_EQ(startedBy(4), 4u);
     harness->wait(0.1f);
-    EXPECT_EQ(SoundManager::getBurstCount(), 0) << "the decrements from before the reset do not go below zero";
+    EXPECT_EQ(SoundManager::getBurstCount(), 0)
+        << "the decrements from before the reset do not go below zero";
     EXPECT_EQ(startedBy(5), 4u);
 }
 

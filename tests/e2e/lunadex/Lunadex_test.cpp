@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,7 +30,8 @@ std::string quoted(const std::string& text) {
 }
 
 // Runs the built binary in `directory` with the headless drivers.
-ProcessResult lunadex(const std::vector<std::string>& args, const std::string& directory, const std::string& environment = "") {
+ProcessResult lunadex(const std::vector<std::string>& args, const std::string& directory,
+                      const std::string& environment = "") {
     std::string command = "cd " + quoted(directory) + " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
                           environment + " " + quoted(std::string(LUNADEX_BINARY_DIR) + "/lunadex");
     for (const std::string& arg : args) command += " " + quoted(arg);
@@ -55,7 +56,8 @@ std::string contentsOf(const std::string& path) {
 // Width and height from a PNG's header; 0 x 0 when the file is not a PNG.
 std::pair<uint32_t, uint32_t> pngSize(const std::string& path) {
     const std::string png = contentsOf(path);
-    if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || png.compare(12, 4, "IHDR") != 0) return {0, 0};
+    if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || png.compare(12, 4, "IHDR") != 0)
+        return {0, 0};
     const auto be32 = [&png](size_t at) {
         uint32_t v = 0;
         for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(png[at + i]);
@@ -72,13 +74,16 @@ protected:
         all.insert(all.end(), args.begin(), args.end());
         return lunadex(all, work.path(), environment);
     }
-    void writeScript(const std::string& name, const std::string& text) const { std::ofstream(at(name)) << text; }
+    void writeScript(const std::string& name, const std::string& text) const {
+        std::ofstream(at(name)) << text;
+    }
 
     TemporaryDirectory work;
 };
 
 TEST_F(LunadexBinaryTest, aHeadlessRunWritesAScreenshotAtDesignResolutionAndTheTree) {
-    const ProcessResult result = run({"--headless", "--seconds", "2", "--screenshot", "out.png", "--dump-tree", "tree.json"});
+    const ProcessResult result =
+        run({"--headless", "--seconds", "2", "--screenshot", "out.png", "--dump-tree", "tree.json"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(pngSize(at("out.png")), std::make_pair(1242u, 2208u));
     const std::string tree = contentsOf(at("tree.json"));
@@ -133,10 +138,12 @@ TEST_F(LunadexBinaryTest, badOptionsExitTwoWithAMessage) {
         EXPECT_EQ(result.exitCode, 2) << result.output;
         EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
     }
-    const ProcessResult wrongResources = run({"--headless", "--seconds", "0.1"}, "LUNADEX_RESOURCES=" + at("nowhere"));
+    const ProcessResult wrongResources =
+        run({"--headless", "--seconds", "0.1"}, "LUNADEX_RESOURCES=" + at("nowhere"));
     EXPECT_EQ(wrongResources.exitCode, 2);
-    EXPECT_NE(wrongResources.output.find("LUNADEX_RESOURCES is '" + at("nowhere") + "', which is not a directory"),
-              std::string::npos)
+    EXPECT_NE(
+        wrongResources.output.find("LUNADEX_RESOURCES is '" + at("nowhere") + "', which is not a directory"),
+        std::string::npos)
         << wrongResources.output;
 }
 
@@ -144,7 +151,8 @@ TEST_F(LunadexBinaryTest, theStoreDumpPrintsEveryKeyWithItsTypeAndValue) {
     EXPECT_EQ(run({"--dump-store"}).output, "") << "no store yet: nothing to print";
     std::filesystem::create_directories(at("data"));
     {
-        std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::open(at("data/settings.sqlite"));
+        std::unique_ptr<engine::SettingsStore> store =
+            engine::SettingsStore::open(at("data/settings.sqlite"));
         store->setInteger("playcnt", 3);
         store->setBool("ismutebgm", true);
         store->setFloat("scale", 0.5f);
@@ -162,8 +170,9 @@ TEST_F(LunadexBinaryTest, theStoreDumpPrintsEveryKeyWithItsTypeAndValue) {
 TEST_F(LunadexBinaryTest, helpPrintsTheOptionsAndTheScriptCommands) {
     const ProcessResult result = lunadex({"--help"}, work.path());
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* text : {"--headless", "--country", "--data-dir", "--window-scale", "--script", "--seconds",
-                             "--screenshot", "--dump-tree", "--dump-store", "--policy-url", "drag X1 Y1 X2 Y2 S"}) {
+    for (const char* text :
+         {"--headless", "--country", "--data-dir", "--window-scale", "--script", "--seconds", "--screenshot",
+          "--dump-tree", "--dump-store", "--policy-url", "drag X1 Y1 X2 Y2 S"}) {
         EXPECT_NE(result.output.find(text), std::string::npos) << text;
     }
 }
