@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
             return usageError("cannot use '" + options.dataDir + "' as the data directory" +
                               (error ? " (" + error.message() + ")" : ""));
         }
-        engine::FileUtils::setWritablePath(options.dataDir);
+        // Absolute, so that files handed to the host (captures to share) name the same place from anywhere.
+        engine::FileUtils::setWritablePath(std::filesystem::absolute(options.dataDir, error).string());
     }
     if (options.dumpStore) return dumpStore();
 

@@ -138,6 +138,11 @@ TEST_F(LunadexBinaryTest, badOptionsExitTwoWithAMessage) {
         EXPECT_EQ(result.exitCode, 2) << result.output;
         EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
     }
+    std::ofstream(at("plain")) << "a file, not a directory";
+    const ProcessResult fileAsData = lunadex({"--headless", "--data-dir", "plain"}, work.path());
+    EXPECT_EQ(fileAsData.exitCode, 2);
+    EXPECT_NE(fileAsData.output.find("cannot use 'plain' as the data directory"), std::string::npos)
+        << fileAsData.output;
     const ProcessResult wrongResources =
         run({"--headless", "--seconds", "0.1"}, "LUNADEX_RESOURCES=" + at("nowhere"));
     EXPECT_EQ(wrongResources.exitCode, 2);
