@@ -3,12 +3,6 @@
 
 namespace engine {
 
-RefPtr<MenuItem> MenuItem::create(Callback callback) {
-    RefPtr<MenuItem> item(new MenuItem());
-    item->setCallback(std::move(callback));
-    return item;
-}
-
 MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
 
 void MenuItem::activate() {

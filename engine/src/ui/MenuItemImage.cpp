@@ -4,7 +4,9 @@
 namespace engine {
 namespace {
 
-RefPtr<Sprite> spriteFromFile(const std::string& file) { return file.empty() ? nullptr : Sprite::create(file); }
+RefPtr<Sprite> spriteFromFile(const std::string& file) {
+    return file.empty() ? nullptr : Sprite::create(file);
+}
 
 RefPtr<Sprite> spriteFromFrame(const std::string& frame) {
     return frame.empty() ? nullptr : Sprite::createWithSpriteFrameName(frame);

@@ -243,8 +243,8 @@ float ScrollView::advanceAxis(AxisMotion& motion, float position, float low, flo
                 return std::clamp(next, low, high);
             }
             if (std::fabs(motion.velocity) < kStopSpeed) {
-                motion = nextOutside ? AxisMotion{AxisMotion::Kind::Ease, 0, next, std::clamp(next, low, high), 0,
-                                                  kBounceSeconds}
+                motion = nextOutside ? AxisMotion{AxisMotion::Kind::Ease,      0, next,
+                                                  std::clamp(next, low, high), 0, kBounceSeconds}
                                      : AxisMotion{};
             }
             return next;

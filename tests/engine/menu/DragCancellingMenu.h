@@ -13,7 +13,8 @@ class DragCancellingMenu : public engine::Menu {
 public:
     static constexpr float kTapSquare = 30;
 
-    static engine::RefPtr<DragCancellingMenu> create(const std::vector<engine::RefPtr<engine::MenuItem>>& items) {
+    static engine::RefPtr<DragCancellingMenu> create(
+        const std::vector<engine::RefPtr<engine::MenuItem>>& items) {
         engine::RefPtr<DragCancellingMenu> menu(new DragCancellingMenu());
         menu->initWithItems(items);
         return menu;

@@ -39,10 +39,8 @@ protected:
     // A button centred on `centre` (in the menu's space, which is the scene's at the default position)
     // that counts its taps.
     RefPtr<MenuItemImage> button(Vec2 centre, int* taps) {
-        RefPtr<MenuItemImage> item =
-            MenuItemImage::create("menu/normal.png", "menu/pressed.png", "menu/disabled.png", [taps](MenuItem*) {
-                ++*taps;
-            });
+        RefPtr<MenuItemImage> item = MenuItemImage::create(
+            "menu/normal.png", "menu/pressed.png", "menu/disabled.png", [taps](MenuItem*) { ++*taps; });
         item->setPosition(centre);
         return item;
     }
@@ -114,14 +112,14 @@ TEST_F(MenuTest, anImageButtonDescribesItsPicturesAndEnableFlag) {
     };
     using P = Node::Properties;
     RefPtr<MenuItemImage> files = MenuItemImage::create("menu/normal.png", "menu/pressed.png");
-    EXPECT_EQ(properties(*files), (P{{"enabled", "true"}, {"normal", "menu/normal.png"},
-                                     {"selected", "menu/pressed.png"}}));
+    EXPECT_EQ(properties(*files),
+              (P{{"enabled", "true"}, {"normal", "menu/normal.png"}, {"selected", "menu/pressed.png"}}));
 
     RefPtr<MenuItemImage> frames =
         MenuItemImage::createWithSpriteFrameNames("frame_normal.png", "frame_pressed.png", "");
     frames->setEnabled(false);
-    EXPECT_EQ(properties(*frames), (P{{"enabled", "false"}, {"normal", "frame_normal.png"},
-                                      {"selected", "frame_pressed.png"}}));
+    EXPECT_EQ(properties(*frames),
+              (P{{"enabled", "false"}, {"normal", "frame_normal.png"}, {"selected", "frame_pressed.png"}}));
     EXPECT_EQ(frames->getContentSize(), Size(40, 20));
 }
 
@@ -302,7 +300,8 @@ TEST_F(MenuTest, aCallbackMayRemoveTheMenuOrReplaceTheScene) {
     };
     const Case cases[] = {
         {"removes its menu", [](RunningTree&, Node& menu) { menu.removeFromParent(); }, 1},
-        {"removes the menu's parent", [](RunningTree&, Node& menu) { menu.getParent()->removeFromParent(); }, 0},
+        {"removes the menu's parent", [](RunningTree&, Node& menu) { menu.getParent()->removeFromParent(); },
+         0},
         {"replaces the scene", [](RunningTree& tree, Node&) { tree.replaceScene(Scene::create()); }, 0},
     };
     for (const Case& c : cases) {

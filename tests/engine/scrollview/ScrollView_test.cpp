@@ -31,7 +31,8 @@ class ScrollViewTest : public testing::Test {
 protected:
     static constexpr float kViewTop = 300;
 
-    RefPtr<ScrollView> makeView(Size inner, ScrollView::Direction direction = ScrollView::Direction::Vertical) {
+    RefPtr<ScrollView> makeView(Size inner,
+                                ScrollView::Direction direction = ScrollView::Direction::Vertical) {
         RefPtr<ScrollView> view = ScrollView::create({300, 200});
         view->setInnerSize(inner);
         view->setDirection(direction);
@@ -54,10 +55,10 @@ protected:
         }
         lift(at);
     }
-    // Steps until the view stops moving (at most `seconds`), recording the offsets.
-    std::vector<Vec2> settle(ScrollView& view, float seconds = 5) {
+    // Steps until the view stops moving (at most `frames` frames), recording the offsets.
+    std::vector<Vec2> settle(ScrollView& view, int frames = 300) {
         std::vector<Vec2> offsets;
-        for (int frame = 0; frame < seconds * 60 && view.isScrolling(); ++frame) {
+        for (int frame = 0; frame < frames && view.isScrolling(); ++frame) {
             tree.step();
             offsets.push_back(view.getContentOffset());
         }
@@ -96,10 +97,10 @@ TEST_F(ScrollViewTest, theLimitsKeepTheViewCoveredAndASmallContentAtTheTopLeft) 
 
 TEST_F(ScrollViewTest, aDragMovesTheContentByTheFingersTravelAlongTheScrollingAxes) {
     struct Case {
-        const char* name;
-        ScrollView::Direction direction;
+        const char* name = "";
+        ScrollView::Direction direction = ScrollView::Direction::Both;
         Size inner;
-        float parentScale;
+        float parentScale = 1;
         Vec2 finger, moved;
     };
     const Case cases[] = {
@@ -229,7 +230,8 @@ TEST_F(ScrollViewTest, anAnimatedOffsetReachesItsTargetInVirtualTimeAndReportsEa
     RefPtr<ScrollView> view = makeView({900, 1000}, ScrollView::Direction::Both);
     view->setContentOffset({0, -800});
     std::vector<Vec2> reported;
-    view->setScrollCallback([&reported](ScrollView* scrolled) { reported.push_back(scrolled->getContentOffset()); });
+    view->setScrollCallback(
+        [&reported](ScrollView* scrolled) { reported.push_back(scrolled->getContentOffset()); });
 
     view->setContentOffset({-300, -200}, 0.5f);
     EXPECT_TRUE(view->isScrolling());
@@ -260,13 +262,13 @@ TEST_F(ScrollViewTest, anAnimatedOffsetReachesItsTargetInVirtualTimeAndReportsEa
 
 TEST_F(ScrollViewTest, percentagesRunFromTheTopAndFromTheLeft) {
     struct Case {
-        bool vertical;
-        float percent;
+        bool vertical = true;
+        float percent = 0;
         Vec2 offset;
     };
     const Case cases[] = {
-        {true, 0, {-200, -800}},   {true, 100, {-200, 0}},   {true, 25, {-200, -600}},
-        {true, 150, {-200, 0}},    {true, -5, {-200, -800}}, {false, 0, {0, -400}},
+        {true, 0, {-200, -800}},    {true, 100, {-200, 0}},    {true, 25, {-200, -600}},
+        {true, 150, {-200, 0}},     {true, -5, {-200, -800}},  {false, 0, {0, -400}},
         {false, 100, {-600, -400}}, {false, 50, {-300, -400}},
     };
     RefPtr<ScrollView> view = makeView({900, 1000}, ScrollView::Direction::Both);
@@ -298,10 +300,10 @@ TEST_F(ScrollViewTest, theViewClaimsTouchesThatBeginInsideItWithoutSwallowingThe
     RefPtr<ScrollView> view = makeView({300, 1000});
 
     struct Case {
-        const char* name;
+        const char* name = "";
         Vec2 start;
-        bool touchEnabled, visible;
-        bool scrolls;
+        bool touchEnabled = true, visible = true;
+        bool scrolls = false;
     };
     const Case cases[] = {
         {"inside", {200, 200}, true, true, true},

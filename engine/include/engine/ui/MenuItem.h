@@ -20,8 +20,6 @@ class MenuItem : public Node {
 public:
     using Callback = std::function<void(MenuItem*)>;
 
-    static RefPtr<MenuItem> create(Callback callback = {});
-
     // Replaces the callback; an empty one makes the item fire nothing.
     void setCallback(Callback callback) { callback_ = std::move(callback); }
 

@@ -121,8 +121,8 @@ private:
     ScrollCallback scrollCallback_;
 
     int trackedTouch_ = kNoTouch;
-    Vec2 dragSinceTick_;     // finger travel since the last tick, in view units
-    Vec2 lastVelocities_[2]; // the finger's speed over the last two ticks
+    Vec2 dragSinceTick_;      // finger travel since the last tick, in view units
+    Vec2 lastVelocities_[2];  // the finger's speed over the last two ticks
     float lastTickSeconds_ = 0;
     AxisMotion motionX_, motionY_;
 };
