@@ -1,0 +1,79 @@
+// An off-screen picture that nodes are drawn into, shown as a node and saved as a PNG file.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class GraphicsDevice;
+
+// A texture of width x height pixels, one per design unit, with a virtual viewport:
+// its bottom-left pixel shows design point getViewportOrigin(), so drawing a node
+// into it takes the screen region from the origin to origin + size, as if the
+// screen started there.
+//
+// Drawing: begin() (or beginWithClear()), drawNode() any number of times, end().
+// As a node it shows its picture over its content rectangle (width x height, anchor
+// at the centre), except while it is being drawn into.
+//
+// Made before a graphics device exists, it is empty: it draws nothing and begin()
+// and saves fail.
+class RenderTexture : public Node {
+public:
+    // (true, full path) once the file is written; (false, full path) when it could not be.
+    using SaveCallback = std::function<void(bool ok, const std::string& fullPath)>;
+
+    // The texture starts transparent. Never null.
+    static RefPtr<RenderTexture> create(int width, int height);
+
+    Texture* getTexture() const { return texture_.get(); }
+    int pixelsWide() const { return width_; }
+    int pixelsHigh() const { return height_; }
+
+    // Default (0, 0).
+    Vec2 getViewportOrigin() const { return origin_; }
+    void setViewportOrigin(Vec2 origin) { origin_ = origin; }
+
+    // Starts drawing into the texture, keeping what it holds / clearing it to `color`
+    // first. False (logged) when it cannot draw: no texture or device, or already drawing.
+    [[nodiscard]] bool begin();
+    [[nodiscard]] bool beginWithClear(Color4B color);
+    // Draws `node` with its subtree, placed by its world transform.
+    void drawNode(Node& node);
+    void end();
+    bool isDrawing() const { return device_ != nullptr; }
+
+    // The pixels it holds, straight RGBA, top row first. Empty when they cannot be read.
+    Image readImage();
+
+    // Writes the picture as a PNG without alpha channel (semi-transparent pixels as
+    // they would show on black). `file` is a full path, or a name in the writable
+    // directory. The picture is read and written on the main thread right after the
+    // next frame is drawn, then `callback` runs; the render texture stays alive until
+    // then, even when nothing else holds it. The file is replaced whole, never left half written.
+    void saveToFile(const std::string& file, SaveCallback callback);
+
+    void draw(Renderer& renderer, const AffineTransform& world) override;
+
+protected:
+    ~RenderTexture() override;
+
+private:
+    RenderTexture(RefPtr<Texture> texture, int width, int height);
+    bool start(std::optional<Color4B> clear);
+    bool writePng(const std::string& fullPath);
+
+    RefPtr<Texture> texture_;
+    int width_;
+    int height_;
+    Vec2 origin_;
+    GraphicsDevice* device_ = nullptr;  // while drawing
+};
+
+}  // namespace engine

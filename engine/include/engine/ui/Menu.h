@@ -1,0 +1,79 @@
+// A layer holding menu items that tracks one touch: press, follow the finger, fire on release.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Layer.h"
+#include "engine/ui/MenuItem.h"
+
+namespace engine {
+
+// The menu's items are its MenuItem children (added by create() or later with
+// addChild). It tracks one touch at a time:
+//   - began: if the menu is enabled and the touch lands on an item that is
+//     enabled and visible (the menu and its ancestors visible too), that item
+//     is selected and the menu claims the touch;
+//   - moved: the selection follows the finger: leaving the item unselects it,
+//     coming onto an item (the same one again, or another) selects that one;
+//   - ended: the selected item is unselected and, if the touch ends on it,
+//     activated (its callback runs);
+//   - cancelled: the selected item is unselected and nothing fires.
+// Where items overlap, the one drawn in front wins. A callback may remove the
+// menu or replace the scene: the menu and the item stay alive until it returns.
+// A menu that leaves the running tree in the middle of a touch drops it as if
+// cancelled.
+//
+// Geometry: the menu has the visible size and its anchor at the centre, which
+// it ignores for positioning, so the position places its bottom-left corner:
+// at the default (0, 0) the items' positions are in the parent's space.
+// Colour and opacity cascade to the items.
+//
+// Listening: registerTouchListener() attaches a swallowing listener with
+// scene-graph priority whose four callbacks call the virtual handlers below.
+// A subclass can override the handlers (and call these versions), or replace
+// registerTouchListener() to listen differently, e.g. without swallowing.
+class Menu : public Layer {
+public:
+    enum class State { Waiting, TrackingTouch };
+
+    static RefPtr<Menu> create(const std::vector<RefPtr<MenuItem>>& items = {});
+
+    // Second stage of creation, for create() and the create functions of
+    // subclasses: adds the items with z-order = index in the list (null entries
+    // skipped) and calls registerTouchListener(). Call it once.
+    virtual bool initWithItems(const std::vector<RefPtr<MenuItem>>& items);
+
+    // A disabled menu claims no new touch; a touch it tracks goes on. On by default.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    State getState() const { return state_; }
+    // The item under the tracked finger, or null.
+    MenuItem* getSelectedItem() const { return selectedItem_.get(); }
+
+    // The front-most enabled, visible item child whose touch area contains the
+    // world point, or null.
+    virtual MenuItem* getItemForTouch(Vec2 worldPoint) const;
+
+    virtual bool onTouchBegan(const Touch& touch);
+    virtual void onTouchMoved(const Touch& touch);
+    virtual void onTouchEnded(const Touch& touch);
+    virtual void onTouchCancelled(const Touch& touch);
+
+protected:
+    Menu();
+
+    virtual void registerTouchListener();
+    void onExit() override;
+
+private:
+    void selectItem(MenuItem* item);
+    void stopTracking();
+
+    bool enabled_ = true;
+    bool initialised_ = false;
+    State state_ = State::Waiting;
+    RefPtr<MenuItem> selectedItem_;
+};
+
+}  // namespace engine

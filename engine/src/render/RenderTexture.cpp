@@ -1,0 +1,133 @@
+// Render textures: target drawing through the graphics device, PNG saving after the next drawn frame.
+#include "engine/render/RenderTexture.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "engine/app/Director.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+AffineTransform parentWorldOf(const Node& node) {
+    return node.getParent() ? node.getParent()->getNodeToWorldTransform() : AffineTransform::identity();
+}
+
+std::string fullPathOf(const std::string& file) {
+    if (!file.empty() && file.front() == '/') return file;
+    return FileUtils::writablePath() + file;
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture(RefPtr<Texture> texture, int width, int height)
+    : texture_(std::move(texture)), width_(width), height_(height) {
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize({static_cast<float>(width), static_cast<float>(height)});
+}
+
+RenderTexture::~RenderTexture() {
+    if (isDrawing()) end();
+}
+
+RefPtr<RenderTexture> RenderTexture::create(int width, int height) {
+    RefPtr<Texture> texture = Texture::createRenderTarget(width, height);
+    RefPtr<RenderTexture> renderTexture(new RenderTexture(texture, width, height));
+    // A new render target holds whatever the device left in that memory.
+    if (texture && renderTexture->beginWithClear({0, 0, 0, 0})) renderTexture->end();
+    return renderTexture;
+}
+
+bool RenderTexture::begin() { return start(std::nullopt); }
+
+bool RenderTexture::beginWithClear(Color4B color) { return start(color); }
+
+bool RenderTexture::start(std::optional<Color4B> clear) {
+    if (isDrawing()) {
+        logf(LogLevel::Error, "RENDER", "begin on a %dx%d render texture that is already being drawn", width_,
+             height_);
+        return false;
+    }
+    GraphicsDevice* device = Director::instance().getGraphics();
+    if (!texture_ || !device) {
+        logf(LogLevel::Error, "RENDER", "cannot draw into a %dx%d render texture (%s)", width_, height_,
+             texture_ ? "no window" : "it has no texture");
+        return false;
+    }
+    if (!device->beginTarget(*texture_, origin_, clear)) return false;
+    device_ = device;
+    return true;
+}
+
+void RenderTexture::drawNode(Node& node) {
+    if (!isDrawing()) {
+        logf(LogLevel::Error, "RENDER", "drawNode outside begin/end on a %dx%d render texture", width_,
+             height_);
+        return;
+    }
+    node.visit(*device_, parentWorldOf(node));
+}
+
+void RenderTexture::end() {
+    if (!isDrawing()) {
+        logf(LogLevel::Error, "RENDER", "end without begin on a %dx%d render texture", width_, height_);
+        return;
+    }
+    device_->endTarget();
+    device_ = nullptr;
+}
+
+Image RenderTexture::readImage() {
+    if (isDrawing()) return device_->readPixels();
+    if (!start(std::nullopt)) return {};
+    Image image = device_->readPixels();
+    end();
+    return image;
+}
+
+void RenderTexture::saveToFile(const std::string& file, SaveCallback callback) {
+    RefPtr<RenderTexture> self(this);
+    Director::instance().runAfterNextDraw([self, path = fullPathOf(file), callback = std::move(callback)] {
+        const bool ok = self->writePng(path);
+        if (callback) callback(ok, path);
+    });
+}
+
+bool RenderTexture::writePng(const std::string& fullPath) {
+    const Image image = readImage();
+    if (image.empty()) {
+        logf(LogLevel::Error, "RENDER", "cannot save '%s' (the %dx%d render texture cannot be read)",
+             fullPath.c_str(), width_, height_);
+        return false;
+    }
+    // Written aside and renamed over the old file, so a reader never finds half a picture.
+    const std::string partial = fullPath + ".part";
+    if (!image.savePng(partial, false)) return false;
+    if (std::rename(partial.c_str(), fullPath.c_str()) != 0) {
+        logf(LogLevel::Error, "RENDER", "cannot save '%s' (%s)", fullPath.c_str(),
+             std::generic_category().message(errno).c_str());
+        std::remove(partial.c_str());
+        return false;
+    }
+    return true;
+}
+
+void RenderTexture::draw(Renderer& renderer, const AffineTransform& world) {
+    // Drawing the picture into itself is undefined for the device: a render texture
+    // inside the tree it captures leaves itself out.
+    if (!texture_ || isDrawing() || getDisplayedOpacity() == 0) return;
+    const Size size = getContentSize();
+    const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+    const Vertex quad[4] = {{world.apply({0, 0}), color, {0, 1}},
+                            {world.apply({size.width, 0}), color, {1, 1}},
+                            {world.apply({0, size.height}), color, {0, 0}},
+                            {world.apply({size.width, size.height}), color, {1, 0}}};
+    renderer.drawQuad(texture_.get(), quad);
+}
+
+}  // namespace engine

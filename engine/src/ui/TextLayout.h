@@ -1,0 +1,22 @@
+// Breaking a text into the lines a label draws: at line separators, and at a width.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Font.h"
+
+namespace engine {
+
+// The lines of `utf8` in `font`. A line ends at '\n' ("\r\n" counts once), at U+2028
+// (line separator) and at U+2029 (paragraph separator). With `maxWidth` > 0, lines
+// are also wrapped so that none is wider than `maxWidth`: after spaces (Latin and
+// Korean words stay whole), between two characters of which one is kana, a Han
+// ideograph or other full-width text (never before closing punctuation or small
+// kana, never after opening brackets), and between any two characters of a word
+// (a Korean run without spaces, a long Latin word) only when that word alone is too
+// wide for a line. A wrapped line loses its trailing spaces and holds at least one character.
+// An empty text has no lines; an empty paragraph is an empty line.
+std::vector<TextLine> layoutLines(const std::string& utf8, const Font& font, int maxWidth);
+
+}  // namespace engine
