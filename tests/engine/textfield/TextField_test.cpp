@@ -43,12 +43,13 @@ public:
 struct Entry {
     Harness harness;
     RefPtr<Scene> scene = Scene::create();
-    RefPtr<TextField> field = TextField::create("placeholder", testing_support::cjkFont(), 50, {480, 80});
+    RefPtr<TextField> field = TextField::create("placeholder", testing_support::cjkFont(), 50);
     RefPtr<RecordingDelegate> delegate = RecordingDelegate::create();
     std::vector<std::string> changes;
 
     Entry() {
         harness.director().runWithScene(scene);
+        field->setContentSize({480, 80});
         field->setPosition(621, 1354);
         field->setOnChange([this](const std::string& text) { changes.push_back(text); });
         scene->addChild(field);
