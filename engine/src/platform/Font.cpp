@@ -1,7 +1,7 @@
 // Fonts on SDL_ttf: metrics, measuring and drawing one line as a white alpha mask.
 #include "engine/ui/Font.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "FontImpl.h"
 #include "engine/base/Log.h"
@@ -24,26 +24,34 @@ int Font::measure(const std::string& utf8) const {
     return w;
 }
 
-Image Font::render(const std::string& utf8) const {
-    if (utf8.empty()) return {};
+bool Font::drawLine(const std::string& utf8, Image& target, int x, int y) const {
+    if (utf8.empty()) return true;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(impl_->font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) {
         logf(LogLevel::Error, "FONT", "cannot draw %zu bytes of text in '%s' at size %d (%s)", utf8.size(),
              path_.c_str(), size_, TTF_GetError());
-        return {};
+        return false;
     }
-    // Blended text comes as ARGB8888: the colour is the white asked for, the glyphs are in the alpha.
-    Image image(surface->w, surface->h, {255, 255, 255, 0});
+    // Blended text comes as ARGB8888 in the white asked for: the glyphs are all in the alpha.
     SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                          static_cast<size_t>(y) * surface->pitch);
-        uint8_t* out = image.data() + static_cast<size_t>(y) * surface->w * 4;
-        for (int x = 0; x < surface->w; ++x) out[x * 4 + 3] = static_cast<uint8_t>(row[x] >> 24);
+    const int col0 = std::max(0, -x), col1 = std::min(surface->w, target.width() - x);
+    const int row0 = std::max(0, -y), row1 = std::min(surface->h, target.height() - y);
+    for (int row = row0; row < row1; ++row) {
+        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<size_t>(row) * surface->pitch);
+        uint8_t* dst = target.data() + (static_cast<size_t>(y + row) * target.width() + x) * 4 + 3;
+        for (int col = col0; col < col1; ++col) {
+            // Glyphs of neighbouring lines (and an outline under its fill) may overlap:
+            // out = a + out x (255 - a) / 255, the division rounded, without branches.
+            const unsigned a = src[col] >> 24;
+            uint8_t& out = dst[col * 4];
+            const unsigned t = out * (255 - a) + 128;
+            out = static_cast<uint8_t>(a + ((t + (t >> 8)) >> 8));
+        }
     }
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
-    return image;
+    return true;
 }
 
 bool Font::hasGlyph(char32_t codePoint) const { return TTF_GlyphIsProvided32(impl_->font, codePoint) != 0; }

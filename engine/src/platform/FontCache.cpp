@@ -59,6 +59,9 @@ RefPtr<Font> FontCache::getFont(const std::string& fileOrName, int size, int out
         reportOnce(fileOrName, "face " + std::to_string(face) + ": " + TTF_GetError());
         return nullptr;
     }
+    // Text pictures are scaled to the window anyway: light hinting keeps the outlines'
+    // shapes and is the quickest to draw.
+    TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
     if (stroke > 0) TTF_SetFontOutline(opened, stroke);
     auto impl = std::make_unique<Font::Impl>();
     impl->font = opened;

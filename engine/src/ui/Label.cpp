@@ -24,15 +24,11 @@ Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 
 RefPtr<Label> Label::create() { return RefPtr<Label>(new Label()); }
 
-RefPtr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                   Size dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+RefPtr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize) {
     RefPtr<Label> label = create();
     label->text_ = text;
     label->fontFile_ = fontFile;
     label->fontSize_ = fontSize;
-    label->dimensions_ = dimensions;
-    label->hAlignment_ = hAlignment;
-    label->vAlignment_ = vAlignment;
     label->reloadFonts();
     label->relayout();
     return label;

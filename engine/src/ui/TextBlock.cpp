@@ -24,25 +24,6 @@ int lineOffset(int spare, TextHAlignment alignment) {
     return 0;
 }
 
-// Lays the alpha of `line` over `block` with its top-left pixel at (x, y): glyphs of
-// neighbouring lines may overlap, so alphas combine as "over" does.
-void blendAlpha(Image& block, const Image& line, int x, int y) {
-    for (int row = 0; row < line.height(); ++row) {
-        const int by = y + row;
-        if (by < 0 || by >= block.height()) continue;
-        const uint8_t* src = line.data() + static_cast<size_t>(row) * line.width() * 4;
-        uint8_t* dst = block.data() + static_cast<size_t>(by) * block.width() * 4;
-        for (int col = 0; col < line.width(); ++col) {
-            const int bx = x + col;
-            if (bx < 0 || bx >= block.width()) continue;
-            const int a = src[col * 4 + 3];
-            if (a == 0) continue;
-            uint8_t& out = dst[bx * 4 + 3];
-            out = static_cast<uint8_t>(a + out * (255 - a) / 255);
-        }
-    }
-}
-
 }  // namespace
 
 TextBlockSize measureTextBlock(const std::vector<TextLine>& lines, const Font& fill, int outline) {
@@ -64,8 +45,8 @@ Image renderTextBlock(const std::vector<TextLine>& lines, const Font& fill, cons
         if (line.text.empty()) continue;
         const int x = lineOffset(widest - line.width, alignment);
         const int y = static_cast<int>(i) * fill.lineSkip();
-        if (stroke) blendAlpha(block, stroke->render(line.text), x, y);
-        blendAlpha(block, fill.render(line.text), x + outline, fillTop + y + outline);
+        if (stroke) stroke->drawLine(line.text, block, x, y);
+        fill.drawLine(line.text, block, x + outline, fillTop + y + outline);
     }
     return block;
 }

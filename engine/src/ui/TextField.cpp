@@ -33,14 +33,11 @@ TextField::~TextField() {
 }
 
 RefPtr<TextField> TextField::create(const std::string& placeholder, const std::string& fontFile,
-                                    float fontSize, Size boxSize, TextHAlignment alignment) {
+                                    float fontSize) {
     RefPtr<TextField> field(new TextField());
     field->placeholder_ = placeholder;
-    field->alignment_ = alignment;
-    field->box_ = boxSize;
     field->label_->setFontSize(fontSize);
     field->label_->setFontFile(fontFile);
-    field->setClippingToBounds(boxSize.width > 0 && boxSize.height > 0);
     field->refreshLabel();
     return field;
 }

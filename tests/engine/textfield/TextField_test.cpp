@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/Director.h"
+#include "engine/label/Ink.h"
 #include "engine/label/TestFonts.h"
 #include "engine/platform/TextInput.h"
 #include "engine/scene/Scene.h"
@@ -43,12 +44,13 @@ public:
 struct Entry {
     Harness harness;
     RefPtr<Scene> scene = Scene::create();
-    RefPtr<TextField> field = TextField::create("placeholder", testing_support::cjkFont(), 50, {480, 80});
+    RefPtr<TextField> field = TextField::create("placeholder", testing_support::cjkFont(), 50);
     RefPtr<RecordingDelegate> delegate = RecordingDelegate::create();
     std::vector<std::string> changes;
 
     Entry() {
         harness.director().runWithScene(scene);
+        field->setContentSize({480, 80});
         field->setPosition(621, 1354);
         field->setOnChange([this](const std::string& text) { changes.push_back(text); });
         scene->addChild(field);
@@ -238,6 +240,46 @@ TEST(TextFieldKeyboard, aDelegateMayRemoveTheFieldWhenTheKeyboardHides) {
     EXPECT_EQ(e.delegate->events, (std::vector<std::string>{"show", "hide"}));
     e.harness.type("after");
     e.harness.step();
+}
+
+TEST(TextFieldDisplay, textIsAlignedInTheBoxAndTextWiderThanItShowsItsEndCutAtTheBox) {
+    Entry e;
+    ASSERT_TRUE(e.harness.isReady());
+    e.field->setContentSize({300, 80});
+    e.field->setTextColor({255, 255, 255});
+    const Rect box = e.field->getWorldBoundingBox();
+    struct Case {
+        TextHAlignment alignment;
+        std::string text;
+        float inkLeft, inkRight;  // where the ink's ends lie, 0..1 across the box
+        float tolerance;
+    };
+    const Case cases[] = {
+        {TextHAlignment::Left, "ab", 0.0f, 0.2f, 0.06f},
+        {TextHAlignment::Right, "ab", 0.8f, 1.0f, 0.06f},
+        {TextHAlignment::Center, "ab", 0.4f, 0.6f, 0.06f},
+        {TextHAlignment::Left, "abcdefghijklmnopqrstuvwxyz", 0.0f, 1.0f, 0.04f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        e.field->setAlignment(c.alignment);
+        e.field->setString(c.text);
+        e.harness.step();
+        const Image shot = e.harness.screenshot();
+        const testing_support::InkBox ink =
+            testing_support::findInk(shot, {0, box.minY(), 1242, box.size.height}, testing_support::anyInk);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_NEAR((ink.minX - box.minX()) / box.size.width, c.inkLeft, c.tolerance);
+        EXPECT_NEAR((ink.maxX + 1 - box.minX()) / box.size.width, c.inkRight, c.tolerance);
+    }
+    // Tall letters, then full stops: in view at the box's right end are the full stops, which
+    // stay low, and not the letters that follow the start of the text.
+    e.field->setString("TTTTTTTTTTTTTTTT..........");
+    e.harness.step();
+    const testing_support::InkBox end = testing_support::findInk(
+        e.harness.screenshot(), {box.maxX() - 60, box.minY(), 60, box.size.height}, testing_support::anyInk);
+    ASSERT_FALSE(end.empty());
+    EXPECT_LT(end.maxY, box.midY());
 }
 
 }  // namespace

@@ -39,9 +39,12 @@ public:
     // Width in pixels of `utf8` drawn as one line (with the stroke when there is one).
     int measure(const std::string& utf8) const;
 
-    // The line drawn white on transparent (straight alpha): measure(utf8) wide and
-    // lineHeight() (+ 2 x outline) tall. Empty for an empty text or when drawing fails (logged).
-    Image render(const std::string& utf8) const;
+    // Draws the line in white over `target` with its top-left corner at pixel (x, y):
+    // the glyphs' coverage goes into the alpha channel, combined with what is there as
+    // "over" combines alphas (RGB is left alone). The drawn line is measure(utf8) wide and
+    // lineHeight() (+ 2 x outline) tall; what falls outside `target` is cut. False when
+    // drawing fails (logged); an empty text draws nothing.
+    bool drawLine(const std::string& utf8, Image& target, int x, int y) const;
 
     // True when the face has a glyph of its own for the code point (no missing-glyph box).
     bool hasGlyph(char32_t codePoint) const;

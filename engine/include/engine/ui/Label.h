@@ -34,10 +34,8 @@ class Label : public Node {
 public:
     static RefPtr<Label> create();
     // `fontFile`: a resource name or full path; "name.ttc#N" picks face N of a collection.
-    // `fontSize` in design units. `dimensions` 0 x 0: the box follows the text.
-    static RefPtr<Label> createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                       Size dimensions = {}, TextHAlignment hAlignment = TextHAlignment::Left,
-                                       TextVAlignment vAlignment = TextVAlignment::Top);
+    // `fontSize` in design units. Left and top aligned, white, no outline, no wrapping, no fixed box.
+    static RefPtr<Label> createWithTTF(const std::string& text, const std::string& fontFile, float fontSize);
 
     const std::string& getString() const { return text_; }
     void setString(const std::string& text);

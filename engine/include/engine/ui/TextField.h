@@ -32,9 +32,9 @@ public:
     // false refuses the change (a commit or an erasure) and the text stays.
     using InputFilter = std::function<bool(const std::string& proposed)>;
 
+    // Centred text in a box that follows it; setContentSize() fixes the box.
     static RefPtr<TextField> create(const std::string& placeholder, const std::string& fontFile,
-                                    float fontSize, Size boxSize = {},
-                                    TextHAlignment alignment = TextHAlignment::Center);
+                                    float fontSize);
 
     // The committed text, without any composition in progress.
     const std::string& getString() const { return text_; }
