@@ -1,0 +1,31 @@
+// The background family: the 47 scenes, in a few jobs of consecutive numbers.
+#include <string>
+
+#include "FileWrite.h"
+#include "Jobs.h"
+#include "backgrounds/Backgrounds.h"
+
+namespace assetgen {
+
+std::vector<Job> backgroundJobs() {
+    constexpr int kPerJob = 6;
+    std::vector<Job> jobs;
+    for (int first = 0; first < scene::kBackgroundCount; first += kPerJob) {
+        const int last = std::min(first + kPerJob, scene::kBackgroundCount) - 1;
+        jobs.push_back({"texture/bg/bg_" + std::to_string(first) + "-" + std::to_string(last),
+                        [first, last](const std::filesystem::path& root) {
+                            for (int n = first; n <= last; ++n) {
+                                Image image(static_cast<int>(scene::kBackgroundWidth),
+                                            static_cast<int>(scene::kBackgroundHeight));
+                                cairo_t* cr = cairo_create(image.surface());
+                                scene::paintBackground(cr, n);
+                                cairo_destroy(cr);
+                                cairo_surface_flush(image.surface());
+                                writePng(root / ("texture/bg/bg_" + std::to_string(n) + ".png"), image);
+                            }
+                        }});
+    }
+    return jobs;
+}
+
+}  // namespace assetgen

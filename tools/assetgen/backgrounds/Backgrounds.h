@@ -1,0 +1,17 @@
+// The scene backgrounds texture/bg/bg_<n>.png: full screen at scale 2, so 621 x 1104 pixels, each
+// with a clear floor line in the lower third where characters stand.
+#pragma once
+
+#include <cairo.h>
+
+namespace assetgen::scene {
+
+inline constexpr double kBackgroundWidth = 621;
+inline constexpr double kBackgroundHeight = 1104;
+// 0-44 are the palette's backgrounds, 45 and 46 the two of the seaside category.
+inline constexpr int kBackgroundCount = 47;
+
+// Paints background n on a context whose user space is the 621 x 1104 picture (y down).
+void paintBackground(cairo_t* cr, int n);
+
+}  // namespace assetgen::scene
