@@ -49,9 +49,11 @@ private:
     Director& director_;
 };
 
+// Never destroyed: at exit other singletons may already be gone, and Application::run
+// and the harness shut the engine down before that.
 Director& Director::instance() {
-    static Director director;
-    return director;
+    static Director* director = new Director();
+    return *director;
 }
 
 Director::Director()
@@ -61,7 +63,7 @@ Director::Director()
     setVisibleSize(design_);
 }
 
-Director::~Director() { shutdown(); }
+Director::~Director() = default;
 
 void Director::attachWindow(std::unique_ptr<Window> window) {
     window_ = std::move(window);

@@ -15,8 +15,9 @@ SDL_Renderer*& currentDevice() {
 }
 
 std::unordered_set<TextureStorage*>& liveStorages() {
-    static std::unordered_set<TextureStorage*> storages;
-    return storages;
+    // Never destroyed: textures held by other statics may die after it at exit.
+    static auto* storages = new std::unordered_set<TextureStorage*>();
+    return *storages;
 }
 
 SDL_Texture* upload(const Image& image) {

@@ -7,8 +7,9 @@
 namespace engine {
 
 TextureCache& TextureCache::instance() {
-    static TextureCache cache;
-    return cache;
+    // Never destroyed, so no texture outlives the bookkeeping of the platform code at exit.
+    static TextureCache* cache = new TextureCache();
+    return *cache;
 }
 
 RefPtr<Texture> TextureCache::addImage(const std::string& pathOrName) {

@@ -503,8 +503,9 @@ void Node::addTouchListener(RefPtr<TouchListener> listener) {
         return;
     }
     listener->node_ = this;
-    touchListeners_.push_back(listener);
-    if (running_ && context_.touchDispatcher) context_.touchDispatcher->attach(listener, this);
+    TouchListener* attached = listener.get();
+    touchListeners_.push_back(std::move(listener));
+    if (running_ && context_.touchDispatcher) context_.touchDispatcher->attach(attached, this);
 }
 
 void Node::removeTouchListener(TouchListener* listener) {

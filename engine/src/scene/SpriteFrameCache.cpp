@@ -41,8 +41,9 @@ bool fitsTexture(const SpriteFrameRecord& f, const Texture& texture) {
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::instance() {
-    static SpriteFrameCache cache;
-    return cache;
+    // Never destroyed, like the texture cache its frames point into.
+    static SpriteFrameCache* cache = new SpriteFrameCache();
+    return *cache;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {

@@ -10,7 +10,6 @@
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Visible.h"
-#include "engine/testing/FileUtilsStandIn.h"
 #include "engine/testing/Harness.h"
 
 namespace engine {

@@ -5,7 +5,6 @@
 #include "engine/input/TouchListener.h"
 #include "engine/platform/TextInput.h"
 #include "engine/scene/Scene.h"
-#include "engine/testing/FileUtilsStandIn.h"
 #include "engine/testing/Harness.h"
 
 namespace engine {

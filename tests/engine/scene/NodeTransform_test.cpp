@@ -90,9 +90,9 @@ TEST_F(NestedTransforms, boundingBoxesAreAxisAlignedInParentAndWorldSpace) {
 
 TEST(NodeTransform, theAnchorIsThePivotAndCanBeIgnoredForPositioning) {
     struct Case {
-        const char* name;
-        bool ignoreAnchor;
-        float rotation;
+        const char* name = "";
+        bool ignoreAnchor = false;
+        float rotation = 0;
         Rect box;
     };
     const Case cases[] = {

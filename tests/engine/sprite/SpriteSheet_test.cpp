@@ -8,13 +8,13 @@
 #include "engine/action/Sequence.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteAnimation.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/SpriteFrameList.h"
-#include "engine/testing/FileUtilsStandIn.h"
 #include "engine/testing/Harness.h"
 
 namespace engine {

@@ -12,7 +12,6 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/testing/FileUtilsStandIn.h"
 
 #include <rapidjson/document.h>
 

@@ -20,7 +20,6 @@
 
 namespace engine {
 
-class Action;
 class Renderer;
 
 // A node of the scene graph. The parent owns its children through counted

@@ -1,0 +1,127 @@
+// N textured, tinted, alpha-blended sprites through the scene graph against the same quads sent raw to SDL.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/app/Director.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+constexpr int kWidth = 1242;
+constexpr int kHeight = 2208;
+constexpr int kSpriteSize = 64;
+
+struct Placement {
+    float x, y;
+    uint8_t r, g, b, a;
+};
+
+std::vector<Placement> placements(int count) {
+    std::mt19937 random(42);
+    std::uniform_real_distribution<float> x(0, kWidth), y(0, kHeight);
+    std::uniform_int_distribution<int> channel(64, 255);
+    std::vector<Placement> out;
+    for (int i = 0; i < count; ++i) {
+        out.push_back({x(random), y(random), static_cast<uint8_t>(channel(random)), static_cast<uint8_t>(channel(random)),
+                       static_cast<uint8_t>(channel(random)), 200});
+    }
+    return out;
+}
+
+engine::Image spritePicture() {
+    engine::Image image(kSpriteSize, kSpriteSize, {255, 255, 255, 255});
+    image.fillRect(8, 8, 48, 48, {200, 200, 200, 128});
+    return image;
+}
+
+void sceneGraph(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::WindowOptions options;
+    options.headless = true;
+    engine::Director& director = engine::Director::instance();
+    director.attachWindow(engine::Window::open(options));
+    if (!director.getWindow()) {
+        state.SkipWithError("no window");
+        return;
+    }
+    engine::RefPtr<engine::Texture> texture = engine::Texture::createFromImage(spritePicture());
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    for (const Placement& p : placements(count)) {
+        engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithTexture(texture);
+        sprite->setPosition(p.x, p.y);
+        sprite->setColor({p.r, p.g, p.b});
+        sprite->setOpacity(p.a);
+        scene->addChild(sprite);
+    }
+    director.runWithScene(scene);
+    for (auto _ : state) director.step(1.0f / 60.0f);
+    state.counters["draw_calls"] = director.getLastFrameStats().drawCalls;
+    state.SetLabel(director.getGraphics()->driverName());
+    scene.reset();
+    texture.reset();
+    director.shutdown();
+}
+
+void rawGeometry(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("raw", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    const engine::Image picture = spritePicture();
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpriteSize, kSpriteSize);
+    SDL_UpdateTexture(texture, nullptr, picture.data(), kSpriteSize * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const std::vector<Placement> sprites = placements(count);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (auto _ : state) {
+        // The same work a minimal hand-written loop does: corners from positions, one call.
+        vertices.clear();
+        indices.clear();
+        const float half = kSpriteSize / 2.0f;
+        for (const Placement& p : sprites) {
+            const SDL_Color c{p.r, p.g, p.b, p.a};
+            const float left = p.x - half, right = p.x + half;
+            const float top = kHeight - (p.y + half), bottom = kHeight - (p.y - half);
+            const int base = static_cast<int>(vertices.size());
+            vertices.push_back({{left, bottom}, c, {0, 1}});
+            vertices.push_back({{right, bottom}, c, {1, 1}});
+            vertices.push_back({{left, top}, c, {0, 0}});
+            vertices.push_back({{right, top}, c, {1, 0}});
+            for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(base + i);
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        SDL_RenderPresent(renderer);
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    state.SetLabel(info.name);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+
+BENCHMARK(sceneGraph)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(rawGeometry)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
