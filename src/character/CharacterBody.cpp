@@ -128,11 +128,13 @@ void CharacterBody::removeAdditionalAccessory(int type, int num, bool save) {
     std::vector<engine::Sprite*>* sprites = additionalSprites(type);
     if (sprites == nullptr) return;
     const std::vector<int32_t>& items = *additionalItems(type);
-    const auto found = std::find(items.begin(), items.end(), num);
-    if (found == items.end()) return;
-    // After setBodyInfo() the list may be longer than the sprites shown for it.
-    const size_t position = static_cast<size_t>(found - items.begin());
-    if (position < sprites->size()) {
+    if (std::find(items.begin(), items.end(), num) == items.end()) return;
+    // Every entry equal to `num` leaves the list, so every sprite showing it goes
+    // too; otherwise a duplicate would stay drawn and the sprites would no longer
+    // match the list position by position. After setBodyInfo() the list may be
+    // longer than the sprites shown for it.
+    for (size_t position = std::min(items.size(), sprites->size()); position-- > 0;) {
+        if (items[position] != num) continue;
         (*sprites)[position]->removeFromParent();
         sprites->erase(sprites->begin() + static_cast<std::ptrdiff_t>(position));
     }

@@ -67,8 +67,8 @@ public:
 
     // Extra items of types 11 and 17 (other types are ignored); the main item
     // of the type is left alone. Adding does not check for duplicates;
-    // removing takes the first sprite showing `num` and every list entry
-    // equal to it, and an item not in the list changes and writes nothing.
+    // removing takes every list entry equal to `num` with its sprite, and an
+    // item not in the list changes and writes nothing.
     void addAdditionalAccessory(int type, int num, bool save);
     void removeAdditionalAccessory(int type, int num, bool save);
     void cleanAdditionalAccessory(int type, bool save);
