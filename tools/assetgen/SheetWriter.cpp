@@ -86,24 +86,4 @@ void writeSheet(const std::filesystem::path& dir, const std::string& base, int i
     writePackedSheet(dir, base, index, all);
 }
 
-void writeSheets(const std::filesystem::path& dir, const std::string& base, int sheetCount,
-                 const std::vector<TrimmedFrame>& frames) {
-    if (sheetCount < 1) throw std::runtime_error("sheet '" + base + "': needs at least one sheet");
-    long long total = 0;
-    for (const TrimmedFrame& f : frames) total += static_cast<long long>(f.picture.width()) * f.picture.height();
-
-    std::vector<std::vector<const TrimmedFrame*>> groups(static_cast<size_t>(sheetCount));
-    long long running = 0;
-    for (const TrimmedFrame& f : frames) {
-        const long long area = static_cast<long long>(f.picture.width()) * f.picture.height();
-        // A frame goes to the sheet its area midpoint falls in, so the sheets share the area evenly.
-        const long long mid = running + area / 2;
-        size_t sheet = total > 0 ? static_cast<size_t>(mid * sheetCount / total) : 0;
-        if (sheet >= groups.size()) sheet = groups.size() - 1;
-        groups[sheet].push_back(&f);
-        running += area;
-    }
-    for (size_t s = 0; s < groups.size(); ++s) writePackedSheet(dir, base, static_cast<int>(s), groups[s]);
-}
-
 }  // namespace assetgen

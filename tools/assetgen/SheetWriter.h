@@ -31,9 +31,4 @@ inline constexpr int kMaxSheetSide = 2048;
 void writeSheet(const std::filesystem::path& dir, const std::string& base, int index,
                 const std::vector<TrimmedFrame>& frames);
 
-// Spreads the frames, in their order, over exactly sheetCount sheets of about equal area and writes
-// them as <base>-0 ... <base>-(sheetCount-1).
-void writeSheets(const std::filesystem::path& dir, const std::string& base, int sheetCount,
-                 const std::vector<TrimmedFrame>& frames);
-
 }  // namespace assetgen

@@ -268,7 +268,6 @@ void wearable(cairo_t* cr, const AccessoryLook& l, int item) {
 
 PartPictures drawAccessory(int item) {
     PartCanvas canvas(kAccessory);
-    if (item == 0) return {canvas.finish(), {}};
     if (hasSkinLayer(kAccessory, item)) {
         paintHeldItem(canvas.cr(), item == 54 ? HeldItem::Bouquet : HeldItem::Balloon, item);
         return {canvas.finish(), heldHands(kAccessory)};

@@ -1,6 +1,6 @@
 // Animal suits: a hooded onesie whose hood, ears and tail make the animal. It is drawn under the
-// head and hair, so the hood frames them and the ears rise above the hair; the bare forearms and
-// lower legs are the skin layer.
+// head and hair, so the hood frames them and the ears rise above the hair; the bare forearms are
+// the skin layer.
 #include <cmath>
 
 #include "Draw.h"
@@ -76,9 +76,9 @@ void ear(cairo_t* cr, const AnimalLook& l, int side, double top) {
             cairo_save(cr);
             cairo_translate(cr, side * 80.0, top + 130);
             cairo_rotate(cr, -side * 0.15);
-            draw::ellipse(cr, 0, 0, 40, 150);
+            draw::ellipse(cr, 0, 0, 40, 130);
             ornament::piece(cr, l.fur);
-            draw::ellipse(cr, 0, -10, 20, 110);
+            draw::ellipse(cr, 0, -10, 20, 94);
             ornament::piece(cr, l.inner);
             cairo_restore(cr);
             break;
@@ -135,13 +135,13 @@ void ear(cairo_t* cr, const AnimalLook& l, int side, double top) {
 }
 
 void suit(cairo_t* cr, const AnimalLook& l) {
-    const double hoodTop = 800;
+    const double hoodTop = 820;
     // The hood behind the head, then the ears on it.
     draw::smoothPath(cr, {{0, hoodTop}, {170, 770}, {246, 620}, {242, 470}, {180, 356}, {0, 330},
                           {-180, 356}, {-242, 470}, {-246, 620}, {-170, 770}},
                      true);
     g::paintPlain(cr, l.fur);
-    for (const int side : {-1, 1}) ear(cr, l, side, hoodTop - 70);
+    for (const int side : {-1, 1}) ear(cr, l, side, hoodTop - 40);
     // A tail at one side of the hips.
     draw::smoothPath(cr, {{70, 180}, {140, 210}, {176, 260}, {150, 270}, {110, 220}, {66, 196}}, true);
     g::paintPlain(cr, l.animal == Animal::Panda ? Rgb::bytes(60, 60, 70) : l.fur.darker(0.05));
@@ -180,15 +180,13 @@ void suit(cairo_t* cr, const AnimalLook& l) {
     }
 }
 
-Image bareLimbs() {
+Image bareForearms() {
     PartCanvas canvas(kAnimal);
     cairo_t* cr = canvas.cr();
     for (const int side : {-1, 1}) {
         a::armPath(cr, side, 0.45, 1, 0);
         tint::skinShape(cr);
         a::handPath(cr, side, 0);
-        tint::skinShape(cr);
-        a::legPath(cr, side, a::legTAt(130), 1, 0);
         tint::skinShape(cr);
     }
     return canvas.finish();
@@ -198,9 +196,8 @@ Image bareLimbs() {
 
 PartPictures drawAnimal(int item) {
     PartCanvas canvas(kAnimal);
-    if (item == 0) return {canvas.finish(), {}};
     suit(canvas.cr(), animalLook(item));
-    return {canvas.finish(), hasSkinLayer(kAnimal, item) ? bareLimbs() : Image()};
+    return {canvas.finish(), hasSkinLayer(kAnimal, item) ? bareForearms() : Image()};
 }
 
 }  // namespace assetgen::character

@@ -64,7 +64,6 @@ void handle(cairo_t* cr, double cx, double cy, double r, const Rgb& color) {
 
 PartPictures drawBag(int item) {
     PartCanvas canvas(kBag);
-    if (item == 0) return {canvas.finish(), {}};
     const BagLook b = bagLook(item);
     cairo_t* cr = canvas.cr();
     const int s = b.side;

@@ -57,6 +57,7 @@ Placement placement(int type) { return validType(type) ? kTypes[type].placement 
 
 bool itemZeroIsNothing(int type) {
     switch (type) {
+        case kCoat:
         case kWholeBody:
         case kAccessory:
         case kWing:

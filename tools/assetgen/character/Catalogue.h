@@ -44,7 +44,7 @@ int sheetCount(int type);
 bool hasThumbnails(int type);
 bool hasSkinLayer(int type, int item);
 bool isFeatured(int type, int item);
-// For these types item 0 means that nothing of the type is worn.
+// For these types item 0 means that nothing of the type is worn (its frame is empty).
 bool itemZeroIsNothing(int type);
 Placement placement(int type);
 

@@ -1,6 +1,7 @@
 // Christmas outfits: a costume with its hat or head piece (santa, reindeer, elf, snow fairy, tree,
 // candy cane, angel, sweater, gingerbread, snowman, present, nutcracker, holly).
 #include <cmath>
+#include <vector>
 
 #include "Draw.h"
 #include "Rng.h"
@@ -29,36 +30,44 @@ void fur(cairo_t* cr, double x0, double x1, double y, double h) {
     g::paintPlain(cr, kFur);
 }
 
-void santaHat(cairo_t* cr, const Rgb& color, int side) {
-    draw::smoothPath(cr, {{-186, 664}, {-120, kHatSeat + 40}, {40, kHatSeat + 110}, {side * 200.0, kHatSeat + 60},
-                          {side * 250.0, kHatSeat - 60}, {side * 220.0, kHatSeat}, {150, 680}},
-                     true, 0.8);
-    g::paintPlain(cr, color);
+// The brim of a soft hat: a thick band along the brow over the hair.
+void brim(cairo_t* cr, const Rgb& color, double width) {
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 520, 190, 0.6, 3.14159 - 0.6);
-    draw::setColor(cr, kFur.darker(0.25));
-    cairo_set_line_width(cr, 44);
+    draw::smoothPath(cr, {{-214, 620}, {0, 668}, {214, 620}}, false);
+    draw::setColor(cr, color.darker(0.25));
+    cairo_set_line_width(cr, width + 6);
     cairo_stroke_preserve(cr);
-    draw::setColor(cr, kFur);
-    cairo_set_line_width(cr, 38);
+    draw::setColor(cr, color);
+    cairo_set_line_width(cr, width);
     cairo_stroke(cr);
-    draw::ellipse(cr, side * 250.0, kHatSeat - 72, 30, 30);
+}
+
+// A soft hat over the top of the head whose tip flops to one side (side -1 or 1).
+void floppyHat(cairo_t* cr, const Rgb& color, int side, double height) {
+    const double top = kHatSeat;
+    std::vector<draw::Pt> pts = {{-206, 636},  {-196, top - 20},         {-110, top + 46},
+                                 {20, top + 70}, {140, top + height * 0.4}, {226, top + height * 0.1},
+                                 {268, top - height * 0.6}, {240, top - height * 0.7}, {190, top - 40},
+                                 {206, 636}};
+    for (draw::Pt& p : pts) p.x *= side;
+    draw::smoothPath(cr, pts, true, 0.8);
+    g::paintPlain(cr, color);
+}
+
+void santaHat(cairo_t* cr, const Rgb& color, int side) {
+    floppyHat(cr, color, side, 120);
+    brim(cr, kFur, 40);
+    draw::ellipse(cr, side * 262.0, kHatSeat - 78, 30, 30);
     g::paintPlain(cr, kFur);
 }
 
 void elfHat(cairo_t* cr) {
-    draw::smoothPath(cr, {{-180, 650}, {-60, kHatSeat + 80}, {120, kHatSeat + 260}, {60, kHatSeat + 60}, {180, 650}}, true,
-                     0.7);
+    draw::smoothPath(cr, {{-200, 636}, {-150, kHatSeat + 60}, {40, kHatSeat + 200}, {150, kHatSeat + 290},
+                          {110, kHatSeat + 140}, {200, 636}},
+                     true, 0.7);
     g::paintPlain(cr, kGreen);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 520, 184, 0.7, 3.14159 - 0.7);
-    draw::setColor(cr, kRed.darker(0.25));
-    cairo_set_line_width(cr, 30);
-    cairo_stroke_preserve(cr);
-    draw::setColor(cr, kRed);
-    cairo_set_line_width(cr, 24);
-    cairo_stroke(cr);
-    draw::ellipse(cr, 120, kHatSeat + 262, 18, 18);
+    brim(cr, kRed, 26);
+    draw::ellipse(cr, 150, kHatSeat + 292, 18, 18);
     g::paintPlain(cr, palette::kGold);
 }
 
@@ -107,7 +116,12 @@ DressLook costumeDress(const Rgb& base, bool bare, Rng& rng) {
 }
 
 void furTrims(cairo_t* cr, const DressLook& d) {
-    fur(cr, -d.skirt.hemHalf - 4, d.skirt.hemHalf + 4, d.skirt.hemY + 4, 22);
+    if (d.trousers) {
+        const double w = a::torsoHalfWidth(a::kHipY) + d.bodice.inflate + d.bodice.flare + 4;
+        fur(cr, -w, w, d.bodice.hemY + 2, 22);
+    } else {
+        fur(cr, -d.skirt.hemHalf - 4, d.skirt.hemHalf + 4, d.skirt.hemY + 4, 22);
+    }
     if (d.bodice.neck == g::Neckline::OffShoulder) fur(cr, -92, 92, 304, 20);
 }
 
@@ -115,7 +129,6 @@ void furTrims(cairo_t* cr, const DressLook& d) {
 
 PartPictures drawChristmas(int item) {
     PartCanvas canvas(kChristmas);
-    if (item == 0) return {canvas.finish(), {}};
     Rng rng(Rng::seedOf({kChristmas, static_cast<uint64_t>(item)}));
     cairo_t* cr = canvas.cr();
     const bool bare = hasSkinLayer(kChristmas, item);

@@ -207,7 +207,6 @@ Image bareArms(const CoatLook& c) {
 
 PartPictures drawCoat(int item) {
     PartCanvas canvas(kCoat);
-    if (item == 0) return {canvas.finish(), {}};
     const CoatLook c = coatLook(item);
     coatBody(canvas.cr(), c);
     if (c.featured) {

@@ -59,7 +59,6 @@ PartPictures drawCorsaly(int item) {
     PartCanvas canvas(kCorsaly);
     cairo_t* cr = canvas.cr();
     switch (item) {
-        case 0: return {canvas.finish(), {}};
         case 1: pirateHat(cr); break;
         case 2:
             draw::ellipse(cr, a::kEyeX, a::kEyeY, 44, 38);

@@ -202,7 +202,6 @@ void trousersPath(cairo_t* cr, double waistY, double endY, double inflate, doubl
     const double tEnd = a::legTAt(endY);
     std::vector<Pt> right;
     right.push_back({a::torsoHalfWidth(waistY) + i, waistY});
-    right.push_back({bodyHalf(a::kHipY) + i, a::kHipY});
     const int steps = 5;
     for (int k = 0; k <= steps; ++k) {
         const double t = tEnd * k / steps;

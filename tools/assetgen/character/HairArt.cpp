@@ -421,14 +421,16 @@ HairStyle hairStyle(int item) {
     s.sideLocks = rng.chance(0.6);
     s.pointedEnds = rng.chance(0.4);
     s.side = rng.chance(0.5) ? 1 : -1;
-    s.tailEnd = rng.uniform(170, 330);
+    s.tailEnd = rng.uniform(190, 330);
     if (isFeatured(kHair, item)) {
         s.volume += 8;
-        s.tailEnd = rng.uniform(160, 230);
+        s.tailEnd = rng.uniform(190, 240);
         if (s.tail == Tail::None) s.tail = rng.chance(0.5) ? Tail::Drills : Tail::Twin;
         s.wave = std::max(s.wave, 0.5);
         s.ahoge = s.ahoge || rng.chance(0.3);
     }
+    // Low tails hang from the ends of the hair, which long hair has too low.
+    if (s.tail == Tail::LowTails && s.length >= 4) s.tail = Tail::Braids;
     if (s.tail == Tail::Braids) s.tailEnd = std::max(s.tailEnd, 250.0);
     return s;
 }

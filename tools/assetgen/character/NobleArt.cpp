@@ -98,7 +98,6 @@ void prince(cairo_t* cr, Rng& rng) {
 
 PartPictures drawNoble(int item) {
     PartCanvas canvas(kNoble);
-    if (item == 0) return {canvas.finish(), {}};
     Rng rng(Rng::seedOf({kNoble, static_cast<uint64_t>(item)}));
     cairo_t* cr = canvas.cr();
     Image skin;

@@ -6,6 +6,7 @@
 namespace assetgen::character {
 
 PartPictures drawPart(int type, int item) {
+    if (item == 0 && itemZeroIsNothing(type)) return {PartCanvas(type).finish(), {}};
     switch (type) {
         case kHair: return drawHair(item);
         case kEye: return drawEye(item);

@@ -10,7 +10,8 @@ struct PartPictures {
     Image skin;  // empty unless the item has a skin layer
 };
 
-// Draws item `item` of part type `type` on the type's canvas (PartCanvas).
+// Draws item `item` of part type `type` on the type's canvas (PartCanvas); an item that means
+// nothing worn (itemZeroIsNothing) is an empty canvas.
 PartPictures drawPart(int type, int item);
 
 // One generator per part type; each returns the pictures of one item of its type.

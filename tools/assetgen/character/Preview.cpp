@@ -27,9 +27,9 @@ struct Outfit {
 };
 
 // The preview canvas in character units; one pixel is two units, as on screen at scale 1.
-constexpr double kViewLeft = -400;
+constexpr double kViewLeft = -460;
 constexpr double kViewTop = 940;
-constexpr int kWidthPx = 400;
+constexpr int kWidthPx = 460;
 constexpr int kHeightPx = 500;
 
 // Places a trimmed frame as a sprite at the type's position and anchor, scale 2.
@@ -216,6 +216,17 @@ void writePreviews(const fs::path& dir) {
     }
     for (int type = 1; type < kPartTypeCount; ++type) {
         writeTypeGrid(dir / ("type_" + std::string(keyword(type)) + ".png"), type);
+        if (type == kBody || type == kHead) continue;
+        // Twelve items of the type spread over its range, each worn by the default character.
+        std::vector<Outfit> wearing;
+        const int count = maxCount(type);
+        for (int i = 0; i < 12; ++i) {
+            Outfit o;
+            o.items[static_cast<size_t>(type)] = std::min(count - 1, 1 + i * count / 12);
+            o.items[kHair] = type == kHair ? o.items[kHair] : 3 + 11 * i;
+            wearing.push_back(o);
+        }
+        writeLineUp(dir / ("wear_" + std::string(keyword(type)) + ".png"), wearing, 6);
     }
 }
 

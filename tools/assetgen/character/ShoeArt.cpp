@@ -39,9 +39,19 @@ ShoeLook shoeLook(int item) {
     return s;
 }
 
-// The shaft of a boot or sock around the leg from the ankle up to `top`.
+// The shaft of a boot or sock around the leg from the ankle up to `top`, cut flat there.
 void shaftPath(cairo_t* cr, int side, double top, double inflate) {
-    a::legPath(cr, side, a::legTAt(top), 1.0, inflate);
+    const double t = a::legTAt(top);
+    const a::Pt upper = a::legAxis(side, t);
+    const a::Pt lower = a::legAxis(side, 1.0);
+    const double ru = a::legRadius(t) + inflate;
+    const double rl = a::legRadius(1.0) + inflate;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, upper.x - ru, top);
+    cairo_line_to(cr, upper.x + ru, top);
+    cairo_line_to(cr, lower.x + rl, lower.y);
+    cairo_arc_negative(cr, lower.x, lower.y, rl, 0, -3.14159265358979323846);
+    cairo_close_path(cr);
 }
 
 void sole(cairo_t* cr, int side, const Rgb& color, double height) {

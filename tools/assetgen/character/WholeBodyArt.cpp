@@ -153,7 +153,6 @@ void paintOveralls(cairo_t* cr, const WholeLook& w) {
 
 PartPictures drawWholeBody(int item) {
     PartCanvas canvas(kWholeBody);
-    if (item == 0) return {canvas.finish(), {}};
     const WholeLook w = wholeLook(item);
     if (w.kind == OnePiece::Overalls || w.kind == OnePiece::Pinafore) {
         paintOveralls(canvas.cr(), w);

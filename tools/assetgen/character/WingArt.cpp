@@ -36,7 +36,7 @@ WingLook wingLook(int item) {
     if (w.kind == WingKind::Feather && rng.chance(0.5)) w.main = palette::kWhite;
     if (w.kind == WingKind::Bat || w.kind == WingKind::Dragon) w.main = w.main.darker(0.3);
     w.accent = colors::contrast(rng, w.main);
-    w.span = rng.uniform(0.82, 1.1);
+    w.span = rng.uniform(0.95, 1.1);
     w.featured = isFeatured(kWing, item);
     if (w.featured) w.accent = palette::kGold;
     return w;
@@ -141,11 +141,11 @@ void wing(cairo_t* cr, const WingLook& w) {
             break;
         case WingKind::Heart:
             cairo_save(cr);
-            cairo_translate(cr, 150, 380);
-            cairo_rotate(cr, -0.5);
-            draw::heart(cr, 0, 0, 220);
+            cairo_translate(cr, 170, 390);
+            cairo_rotate(cr, -0.55);
+            draw::heart(cr, 0, 0, 260);
             piece(cr, w.main);
-            draw::heart(cr, 0, 10, 130);
+            draw::heart(cr, 0, 12, 156);
             piece(cr, w.accent);
             cairo_restore(cr);
             break;
@@ -189,13 +189,13 @@ void wing(cairo_t* cr, const WingLook& w) {
 
 PartPictures drawWing(int item) {
     PartCanvas canvas(kWing);
-    if (item == 0) return {canvas.finish(), {}};
     const WingLook w = wingLook(item);
     cairo_t* cr = canvas.cr();
     for (const int side : {-1, 1}) {
         cairo_save(cr);
         cairo_translate(cr, 0, 322);
-        cairo_scale(cr, side * w.span, w.span);
+        // Wider than tall, so they spread out from behind the hair.
+        cairo_scale(cr, side * w.span * 1.32, w.span * 1.12);
         cairo_translate(cr, 0, -322);
         wing(cr, w);
         cairo_restore(cr);

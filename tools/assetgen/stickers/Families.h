@@ -9,7 +9,7 @@ namespace assetgen::sticker {
 
 // "objsticker", 178 items on two sheets: the first kObjectsOnFirstSheet items on sheet 0, the
 // rest on sheet 1, so the two sheets can be drawn at the same time.
-inline constexpr int kObjectsOnFirstSheet = 89;
+inline constexpr int kObjectsOnFirstSheet = 96;
 std::vector<TrimmedFrame> objectFrames(int sheet);
 std::vector<TrimmedFrame> speechBubbleFrames();  // "speechbubble", 23
 std::vector<TrimmedFrame> petFrames();           // "petsticker", 37
