@@ -1,4 +1,5 @@
 // Character cells: the scratch slot's default character with one item changed, framed on guide lines.
+#include <algorithm>
 #include <cstdio>
 
 #include "Sheets.h"
@@ -23,8 +24,10 @@ struct View {
     engine::Size cell() const { return {(right - left) * scale, (top - bottom) * scale}; }
 };
 
-// The whole character, wings, hats and long hair included.
-constexpr View kWholeView{-370, -20, 370, 1060, 0.4f, 5, 4};
+constexpr float kWholeScale = 0.4f;
+constexpr float kMargin = 12;
+// Pages of about this many pixels a side.
+constexpr float kPageSide = 1800;
 // The face, for the parts that lie on it.
 constexpr View kFaceView{-240, 330, 240, 790, 0.75f, 4, 5};
 
@@ -32,16 +35,46 @@ constexpr engine::Color4B kGuide{170, 180, 205, 255};
 // Floor, chin (the head's bottom edge) and the usual top of the hair.
 constexpr float kGuideHeights[] = {0, 364, 760};
 
-const View& viewOf(int type) {
-    switch (type) {
-        case PART_EYE:
-        case PART_EYEBROW:
-        case PART_MOUSE:
-        case PART_BLUSHER:
-            return kFaceView;
-        default:
-            return kWholeView;
+bool liesOnTheFace(int type) {
+    return type == PART_EYE || type == PART_EYEBROW || type == PART_MOUSE || type == PART_BLUSHER;
+}
+
+// Grows `bounds` by what a node and its children draw, in the space `toBody` maps to.
+void addDrawnBox(const engine::Node& node, const engine::AffineTransform& toBody, engine::Rect& bounds,
+                 bool& any) {
+    if (!node.isVisible()) return;
+    const engine::AffineTransform mine = toBody.concat(node.getNodeToParentTransform());
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite != nullptr && sprite->getSpriteFrame() != nullptr) {
+        const engine::Rect box = mine.applyToRect(sprite->getSpriteFrame()->trimmedRectInOriginal());
+        // The empty pictures of items that mean nothing worn are a pixel or so.
+        if (box.size.width > 4 && box.size.height > 4) {
+            bounds = any ? bounds.unionWith(box) : box;
+            any = true;
+        }
     }
+    for (const RefPtr<engine::Node>& child : node.getChildren()) addDrawnBox(*child, mine, bounds, any);
+}
+
+// The whole character: what any item of the type draws together with the rest
+// of the default character, so that nothing drawn is cut off by the cell.
+View wholeViewOf(int type) {
+    engine::Rect bounds;
+    bool any = false;
+    for (int item = 0; item < ItemStatics::getItemMaxCnt(type); ++item) {
+        RefPtr<CharacterBody> body = CharacterBody::create(0);
+        body->changeBody(type, item, false);
+        for (const RefPtr<engine::Node>& part : body->getChildren()) {
+            addDrawnBox(*part, engine::AffineTransform::identity(), bounds, any);
+        }
+    }
+    // Symmetric about the centre line, so that characters stand in the middle of their cells.
+    const float half = std::max(-bounds.minX(), bounds.maxX()) + kMargin;
+    View view{-half, std::min(0.0f, bounds.minY()) - kMargin, half, bounds.maxY() + kMargin, kWholeScale, 1,
+              1};
+    view.columns = std::max(3, static_cast<int>(kPageSide / view.cell().width));
+    view.rows = std::max(2, static_cast<int>(kPageSide / view.cell().height));
+    return view;
 }
 
 RefPtr<engine::Node> guideLine(float x, float y, float width, float height) {
@@ -92,11 +125,11 @@ std::vector<ContactSheet> partSheets() {
     std::vector<ContactSheet> sheets;
     for (int type = 0; type < PART_TYPE_CNT; ++type) {
         if (!ItemStatics::isCanChange(type)) continue;
-        const View& view = viewOf(type);
+        const View view = liesOnTheFace(type) ? kFaceView : wholeViewOf(type);
         ContactSheet sheet(sheetName("part", type), view.cell(), view.columns, view.rows);
         for (int item = 0; item < ItemStatics::getItemMaxCnt(type); ++item) {
             sheet.add(item, ItemStatics::isFeaturedEditItem(type, item),
-                      [&view, type, item] { return characterCell(view, type, item); });
+                      [view, type, item] { return characterCell(view, type, item); });
         }
         sheets.push_back(std::move(sheet));
     }
