@@ -26,6 +26,8 @@ struct View {
 
 constexpr float kWholeScale = 0.4f;
 constexpr float kMargin = 12;
+// Room above the art for the cell's number.
+constexpr float kNumberRoom = 70;
 // Pages of about this many pixels a side.
 constexpr float kPageSide = 1800;
 // The face, for the parts that lie on it.
@@ -70,7 +72,12 @@ View wholeViewOf(int type) {
     }
     // Symmetric about the centre line, so that characters stand in the middle of their cells.
     const float half = std::max(-bounds.minX(), bounds.maxX()) + kMargin;
-    View view{-half, std::min(0.0f, bounds.minY()) - kMargin, half, bounds.maxY() + kMargin, kWholeScale, 1,
+    View view{-half,
+              std::min(0.0f, bounds.minY()) - kMargin,
+              half,
+              bounds.maxY() + kMargin + kNumberRoom,
+              kWholeScale,
+              1,
               1};
     view.columns = std::max(3, static_cast<int>(kPageSide / view.cell().width));
     view.rows = std::max(2, static_cast<int>(kPageSide / view.cell().height));
