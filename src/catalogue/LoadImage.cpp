@@ -4,6 +4,7 @@
 #include "catalogue/ItemStatics.h"
 #include "catalogue/ItemTypes.h"
 #include "catalogue/ResourceChannelUtil.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ std::string sheetBase(const char* dir, const std::string& keyword, const char* f
 }
 
 }  // namespace
+
+void LoadImage::loadImages() {
+    loadImages(
+        [](const std::string& file) { engine::SpriteFrameCache::instance().addSpriteFramesWithFile(file); });
+}
 
 void LoadImage::loadImages(const AddFrameList& addFrameList) {
     for (int type = 0; type < PART_TYPE_CNT; ++type) {

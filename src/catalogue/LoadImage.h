@@ -14,6 +14,9 @@ public:
 
     LoadImage() = delete;
 
+    // Every item sheet into the engine's sprite-frame cache (50 frame lists);
+    // lists already in the cache are not read again.
+    static void loadImages();
     // Every item sheet: per edit type 0 to 19 its part sheets, then its
     // thumbnail sheet if it has one; then the sticker sheets.
     static void loadImages(const AddFrameList& addFrameList);

@@ -1,0 +1,283 @@
+// Building a character's sprites, switching items, extra accessories, tints, visibility and write-back.
+#include "character/CharacterBody.h"
+
+#include <algorithm>
+
+#include "catalogue/CharacterStatic.h"
+#include "catalogue/ItemStatics.h"
+#include "catalogue/ItemTypes.h"
+#include "catalogue/ResourceChannelUtil.h"
+#include "data/CharacterSaveDataManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+constexpr float kPartScale = 2.0f;
+
+// The clothes that whole-body, noble and christmas clothes cover.
+constexpr int kSeparateClothes[] = {PART_TOPCLOTHES, PART_BOTCLOTHES, PART_COAT, PART_ANIMALCLOTHES};
+
+engine::Sprite* skinLayerOf(const engine::Sprite* owner) {
+    if (owner == nullptr) return nullptr;
+    return static_cast<engine::Sprite*>(owner->getChildByTag(CharacterBody::kSkinLayerTag));
+}
+
+void showIf(engine::Sprite* sprite, bool visible) {
+    if (sprite != nullptr) sprite->setVisible(visible);
+}
+
+}  // namespace
+
+engine::RefPtr<CharacterBody> CharacterBody::create(int saveNum) {
+    engine::RefPtr<CharacterBody> body(new CharacterBody());
+    body->init(saveNum);
+    return body;
+}
+
+void CharacterBody::init(int slotNum) {
+    saveNum = slotNum;
+    if (const CharacterSaveData* slot = boundSlot()) bodyInfo = slot->bodyInfo;
+
+    partVec.clear();
+    for (int type = 0; type < PART_TYPE_CNT; ++type) {
+        partVec.push_back(std::make_unique<PartData>(type, bodyInfo.itemNumVec[static_cast<size_t>(type)]));
+    }
+    for (const std::unique_ptr<PartData>& part : partVec) {
+        if (!part->isCanWear) continue;
+        part->partSpr = addPartSprite(*part, part->num);
+        if (std::vector<engine::Sprite*>* sprites = additionalSprites(part->partType)) {
+            for (int32_t item : *additionalItems(part->partType)) {
+                sprites->push_back(addAdditionalAccessorySprite(part->partType, item));
+            }
+        }
+        if (part->isHaveAttachedSkinSpr) addSkinLayer(*part->partSpr, part->partType, part->num);
+    }
+    renewWearWholeBodyItem();
+    renewSkinColor();
+    renewHairColor();
+}
+
+std::vector<PartData*> CharacterBody::getPartVec() const {
+    std::vector<PartData*> parts;
+    parts.reserve(partVec.size());
+    for (const std::unique_ptr<PartData>& part : partVec) parts.push_back(part.get());
+    return parts;
+}
+
+void CharacterBody::changeBody(int type, int num, bool save) {
+    PartData* part = getPartData(type);
+    if (part == nullptr) {
+        engine::logf(engine::LogLevel::Warning, "CHARACTER", "cannot change part type %d (types are 0 to 19)",
+                     type);
+        return;
+    }
+    if (part->num == num) return;
+    bodyInfo.changeCateType(type, num);
+    renewPartData(part);
+    showPartItem(*part);
+    if (type == PART_WHOLEBODYCLOTHES || type == PART_NOBLE || type == PART_CHRISTMASCLOTHES)
+        renewWearWholeBodyItem();
+    renewSkinColor();
+    renewHairColor();
+    if (save) saveWholeRecord();
+}
+
+void CharacterBody::changeBodyInfo(const CharacterBodyInfo& info, bool save) {
+    bodyInfo = info;
+    renewAllPartData();
+    for (const std::unique_ptr<PartData>& part : partVec) showPartItem(*part);
+    rebuildAdditionalAccessories(PART_ACCESSORY);
+    rebuildAdditionalAccessories(PART_ACCESSORY_CORSALY);
+    renewWearWholeBodyItem();
+    renewSkinColor();
+    renewHairColor();
+    if (save) saveWholeRecord();
+}
+
+void CharacterBody::changeHairColor(int index, bool save) {
+    bodyInfo.hairColor = index;
+    renewHairColor();
+    if (!save) return;
+    if (CharacterSaveData* slot = boundSlot()) {
+        slot->bodyInfo.hairColor = index;
+        slot->save();
+    }
+}
+
+void CharacterBody::changeCustomHairColor(engine::Color3B color, bool save) {
+    bodyInfo.customColor = color;
+    renewHairColor();
+    if (!save) return;
+    if (CharacterSaveData* slot = boundSlot()) {
+        slot->bodyInfo.customColor = color;
+        slot->save();
+    }
+}
+
+void CharacterBody::addAdditionalAccessory(int type, int num, bool save) {
+    std::vector<engine::Sprite*>* sprites = additionalSprites(type);
+    if (sprites == nullptr) return;
+    sprites->push_back(addAdditionalAccessorySprite(type, num));
+    if (ItemStatics::isHaveAttachedSkinSpr(type, num)) renewSkinColor();
+    bodyInfo.addAccessory(type, num);
+    if (save) saveWholeRecord();
+}
+
+void CharacterBody::removeAdditionalAccessory(int type, int num, bool save) {
+    std::vector<engine::Sprite*>* sprites = additionalSprites(type);
+    if (sprites == nullptr) return;
+    const std::vector<int32_t>& items = *additionalItems(type);
+    if (std::find(items.begin(), items.end(), num) == items.end()) return;
+    // Every entry equal to `num` leaves the list, so every sprite showing it goes
+    // too; otherwise a duplicate would stay drawn and the sprites would no longer
+    // match the list position by position. After setBodyInfo() the list may be
+    // longer than the sprites shown for it.
+    for (size_t position = std::min(items.size(), sprites->size()); position-- > 0;) {
+        if (items[position] != num) continue;
+        (*sprites)[position]->removeFromParent();
+        sprites->erase(sprites->begin() + static_cast<std::ptrdiff_t>(position));
+    }
+    bodyInfo.deleteAccessry(type, num);
+    if (save) saveWholeRecord();
+}
+
+void CharacterBody::cleanAdditionalAccessory(int type, bool save) {
+    std::vector<engine::Sprite*>* sprites = additionalSprites(type);
+    if (sprites == nullptr) return;
+    for (engine::Sprite* sprite : *sprites) sprite->removeFromParent();
+    sprites->clear();
+    bodyInfo.cleanAccessory(type);
+    if (save) saveWholeRecord();
+}
+
+PartData* CharacterBody::getPartData(int type) const {
+    if (type < 0 || type >= static_cast<int>(partVec.size())) return nullptr;
+    return partVec[static_cast<size_t>(type)].get();
+}
+
+void CharacterBody::renewPartData(PartData* part) {
+    if (part == nullptr) return;
+    part->renew(bodyInfo.itemNumVec[static_cast<size_t>(part->partType)]);
+}
+
+void CharacterBody::renewAllPartData() {
+    for (const std::unique_ptr<PartData>& part : partVec) renewPartData(part.get());
+}
+
+void CharacterBody::renewWearWholeBodyItem() {
+    if (partVec.empty()) return;
+    const int wholeBody = getPartData(PART_WHOLEBODYCLOTHES)->num;
+    const int noble = getPartData(PART_NOBLE)->num;
+    const int christmas = getPartData(PART_CHRISTMASCLOTHES)->num;
+    showIf(getPartData(PART_CHRISTMASCLOTHES)->partSpr, christmas > 0);
+    showIf(getPartData(PART_NOBLE)->partSpr, noble > 0 && christmas < 1);
+    showIf(getPartData(PART_WHOLEBODYCLOTHES)->partSpr, wholeBody > 0 && noble < 1 && christmas < 1);
+    const bool separate = wholeBody < 1 && noble < 1 && christmas < 1;
+    for (int type : kSeparateClothes) showIf(getPartData(type)->partSpr, separate);
+}
+
+void CharacterBody::renewSkinColor() {
+    const engine::Color3B skin = CharacterStatic::getSkinColor(bodyInfo.itemNumVec[PART_SKINCOLOR]);
+    for (const std::unique_ptr<PartData>& part : partVec) {
+        if (part->partSpr == nullptr) continue;
+        if (part->partType == PART_HEAD || part->partType == PART_BODY) part->partSpr->setColor(skin);
+        if (engine::Sprite* layer = skinLayerOf(part->partSpr)) layer->setColor(skin);
+    }
+    for (const std::vector<engine::Sprite*>* sprites :
+         {&additionalAccessorySprVec, &additionalCORSALYAccessorySprVec}) {
+        for (engine::Sprite* sprite : *sprites) {
+            if (engine::Sprite* layer = skinLayerOf(sprite)) layer->setColor(skin);
+        }
+    }
+}
+
+void CharacterBody::renewHairColor() {
+    const PartData* hair = getPartData(PART_HAIR);
+    if (hair == nullptr || hair->partSpr == nullptr) return;
+    const engine::Color3B color = bodyInfo.hairColor == CharacterBodyInfo::kCustomHairColor
+                                      ? bodyInfo.customColor
+                                      : CharacterStatic::getHairColor(bodyInfo.hairColor);
+    engine::Sprite* layer = skinLayerOf(hair->partSpr);
+    if (hair->isHaveAttachedSkinSpr && layer != nullptr) {
+        layer->setColor(color);
+        hair->partSpr->setColor(engine::Color3B::white());
+    } else {
+        hair->partSpr->setColor(color);
+    }
+}
+
+engine::Sprite* CharacterBody::addPartSprite(const PartData& part, int num) {
+    engine::RefPtr<engine::Sprite> sprite =
+        engine::Sprite::createWithSpriteFrameName(ResourceChannelUtil::getItemChannel(part.partType, num));
+    sprite->setPosition(part.showPos);
+    sprite->setAnchorPoint(part.showAnchor);
+    sprite->setScale(kPartScale);
+    addChild(sprite, part.showZ);
+    return sprite;
+}
+
+void CharacterBody::addSkinLayer(engine::Sprite& owner, int type, int num) {
+    if (!ItemStatics::isHaveAttachedSkinSpr(type, num)) return;
+    engine::RefPtr<engine::Sprite> layer =
+        engine::Sprite::createWithSpriteFrameName(ResourceChannelUtil::getItemAttachedSkinChannel(type, num));
+    const engine::Size size = owner.getContentSize();
+    layer->setPosition(size.width * 0.5f, size.height * 0.5f);
+    owner.addChild(layer, -1, kSkinLayerTag);
+}
+
+void CharacterBody::removeSkinLayer(engine::Sprite& owner) {
+    while (engine::Node* layer = owner.getChildByTag(kSkinLayerTag)) owner.removeChild(layer);
+}
+
+void CharacterBody::showPartItem(const PartData& part) {
+    if (part.partSpr == nullptr) return;
+    removeSkinLayer(*part.partSpr);
+    // A frame the cache does not have leaves the part without a picture rather
+    // than showing the previous item under the new number.
+    if (!part.partSpr->setSpriteFrame(ResourceChannelUtil::getItemChannel(part.partType, part.num))) {
+        part.partSpr->setSpriteFrame(engine::RefPtr<engine::SpriteFrame>());
+    }
+    if (part.isHaveAttachedSkinSpr) addSkinLayer(*part.partSpr, part.partType, part.num);
+}
+
+void CharacterBody::rebuildAdditionalAccessories(int type) {
+    std::vector<engine::Sprite*>& sprites = *additionalSprites(type);
+    for (engine::Sprite* sprite : sprites) sprite->removeFromParent();
+    sprites.clear();
+    for (int32_t item : *additionalItems(type)) sprites.push_back(addAdditionalAccessorySprite(type, item));
+}
+
+engine::Sprite* CharacterBody::addAdditionalAccessorySprite(int type, int num) {
+    engine::Sprite* sprite = addPartSprite(*getPartData(type), num);
+    // The layer goes to the middle of this sprite, which has the same canvas as the type's main sprite.
+    addSkinLayer(*sprite, type, num);
+    return sprite;
+}
+
+std::vector<engine::Sprite*>* CharacterBody::additionalSprites(int type) {
+    if (type == PART_ACCESSORY) return &additionalAccessorySprVec;
+    if (type == PART_ACCESSORY_CORSALY) return &additionalCORSALYAccessorySprVec;
+    return nullptr;
+}
+
+std::vector<int32_t>* CharacterBody::additionalItems(int type) {
+    if (type == PART_ACCESSORY) return &bodyInfo.additionalAccessoryVec;
+    if (type == PART_ACCESSORY_CORSALY) return &bodyInfo.additionalCorsalyAccessoryVec;
+    return nullptr;
+}
+
+CharacterSaveData* CharacterBody::boundSlot() const {
+    CharacterSaveData* slot = CharacterSaveDataManager::getInstance()->getSaveData(saveNum);
+    if (slot == nullptr) {
+        engine::logf(engine::LogLevel::Warning, "CHARACTER", "no save slot %d for a character body", saveNum);
+    }
+    return slot;
+}
+
+void CharacterBody::saveWholeRecord() const {
+    if (CharacterSaveData* slot = boundSlot()) {
+        slot->bodyInfo = bodyInfo;
+        slot->save();
+    }
+}
