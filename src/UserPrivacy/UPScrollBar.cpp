@@ -61,7 +61,9 @@ void UPScrollBar::init() {
 
     addBarPieces(*this, trackLength, kTrackColor);
 
-    const float thumbLength = trackLength * trackLength / contentHeight;
+    // A text that fits the view would make the thumb longer than its track (reaching out of the popup):
+    // it fills the track instead, and there is nothing to drag.
+    const float thumbLength = std::min(trackLength, trackLength * trackLength / contentHeight);
     thumb = engine::Node::create();
     thumb->setAnchorPoint({0.5f, 0.0f});
     thumb->setContentSize({kBarWidth, thumbLength});
@@ -82,7 +84,8 @@ void UPScrollBar::init() {
 }
 
 void UPScrollBar::update(float /*dt*/) {
-    thumb->setPositionY(-(scrollView->getContainer()->getPositionY() / contentHeight) * trackLength);
+    const float y = -(scrollView->getContainer()->getPositionY() / contentHeight) * trackLength;
+    thumb->setPositionY(std::clamp(y, 0.0f, thumbTravel()));
 }
 
 bool UPScrollBar::onTouchBegan(const engine::Touch& touch) {
@@ -94,7 +97,7 @@ bool UPScrollBar::onTouchBegan(const engine::Touch& touch) {
 
     unscheduleUpdate();
     engine::logMessage(engine::LogLevel::Debug, "PRIVACY", "touch");
-    // A thumb as long as the track (or longer) has nowhere to go: the text stays at its top.
+    // A thumb as long as the track has nowhere to go: the text stays at its top.
     const float travel = thumbTravel();
     const float percent = travel > 0 ? (1 - thumb->getPositionY() / travel) * 100 : 0;
     scrollView->scrollToPercentVertical(percent);
@@ -102,6 +105,7 @@ bool UPScrollBar::onTouchBegan(const engine::Touch& touch) {
 }
 
 void UPScrollBar::onTouchMoved(const engine::Touch& touch) {
+    if (thumbTravel() <= 0) return;
     const float y = std::clamp(thumb->getPositionY() + (touch.getLocation().y - touch.getPreviousLocation().y),
                                0.0f, thumbTravel());
     engine::Node* container = scrollView->getContainer();

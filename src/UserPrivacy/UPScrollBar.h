@@ -9,10 +9,11 @@ class Touch;
 }  // namespace engine
 
 // Size (43, track length) with the track centred on x 0, track length = view
-// height - 5; the thumb's length is track length^2 / inner height, so a
-// text shorter than the view gives a thumb longer than the track. While not
-// dragged, the thumb follows the view every frame; a touch within 50 units
-// of the thumb grabs it (and is swallowed), and dragging it scrolls the view.
+// height - 5; the thumb's length is track length^2 / inner height, at most
+// the track length (a text that fits the view has a thumb filling the track,
+// which drags nothing). While not dragged, the thumb follows the view every
+// frame, staying on its track; a touch within 50 units of the thumb grabs it
+// (and is swallowed), and dragging it scrolls the view.
 class UPScrollBar : public engine::Node {
 public:
     static engine::RefPtr<UPScrollBar> create(engine::ScrollView* scrollView);
