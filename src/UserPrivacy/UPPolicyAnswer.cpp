@@ -6,7 +6,9 @@
 UPPolicyAnswer UPPolicyAnswer::read(std::string_view body, int heldVersion) {
     UPPolicyAnswer answer;
     rapidjson::Document document;
-    document.Parse(body.data(), body.size());
+    // The iterative parser keeps its nesting on the heap: an answer nested a million levels deep must not
+    // run the main thread out of stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(body.data(), body.size());
     if (document.HasParseError() || !document.IsObject()) return answer;
 
     const auto end = document.MemberEnd();

@@ -138,4 +138,15 @@ TEST(UPPolicyAnswerRead, EachKindOfBodyLeadsWhereItShould) {
     }
 }
 
+TEST(UPPolicyAnswerRead, DeeplyNestedMembersAreReadWithoutExhaustingTheStack) {
+    // Two megabytes, well inside what the HTTP client accepts; a recursive parse needs far more stack.
+    constexpr size_t kDepth = 1000000;
+    const std::string body = R"({"success": true, "accepted": true, "extra": )" + std::string(kDepth, '[') +
+                             std::string(kDepth, ']') + "}";
+    const UPPolicyAnswer answer = UPPolicyAnswer::read(body, 0);
+    EXPECT_EQ(answer.outcome, UPPolicyAnswer::Outcome::LoadEnded);
+    EXPECT_TRUE(answer.accepted);
+    EXPECT_EQ(UPPolicyAnswer::read(std::string(kDepth, '{'), 0).outcome, UPPolicyAnswer::Outcome::TimeOut);
+}
+
 }  // namespace
