@@ -106,8 +106,8 @@ void DesktopHost::getAdid() { adsSetting().reload(); }
 
 void DesktopHost::openSettingView() {
     AdsSetting& setting = adsSetting();
-    const std::optional<bool> chosen = options_.askAdsSetting ? options_.askAdsSetting(setting.allowed())
-                                                              : std::nullopt;
+    const std::optional<bool> chosen =
+        options_.askAdsSetting ? options_.askAdsSetting(setting.allowed()) : std::nullopt;
     if (!chosen) {
         engine::logf(engine::LogLevel::Info, "BRIDGE", "openSettingView: interest-based ads stay %s",
                      setting.allowed() ? "allowed" : "opted out");
@@ -119,10 +119,12 @@ void DesktopHost::openSettingView() {
 AdsSetting& DesktopHost::adsSetting() {
     if (!adsSetting_) {
         std::optional<bool> initial;
-        if (const std::optional<std::string> variable = nonEmptyVariable(options_.environment, "LUNADEX_ADID")) {
+        if (const std::optional<std::string> variable =
+                nonEmptyVariable(options_.environment, "LUNADEX_ADID")) {
             initial = *variable == "1";
         }
-        adsSetting_ = std::make_unique<AdsSetting>(engine::FileUtils::writablePath() + "host-settings.sqlite", initial);
+        adsSetting_ =
+            std::make_unique<AdsSetting>(engine::FileUtils::writablePath() + "host-settings.sqlite", initial);
     }
     return *adsSetting_;
 }

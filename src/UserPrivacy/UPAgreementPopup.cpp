@@ -109,8 +109,8 @@ float UPAgreementPopup::generateScrollBox() {
 }
 
 void UPAgreementPopup::generateButtons(float buttonY, Callback disagreeCallback, Callback agreeCallback) {
-    buttons = UPPopupLook::createButtons(*this, buttonY, kLeftPicture, std::move(disagreeCallback), kRightPicture,
-                                         std::move(agreeCallback), [this] { afterPress(); });
+    buttons = UPPopupLook::createButtons(*this, buttonY, kLeftPicture, std::move(disagreeCallback),
+                                         kRightPicture, std::move(agreeCallback), [this] { afterPress(); });
     content->addChild(buttons.menu);
 }
 

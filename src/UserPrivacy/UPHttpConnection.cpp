@@ -30,9 +30,8 @@ void UPHttpConnection::callHttpRequest(const std::string& url, Completion comple
     engine::HttpRequest request;
     request.url = url;
     engine::HttpClient& client = engine::HttpClient::shared();
-    client.get(std::move(request), [&client, completion = std::move(completion)](const engine::HttpResponse& r) {
-        completion(&client, &r);
-    });
+    client.get(std::move(request), [&client, completion = std::move(completion)](
+                                       const engine::HttpResponse& r) { completion(&client, &r); });
 }
 
 void UPHttpConnection::responcePrivacyPolicyData(engine::HttpClient* /*client*/,

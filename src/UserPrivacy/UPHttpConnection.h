@@ -27,7 +27,8 @@ public:
     // base + "?gameId=<game id>&cc=<country code>&version=<version>", each value
     // percent-encoded (game ids of digits, two-letter codes and decimal versions
     // come out unchanged), sent with responcePrivacyPolicyData as completion.
-    static void upGetPrivacyPolicyData(const std::string& gameId, const std::string& countryCode, int version);
+    static void upGetPrivacyPolicyData(const std::string& gameId, const std::string& countryCode,
+                                       int version);
 
     // A GET of `url` on the engine's shared HTTP client, with its default time-outs.
     static void callHttpRequest(const std::string& url, Completion completion);

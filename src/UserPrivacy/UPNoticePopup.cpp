@@ -34,8 +34,8 @@ void UPNoticePopup::init(Callback gotitCallback, Callback backCallback, float de
     addChild(content);
     generateTexts();
     const float buttonY = generateImage();
-    buttons = UPPopupLook::createButtons(*this, buttonY, kLeftPicture, std::move(gotitCallback), kRightPicture,
-                                         std::move(backCallback), [this] { afterPress(); });
+    buttons = UPPopupLook::createButtons(*this, buttonY, kLeftPicture, std::move(gotitCallback),
+                                         kRightPicture, std::move(backCallback), [this] { afterPress(); });
     content->addChild(buttons.menu);
     UPPopupLook::addBox(*this, *content, buttonY);
     UPPopupLook::placeAtCentre(*this);

@@ -15,7 +15,8 @@ class UPNoticePopup : public engine::Node {
 public:
     using Callback = std::function<void()>;
 
-    static engine::RefPtr<UPNoticePopup> create(Callback gotitCallback, Callback backCallback, float delaySeconds);
+    static engine::RefPtr<UPNoticePopup> create(Callback gotitCallback, Callback backCallback,
+                                                float delaySeconds);
 
     void onPopup(float delaySeconds);
     void offPopup();

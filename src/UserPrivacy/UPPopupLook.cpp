@@ -26,8 +26,9 @@ constexpr float kPopSeconds = 0.5f;
 constexpr const char* kBoxRound = "UserPrivacy/pop_box_round.png";
 constexpr const char* kBoxMid = "UserPrivacy/pop_box_mid.png";
 
-engine::RefPtr<engine::MenuItemImage> button(engine::Node& popup, const std::string& picture, float x, float y,
-                                             std::function<void()> action, std::function<void()> afterPress) {
+engine::RefPtr<engine::MenuItemImage> button(engine::Node& popup, const std::string& picture, float x,
+                                             float y, std::function<void()> action,
+                                             std::function<void()> afterPress) {
     engine::RefPtr<engine::MenuItemImage> item = engine::MenuItemImage::create(
         picture, picture,
         [&popup, action = std::move(action), afterPress = std::move(afterPress)](engine::MenuItem*) {
@@ -73,13 +74,13 @@ float UPPopupLook::bottomOf(const engine::Node& label) {
     return label.getPositionY() - label.getContentSize().height;
 }
 
-UPPopupLook::Buttons UPPopupLook::createButtons(engine::Node& popup, float buttonY, const std::string& leftPicture,
-                                                std::function<void()> leftAction, const std::string& rightPicture,
-                                                std::function<void()> rightAction,
-                                                std::function<void()> afterPress) {
+UPPopupLook::Buttons UPPopupLook::createButtons(
+    engine::Node& popup, float buttonY, const std::string& leftPicture, std::function<void()> leftAction,
+    const std::string& rightPicture, std::function<void()> rightAction, std::function<void()> afterPress) {
     Buttons buttons;
     buttons.left = button(popup, leftPicture, -kButtonX, buttonY, std::move(leftAction), afterPress);
-    buttons.right = button(popup, rightPicture, kButtonX, buttonY, std::move(rightAction), std::move(afterPress));
+    buttons.right =
+        button(popup, rightPicture, kButtonX, buttonY, std::move(rightAction), std::move(afterPress));
     buttons.menu = engine::Menu::create({buttons.left, buttons.right});
     buttons.menu->setPosition(0, 0);
     return buttons;
@@ -122,12 +123,13 @@ void UPPopupLook::placeAtCentre(engine::Node& popup) {
 void UPPopupLook::popIn(engine::Node& popup, float delay) {
     popup.stopAllActions();
     popup.setScale(0);
-    popup.runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                             engine::EaseBackOut::create(engine::ScaleTo::create(kPopSeconds, 1))));
+    popup.runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay),
+                                 engine::EaseBackOut::create(engine::ScaleTo::create(kPopSeconds, 1))));
 }
 
 void UPPopupLook::shrinkAway(engine::Node& popup) {
     popup.stopAllActions();
-    popup.runAction(engine::Sequence::create(engine::EaseBackIn::create(engine::ScaleTo::create(kPopSeconds, 0)),
-                                             engine::RemoveSelf::create()));
+    popup.runAction(engine::Sequence::create(
+        engine::EaseBackIn::create(engine::ScaleTo::create(kPopSeconds, 0)), engine::RemoveSelf::create()));
 }

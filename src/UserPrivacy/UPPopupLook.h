@@ -22,10 +22,9 @@ public:
     static constexpr engine::Color3B kLightTextColor{112, 112, 112};
 
     // A label anchored at its top centre, at x 0: `maxLineWidth` 0 leaves it unwrapped.
-    static engine::RefPtr<engine::Label> createLabel(const std::string& text, const char* font, float size,
-                                                     engine::Color3B color, float maxLineWidth = 0,
-                                                     engine::TextHAlignment alignment =
-                                                         engine::TextHAlignment::Left);
+    static engine::RefPtr<engine::Label> createLabel(
+        const std::string& text, const char* font, float size, engine::Color3B color, float maxLineWidth = 0,
+        engine::TextHAlignment alignment = engine::TextHAlignment::Left);
     // The yellow title, at y 0 of the content node.
     static engine::RefPtr<engine::Label> createTitle(const std::string& text);
     // The two sentences that open the agreement and the notice popups, below `title`.
@@ -42,9 +41,9 @@ public:
         engine::RefPtr<engine::MenuItemImage> left;
         engine::RefPtr<engine::MenuItemImage> right;
     };
-    static Buttons createButtons(engine::Node& popup, float buttonY, const std::string& leftPicture, std::function<void()> leftAction,
-                                 const std::string& rightPicture, std::function<void()> rightAction,
-                                 std::function<void()> afterPress);
+    static Buttons createButtons(engine::Node& popup, float buttonY, const std::string& leftPicture,
+                                 std::function<void()> leftAction, const std::string& rightPicture,
+                                 std::function<void()> rightAction, std::function<void()> afterPress);
     static void disable(const Buttons& buttons);
 
     // The rounded box behind `content`, added to `popup` at z -1, reaching 30

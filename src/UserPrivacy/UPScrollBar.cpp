@@ -106,8 +106,8 @@ bool UPScrollBar::onTouchBegan(const engine::Touch& touch) {
 
 void UPScrollBar::onTouchMoved(const engine::Touch& touch) {
     if (thumbTravel() <= 0) return;
-    const float y = std::clamp(thumb->getPositionY() + (touch.getLocation().y - touch.getPreviousLocation().y),
-                               0.0f, thumbTravel());
+    const float y = std::clamp(
+        thumb->getPositionY() + (touch.getLocation().y - touch.getPreviousLocation().y), 0.0f, thumbTravel());
     engine::Node* container = scrollView->getContainer();
     container->setPositionY(-(y / trackLength) * contentHeight);
     thumb->setPositionY(y);

@@ -14,7 +14,8 @@
 namespace {
 
 constexpr const char* kBody =
-    "You can agree or disagree on our privacy policy. You can change the status anytime if you need to change "
+    "You can agree or disagree on our privacy policy. You can change the status anytime if you need to "
+    "change "
     "it.";
 constexpr const char* kLeftPicture = "UserPrivacy/pop_btn_back_gray.png";
 constexpr const char* kRightPicture = "UserPrivacy/pop_btn_okay.png";
@@ -67,13 +68,14 @@ float UPSettingPopup::generateTexts() {
     titleLabel = UPPopupLook::createTitle(agree ? "TURN ON" : "TURN OFF");
     content->addChild(titleLabel);
 
-    bodyLabel = UPPopupLook::createLabel(kBody, UPPopupLook::kBoldFont, kTextFontSize, UPPopupLook::kTextColor,
-                                         kLineWidth);
+    bodyLabel = UPPopupLook::createLabel(kBody, UPPopupLook::kBoldFont, kTextFontSize,
+                                         UPPopupLook::kTextColor, kLineWidth);
     bodyLabel->setPositionY(-(titleLabel->getContentSize().height + kGapBelowTitle));
     content->addChild(bodyLabel);
 
-    settingLabel = UPPopupLook::createLabel(getSettingText(), UPPopupLook::kRegularFont, kTextFontSize,
-                                            UPPopupLook::kLightTextColor, kLineWidth, engine::TextHAlignment::Center);
+    settingLabel =
+        UPPopupLook::createLabel(getSettingText(), UPPopupLook::kRegularFont, kTextFontSize,
+                                 UPPopupLook::kLightTextColor, kLineWidth, engine::TextHAlignment::Center);
     settingLabel->setPositionY(UPPopupLook::bottomOf(*bodyLabel) - kGapBelowBody);
     content->addChild(settingLabel);
 

@@ -15,16 +15,16 @@
 // view"), and every second from then on it checks the device: the OK button
 // works only while isADID() equals the agree flag (otherwise it is dimmed, a
 // loading sprite turns on it, and the device is asked to fetch the setting
-// again). A press of either button cancels both timers. OK calls the ended callback with UP_AGREED (agree flag true) or
-// UP_DISAGREED (false); back calls the back callback. A press then disables
-// both buttons and shrinks the popup away. Its timers die with it.
+// again). A press of either button cancels both timers. OK calls the ended callback with UP_AGREED (agree
+// flag true) or UP_DISAGREED (false); back calls the back callback. A press then disables both buttons and
+// shrinks the popup away. Its timers die with it.
 class UPSettingPopup : public engine::Node {
 public:
     using EndedCallback = std::function<void(UPResultType)>;
     using Callback = std::function<void()>;
 
-    static engine::RefPtr<UPSettingPopup> create(EndedCallback endedCallback, Callback backCallback, bool agree,
-                                                 float delaySeconds);
+    static engine::RefPtr<UPSettingPopup> create(EndedCallback endedCallback, Callback backCallback,
+                                                 bool agree, float delaySeconds);
 
     void onPopup(float delaySeconds);
     void offPopup();

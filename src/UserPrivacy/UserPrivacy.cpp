@@ -85,7 +85,9 @@ bool UserPrivacy::isCountryState() { return getInstance()->countryState; }
 void UserPrivacy::loadLocalUserPrivacyText() {
     std::optional<std::string> text = engine::FileUtils::readFile(cachedTextPath());
     if (!text || text->empty()) text = engine::FileUtils::readFile(kShippedTextFile);
-    if (!text) engine::logf(engine::LogLevel::Warning, "PRIVACY", "no policy text ('%s' is missing)", kShippedTextFile);
+    if (!text)
+        engine::logf(engine::LogLevel::Warning, "PRIVACY", "no policy text ('%s' is missing)",
+                     kShippedTextFile);
     policyText = text.value_or(std::string());
 }
 
@@ -148,7 +150,8 @@ void UserPrivacy::createAgreementPopup(float delay) {
 }
 
 void UserPrivacy::createNoticePopup() {
-    addToTarget(UPNoticePopup::create([this] { onGotit(); }, [this] { onBack(); }, kPopupDelayAfterBack).get());
+    addToTarget(
+        UPNoticePopup::create([this] { onGotit(); }, [this] { onBack(); }, kPopupDelayAfterBack).get());
 }
 
 void UserPrivacy::createSettingGuide(bool agree) {
@@ -179,8 +182,8 @@ void UserPrivacy::onBack() { createAgreementPopup(kPopupDelayAfterBack); }
 
 void UserPrivacy::onPopupEnded(UPResultType result) {
     if (background) {
-        background->runAction(engine::Sequence::create(engine::FadeTo::create(kFadeSeconds, 0),
-                                                       engine::RemoveSelf::create()));
+        background->runAction(
+            engine::Sequence::create(engine::FadeTo::create(kFadeSeconds, 0), engine::RemoveSelf::create()));
         background.reset();
     }
     // Taken out before the call, so that a callback set from inside it is kept for the next end.

@@ -33,7 +33,8 @@ std::optional<int> MessageBox::show(const std::string& title, const std::string&
     data.reserve(buttons.size());
     for (size_t i = 0; i < buttons.size(); ++i) {
         const int id = static_cast<int>(i);
-        const Uint32 flags = id == defaultButton ? static_cast<Uint32>(SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) : 0u;
+        const Uint32 flags =
+            id == defaultButton ? static_cast<Uint32>(SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) : 0u;
         data.push_back({flags, id, buttons[i].c_str()});
     }
     SDL_MessageBoxData box{};
@@ -46,7 +47,8 @@ std::optional<int> MessageBox::show(const std::string& title, const std::string&
     box.buttons = data.data();
     int pressed = -1;
     if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        logf(LogLevel::Warning, "PLATFORM", "cannot show the message box '%s' (%s)", title.c_str(), SDL_GetError());
+        logf(LogLevel::Warning, "PLATFORM", "cannot show the message box '%s' (%s)", title.c_str(),
+             SDL_GetError());
         return std::nullopt;
     }
     if (pressed < 0 || pressed >= static_cast<int>(buttons.size())) return std::nullopt;

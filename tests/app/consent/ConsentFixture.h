@@ -94,8 +94,8 @@ protected:
     }
 
     void start() {
-        UserPrivacy::initUserPrivacy(
-            kGameId, target.get(), [this](UPResultType result) { results.push_back(result); }, {0, 0});
+        UserPrivacy::initUserPrivacy(kGameId, target.get(),
+                                     [this](UPResultType result) { results.push_back(result); }, {0, 0});
     }
 
     // Waits (in real time, up to 10 s) until an HTTP completion is waiting for the main thread, then runs

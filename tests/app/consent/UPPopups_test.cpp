@@ -51,7 +51,8 @@ protected:
         if (openPopupCount() > 1) return "several";
         if (openPopup<UPAgreementPopup>()) return "agreement";
         if (openPopup<UPNoticePopup>()) return "notice";
-        if (UPSettingPopup* guide = openPopup<UPSettingPopup>()) return guide->getAgree() ? "guide on" : "guide off";
+        if (UPSettingPopup* guide = openPopup<UPSettingPopup>())
+            return guide->getAgree() ? "guide on" : "guide off";
         return "";
     }
 };
@@ -209,7 +210,8 @@ TEST_F(UPPopups, TextsFontsAndColours) {
     auto agreement = UPAgreementPopup::create("Policy.", nullptr, nullptr, 0);
     check({agreement->getTitleLabel(), "Yes, it's GDPR.", bold, 72, yellow, 0, left});
     check({agreement->getIntroLabel(), intro, bold, 32, grey, 820, left});
-    auto* text = dynamic_cast<engine::Label*>(agreement->getScrollView()->getContainer()->getChildren()[0].get());
+    auto* text =
+        dynamic_cast<engine::Label*>(agreement->getScrollView()->getContainer()->getChildren()[0].get());
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "Policy.");
     EXPECT_EQ(text->getFontFile(), regular);
@@ -260,7 +262,8 @@ TEST_F(UPPopups, TheBoxReachesThirtyAboveTheTitleAndOneHundredFiveBelowTheButton
     auto notice = UPNoticePopup::create(nullptr, nullptr, 0);
     auto guide = UPSettingPopup::create(nullptr, nullptr, true, 0);
     const Popup popups[] = {
-        {"agreement", agreement, agreement->getTitleLabel(), agreement->getLeftButton(), agreement->getRightButton()},
+        {"agreement", agreement, agreement->getTitleLabel(), agreement->getLeftButton(),
+         agreement->getRightButton()},
         {"notice", notice, notice->getTitleLabel(), notice->getLeftButton(), notice->getRightButton()},
         {"guide", guide, guide->getTitleLabel(), guide->getBackButton(), guide->getOkButton()},
     };
@@ -271,12 +274,12 @@ TEST_F(UPPopups, TheBoxReachesThirtyAboveTheTitleAndOneHundredFiveBelowTheButton
         p.node->setScale(1);
         const Frame box = boxOf(*p.node);
         const float titleTop = p.title->getWorldBoundingBox().maxY();
-        const engine::Vec2 leftCentre = p.left->getWorldBoundingBox().origin +
-                                        engine::Vec2(p.left->getContentSize().width / 2,
-                                                     p.left->getContentSize().height / 2);
-        const engine::Vec2 rightCentre = p.right->getWorldBoundingBox().origin +
-                                         engine::Vec2(p.right->getContentSize().width / 2,
-                                                      p.right->getContentSize().height / 2);
+        const engine::Vec2 leftCentre =
+            p.left->getWorldBoundingBox().origin +
+            engine::Vec2(p.left->getContentSize().width / 2, p.left->getContentSize().height / 2);
+        const engine::Vec2 rightCentre =
+            p.right->getWorldBoundingBox().origin +
+            engine::Vec2(p.right->getContentSize().width / 2, p.right->getContentSize().height / 2);
         EXPECT_NEAR(box.boxMiddleTop, titleTop + 30, 0.01);
         EXPECT_NEAR(box.boxMiddleBottom, leftCentre.y - 105, 0.01);
         EXPECT_NEAR(box.boxBottom, box.boxMiddleBottom - (box.boxTop - box.boxMiddleTop), 0.01)
@@ -291,8 +294,8 @@ TEST_F(UPPopups, TheBoxReachesThirtyAboveTheTitleAndOneHundredFiveBelowTheButton
 
 TEST_F(UPPopups, PartsOfEachPopupSitWhereTheLayoutPutsThem) {
     auto agreement = UPAgreementPopup::create("Policy.", nullptr, nullptr, 0);
-    const float introBottom = agreement->getIntroLabel()->getPositionY() -
-                              agreement->getIntroLabel()->getContentSize().height;
+    const float introBottom =
+        agreement->getIntroLabel()->getPositionY() - agreement->getIntroLabel()->getContentSize().height;
     EXPECT_EQ(agreement->getIntroLabel()->getPositionY(),
               -(agreement->getTitleLabel()->getContentSize().height + 30));
     engine::ScrollView* view = agreement->getScrollView();
@@ -306,7 +309,8 @@ TEST_F(UPPopups, PartsOfEachPopupSitWhereTheLayoutPutsThem) {
     EXPECT_EQ(text->getPosition(), engine::Vec2(25, 70));
     EXPECT_EQ(text->getAnchorPoint(), engine::Vec2(0, 0));
     EXPECT_EQ(view->getInnerSize(), engine::Size(900, 70 + text->getContentSize().height));
-    EXPECT_EQ(agreement->getScrollBar()->getPosition(), engine::Vec2(445, frameTop - (630 - 44 + 5) - 22 + 5));
+    EXPECT_EQ(agreement->getScrollBar()->getPosition(),
+              engine::Vec2(445, frameTop - (630 - 44 + 5) - 22 + 5));
     EXPECT_EQ(agreement->getLeftButton()->getPositionY(), view->getPositionY() - 120);
 
     auto notice = UPNoticePopup::create(nullptr, nullptr, 0);
@@ -322,7 +326,8 @@ TEST_F(UPPopups, PartsOfEachPopupSitWhereTheLayoutPutsThem) {
     engine::Label* body = guide->getBodyLabel();
     engine::Label* line = guide->getSettingLabel();
     EXPECT_EQ(line->getPositionY(), body->getPositionY() - body->getContentSize().height - 60);
-    EXPECT_EQ(guide->getOkButton()->getPositionY(), line->getPositionY() - line->getContentSize().height - 145);
+    EXPECT_EQ(guide->getOkButton()->getPositionY(),
+              line->getPositionY() - line->getContentSize().height - 145);
     EXPECT_EQ(guide->getLoading()->getPosition(), guide->getOkButton()->getPosition());
     target->addChild(guide);
     harness->wait(0.25f);

@@ -17,10 +17,10 @@ class UPScrollBarTest : public ConsentTest {
 protected:
     void SetUp() override {
         ConsentTest::SetUp();
-        previousSink = engine::setLogSink([this](engine::LogLevel, const std::string& subsystem,
-                                                 const std::string& message) {
-            logged.push_back(subsystem + ": " + message);
-        });
+        previousSink = engine::setLogSink(
+            [this](engine::LogLevel, const std::string& subsystem, const std::string& message) {
+                logged.push_back(subsystem + ": " + message);
+            });
         engine::setLogLevel(engine::LogLevel::Debug);
     }
 
@@ -122,10 +122,8 @@ TEST_F(UPScrollBarTest, ATouchWithinFiftyUnitsOfTheThumbGrabsItAndATouchFurtherO
         bool grabs;
     };
     const Case cases[] = {
-        {{21.5f, middle}, true},
-        {{-65, middle}, true},
-        {{21.5f, -45}, true},
-        {{21.5f, thumbLength() + 45}, true},
+        {{21.5f, middle}, true}, {{-65, middle}, true},
+        {{21.5f, -45}, true},    {{21.5f, thumbLength() + 45}, true},
         {{-80, middle}, false},
     };
     for (const Case& c : cases) {

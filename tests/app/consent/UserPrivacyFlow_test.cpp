@@ -1,13 +1,12 @@
 // The consent flow against a policy server on 127.0.0.1: what is shown, what is stored, and which
 // answers count, in virtual time.
-#include "UserPrivacy/UserPrivacy.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "ConsentFixture.h"
+#include "UserPrivacy/UserPrivacy.h"
 #include "engine/input/TouchListener.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/ColorLayer.h"
@@ -98,7 +97,8 @@ TEST_F(UserPrivacyFlow, TheCachedTextIsShownWhenTheServerCannotBeReached) {
 }
 
 TEST_F(UserPrivacyFlow, AnEmptyCachedTextFallsBackToTheShippedOne) {
-    ASSERT_TRUE(engine::FileUtils::writeFile(engine::FileUtils::writablePath() + "Quorvel_UserPrivacy.txt", ""));
+    ASSERT_TRUE(
+        engine::FileUtils::writeFile(engine::FileUtils::writablePath() + "Quorvel_UserPrivacy.txt", ""));
     useClosedPort();
     start();
     ASSERT_TRUE(deliverAnswer());
@@ -142,7 +142,8 @@ TEST_F(UserPrivacyFlow, ACountryTheServerDoesNotAcceptIsNotAskedAndStillMarkedCh
 TEST_F(UserPrivacyFlow, AnUnusableAnswerTakesTheTimeOutPath) {
     // The device is in the fixed list and the server has a newer version: only the fallback shows the
     // shipped text and keeps version 0.
-    const Mode modes[] = {Mode::Status500, Mode::Garbage, Mode::NotObject, Mode::SuccessFalse, Mode::EmptyPolicy};
+    const Mode modes[] = {Mode::Status500, Mode::Garbage, Mode::NotObject, Mode::SuccessFalse,
+                          Mode::EmptyPolicy};
     policyserver::PolicyServer& policy = startServer();
     policy.setPolicy(3, "Policy of version three.");
     for (Mode mode : modes) {
@@ -238,7 +239,8 @@ TEST_F(UserPrivacyFlow, TheCallbackRunsOnceAndALaterEndCallsTheCallbackSetSince)
     engine::RefPtr<engine::Node> panel = engine::Node::create();
     scene->addChild(panel);
     UserPrivacy::setTarget(panel.get());
-    UserPrivacy::setPopupEndedCallback([&panelResults](UPResultType result) { panelResults.push_back(result); });
+    UserPrivacy::setPopupEndedCallback(
+        [&panelResults](UPResultType result) { panelResults.push_back(result); });
     UserPrivacy::createPrivacyGuidePopup();
     target = panel;
     agree();
@@ -254,7 +256,8 @@ TEST_F(UserPrivacyFlow, TheGuideEndsAtOnceWhereConsentDoesNotApply) {
     ASSERT_EQ(results, std::vector<UPResultType>{UP_NOT_REQUIRED});
 
     std::vector<UPResultType> panelResults;
-    UserPrivacy::setPopupEndedCallback([&panelResults](UPResultType result) { panelResults.push_back(result); });
+    UserPrivacy::setPopupEndedCallback(
+        [&panelResults](UPResultType result) { panelResults.push_back(result); });
     UserPrivacy::createPrivacyGuidePopup();
     EXPECT_EQ(panelResults, std::vector<UPResultType>{UP_NOT_REQUIRED});
     EXPECT_EQ(target->getChildrenCount(), 0u);

@@ -39,7 +39,8 @@ protected:
     }
 
     void storeDirectly(bool allowed) {
-        engine::SettingsStore::open(data.file("host-settings.sqlite"))->setBool("interest_based_ads_allowed", allowed);
+        engine::SettingsStore::open(data.file("host-settings.sqlite"))
+            ->setBool("interest_based_ads_allowed", allowed);
     }
 
     testing_support::TemporaryDirectory data;
@@ -58,7 +59,8 @@ TEST_F(DesktopAdsSetting, StartsOptedOutAndKeepsTheUsersChoiceAcrossRuns) {
 
     auto second = makeHost();
     EXPECT_TRUE(second->isAdid());
-    EXPECT_FALSE(engine::FileUtils::isFileExist(data.file("settings.sqlite"))) << "the host keeps its own file";
+    EXPECT_FALSE(engine::FileUtils::isFileExist(data.file("settings.sqlite")))
+        << "the host keeps its own file";
 }
 
 TEST_F(DesktopAdsSetting, TheEnvironmentGivesTheValueARunStartsWith) {
@@ -68,7 +70,8 @@ TEST_F(DesktopAdsSetting, TheEnvironmentGivesTheValueARunStartsWith) {
         bool expected;
     };
     const Case cases[] = {
-        {"1", false, true}, {"0", true, false}, {"yes", true, false}, {"", true, true}, {std::nullopt, true, true},
+        {"1", false, true}, {"0", true, false},         {"yes", true, false},
+        {"", true, true},   {std::nullopt, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variable.value_or("(unset)"));
@@ -99,7 +102,8 @@ TEST_F(DesktopAdsSetting, ClosingTheSettingsScreenWithoutAChoiceChangesNothing) 
 TEST(MessageBox, IsNotShownUnderAHeadlessVideoDriver) {
     for (const char* driver : {"offscreen", "dummy"}) {
         ::setenv("SDL_VIDEODRIVER", driver, 1);
-        EXPECT_EQ(engine::MessageBox::show("Ads settings", "A question", {"No", "Yes"}), std::nullopt) << driver;
+        EXPECT_EQ(engine::MessageBox::show("Ads settings", "A question", {"No", "Yes"}), std::nullopt)
+            << driver;
     }
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
