@@ -41,8 +41,6 @@ bool ScrollMenu::initWithArray(const std::vector<engine::RefPtr<engine::MenuItem
     return true;
 }
 
-bool ScrollMenu::init() { return initWithArray({}); }
-
 void ScrollMenu::registerTouchListener() {
     engine::RefPtr<engine::TouchListener> listener = engine::TouchListener::create();
     listener->setSwallowTouches(false);

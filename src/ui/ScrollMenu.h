@@ -33,8 +33,6 @@ public:
     // Sets the geometry above, adds the items (z = index), starts listening
     // and keeps the first item as btn. Call once.
     bool initWithArray(const std::vector<engine::RefPtr<engine::MenuItem>>& items);
-    // initWithArray() of an empty list.
-    bool init();
 
     // True while the current press can still become a tap: from the touch's
     // start until it leaves the tap square or ends.
