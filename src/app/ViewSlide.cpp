@@ -11,8 +11,6 @@ void moveTo(engine::Node& node, engine::Vec2 destination) {
     node.runAction(engine::MoveTo::create(kSeconds, destination));
 }
 
-void blockTouches(engine::Node& node) {
-    StaticUtils::layerTocuhBlock(&node, kSeconds);
-}
+void blockTouches(engine::Node& node) { StaticUtils::layerTocuhBlock(&node, kSeconds); }
 
 }  // namespace ViewSlide

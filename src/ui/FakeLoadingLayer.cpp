@@ -1,4 +1,4 @@
-// Building the loading overlay: block, grey screen, sample character in a random outfit, label, timed removal.
+// Building the loading overlay: block, grey screen, sample in a random outfit, label, timed removal.
 #include "ui/FakeLoadingLayer.h"
 
 #include <array>
@@ -27,8 +27,8 @@ constexpr int kScratchSlot = 0;
 
 // One outfit: items of part types 0 to 12 and the preset hair colour.
 struct Outfit {
-    int skinColor, hair, hairColor, eye, eyebrow, mouse, topClothes, coat, botClothes, wholeBodyClothes, shoes,
-        blusher, accessory, wing;
+    int skinColor, hair, hairColor, eye, eyebrow, mouse, topClothes, coat, botClothes, wholeBodyClothes,
+        shoes, blusher, accessory, wing;
 };
 
 constexpr std::array<Outfit, FakeLoadingLayer::kPresetCount> kOutfits{{

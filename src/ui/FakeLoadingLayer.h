@@ -1,4 +1,4 @@
-// The loading overlay shown on the way back from the editor: a grey screen with a randomly dressed sample character.
+// The loading overlay of the way back from the editor: a grey screen and a randomly dressed sample character.
 #pragma once
 
 #include "engine/scene/Layer.h"

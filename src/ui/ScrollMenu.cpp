@@ -19,9 +19,12 @@ engine::RefPtr<ScrollMenu> ScrollMenu::createWithItems(engine::MenuItem* item,
     return createWithArray(items);
 }
 
-engine::RefPtr<ScrollMenu> ScrollMenu::createWithItem(engine::MenuItem* item) { return create(item, nullptr); }
+engine::RefPtr<ScrollMenu> ScrollMenu::createWithItem(engine::MenuItem* item) {
+    return create(item, nullptr);
+}
 
-engine::RefPtr<ScrollMenu> ScrollMenu::createWithArray(const std::vector<engine::RefPtr<engine::MenuItem>>& items) {
+engine::RefPtr<ScrollMenu> ScrollMenu::createWithArray(
+    const std::vector<engine::RefPtr<engine::MenuItem>>& items) {
     engine::RefPtr<ScrollMenu> menu(new ScrollMenu());
     if (!menu->initWithArray(items)) return nullptr;
     return menu;
@@ -83,5 +86,6 @@ void ScrollMenu::onTouchEnded(const engine::Touch& touch) {
 }
 
 bool ScrollMenu::insideTapSquare(engine::Vec2 point) const {
-    return std::fabs(point.x - touchStartPos.x) <= kTapSquare && std::fabs(point.y - touchStartPos.y) <= kTapSquare;
+    return std::fabs(point.x - touchStartPos.x) <= kTapSquare &&
+           std::fabs(point.y - touchStartPos.y) <= kTapSquare;
 }

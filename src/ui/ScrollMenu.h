@@ -28,7 +28,8 @@ public:
     static engine::RefPtr<ScrollMenu> createWithItems(engine::MenuItem* item,
                                                       const std::vector<engine::MenuItem*>& more);
     static engine::RefPtr<ScrollMenu> createWithItem(engine::MenuItem* item);
-    static engine::RefPtr<ScrollMenu> createWithArray(const std::vector<engine::RefPtr<engine::MenuItem>>& items);
+    static engine::RefPtr<ScrollMenu> createWithArray(
+        const std::vector<engine::RefPtr<engine::MenuItem>>& items);
 
     // Sets the geometry above, adds the items (z = index), starts listening
     // and keeps the first item as btn. Call once.

@@ -18,6 +18,7 @@ TouchBlockLayer* StaticUtils::addTouchBlock(engine::Node* parent, int zOrder) {
 void StaticUtils::layerTocuhBlock(engine::Node* node, float seconds) {
     assert(node && "layerTocuhBlock needs the node to block");
     engine::RefPtr<TouchBlockLayer> block = TouchBlockLayer::create();
-    block->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
+    block->runAction(
+        engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
     node->addChild(block, 0);
 }

@@ -59,8 +59,8 @@ void YesNoConfirmPopUpUi::init() {
 
     generateButtons();
 
-    engine::RefPtr<engine::Label> question =
-        engine::Label::createWithTTF("test test", CountryText::getInstance()->getCountryFont(), kQuestionFontSize);
+    engine::RefPtr<engine::Label> question = engine::Label::createWithTTF(
+        "test test", CountryText::getInstance()->getCountryFont(), kQuestionFontSize);
     question->setHorizontalAlignment(engine::TextHAlignment::Center);
     question->setPosition(centre.x, centre.y + kQuestionOffsetY);
     question->setColor(engine::Color3B::black());

@@ -1,4 +1,5 @@
-// The modal yes/no question: a dimmed screen, a question, an "O" and an "X" button, each with an optional callback.
+// The modal yes/no question: a dimmed screen, a question, an "O" and an "X" button, each with an optional
+// callback.
 #pragma once
 
 #include <functional>

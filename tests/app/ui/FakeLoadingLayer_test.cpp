@@ -59,6 +59,7 @@ TEST_F(FakeLoadingLayerTest, itBlocksTouchesAndShowsAGreyScreenASampleCharacterA
 
 TEST_F(FakeLoadingLayerTest, theOutfitIsDrawnFromTheSharedRandomGeneratorAndRepeatsMayComeTwiceInARow) {
     std::vector<int> presets;
+    presets.reserve(60);
     engine::Random::seed(2024);
     for (int i = 0; i < 60; ++i) presets.push_back(FakeLoadingLayer::create(1.2f)->getPreset());
     engine::Random::seed(2024);

@@ -1,4 +1,5 @@
-// The scrolling-list menu: the tap square per axis, touches let through to the list, the pressed look, creation.
+// The scrolling-list menu: the tap square per axis, touches let through to the list, the pressed look,
+// creation.
 #include "ui/ScrollMenu.h"
 
 #include <string>
@@ -32,8 +33,8 @@ protected:
 
     // A 200 x 200 cell centred on `centre` that counts its taps.
     RefPtr<MenuItemImage> cell(Vec2 centre = kCentre) {
-        RefPtr<MenuItemImage> item =
-            MenuItemImage::create("scrollmenu/cell.png", "scrollmenu/cell.png", [this](MenuItem*) { ++taps; });
+        RefPtr<MenuItemImage> item = MenuItemImage::create("scrollmenu/cell.png", "scrollmenu/cell.png",
+                                                           [this](MenuItem*) { ++taps; });
         item->setPosition(centre);
         return item;
     }

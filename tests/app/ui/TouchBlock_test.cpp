@@ -1,8 +1,7 @@
 // Touch blocks: what they keep from the nodes under them, what still gets through, and the timed block.
-#include "ui/TouchBlockLayer.h"
-
 #include "UiScene.h"
 #include "ui/StaticUtils.h"
+#include "ui/TouchBlockLayer.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// Touch effects: five frames and gone, one per touch, never in the way of the touch, above popups in the game scene.
+// Touch effects: five frames and gone, one per touch, never in the way of the touch, above popups in the game
+// scene.
 #include "ui/TouchEffectLayer.h"
 
 #include <string>
@@ -90,10 +91,8 @@ TEST_F(TouchEffectLayerTest, theButtonUnderTheFingerStillFires) {
     engine::TextureCache::instance().addTexture(
         "effect/button.png", engine::Texture::createFromImage(engine::Image(100, 100, {86, 137, 196, 255})));
     int taps = 0;
-    RefPtr<engine::MenuItemImage> button =
-        engine::MenuItemImage::create("effect/button.png", "effect/button.png", [&taps](engine::MenuItem*) {
-            ++taps;
-        });
+    RefPtr<engine::MenuItemImage> button = engine::MenuItemImage::create(
+        "effect/button.png", "effect/button.png", [&taps](engine::MenuItem*) { ++taps; });
     button->setPosition(400, 400);
     scene->addChild(engine::Menu::create({button}));
     harness->tap({400, 400});

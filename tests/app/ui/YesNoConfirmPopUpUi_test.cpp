@@ -1,4 +1,5 @@
-// The yes/no popup: how it is built, its buttons with and without callbacks, the fitted question, the pressed tints.
+// The yes/no popup: how it is built, its buttons with and without callbacks, the fitted question, the pressed
+// tints.
 #include "ui/YesNoConfirmPopUpUi.h"
 
 #include <string>
@@ -159,7 +160,7 @@ TEST_F(PopUpTest, aLongQuestionShrinksToTheBaseWidthAndAShortOneKeepsScaleOne) {
 TEST_F(PopUpTest, aHeldButtonShowsThePressedTintUntilTheFingerSlidesOff) {
     struct Button {
         Vec2 at;
-        engine::MenuItemImage* item;
+        engine::MenuItemImage* item = nullptr;
         Color3B normal, pressed;
     };
     for (const Button& button : {Button{kYes, popup->getYesBtn(), YesNoConfirmPopUpUi::kYesColor,
@@ -169,7 +170,8 @@ TEST_F(PopUpTest, aHeldButtonShowsThePressedTintUntilTheFingerSlidesOff) {
         harness->touchDown(button.at);
         harness->step();
         EXPECT_EQ(button.item->getColor(), button.pressed);
-        EXPECT_EQ(button.item->getNormalImage()->getDisplayedColor(), button.pressed) << "the picture shows it";
+        EXPECT_EQ(button.item->getNormalImage()->getDisplayedColor(), button.pressed)
+            << "the picture shows it";
         harness->touchMove({button.at.x, button.at.y + 400});
         harness->step();
         EXPECT_EQ(button.item->getColor(), button.normal);
