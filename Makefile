@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run build test asan bench resources contact-sheets clean
+.PHONY: deps run build test asan bench resources contact-sheets fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -33,6 +33,11 @@ resources: deps
 
 contact-sheets: build
 	cmake --build --preset release --target contact-sheets -j $(JOBS)
+
+FUZZ_SECONDS ?= 60
+
+fuzz: deps
+	scripts/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

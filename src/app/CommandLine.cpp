@@ -143,7 +143,7 @@ std::string CommandLine::usage() {
            "  --dump-tree FILE      writes the node tree as JSON when the run ends\n"
            "  --dump-store          prints every key of the settings store (key, type, value; tab-separated) "
            "and exits\n"
-           "  --policy-url URL      policy server address instead of the development one (also "
+           "  --policy-url URL      policy server address to ask instead of the built-in ones (also "
            "LUNADEX_POLICY_URL)\n"
            "  --help                prints this text\n"
            "\n"

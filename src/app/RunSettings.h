@@ -7,7 +7,7 @@
 
 class RunSettings : public SingleTon<RunSettings> {
 public:
-    // The policy server address to ask instead of the build settings' development
-    // address (--policy-url, else LUNADEX_POLICY_URL); empty: the build settings decide.
+    // The policy server address to ask instead of the build settings' development and
+    // production addresses (--policy-url, else LUNADEX_POLICY_URL); empty: the build settings decide.
     std::string policyUrl;
 };

@@ -105,6 +105,11 @@ int PolicyServer::start() {
         return -1;
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop() before the listening loop runs would be lost and leave it running: wait until it is up.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server_->is_running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return port_;
 }
 

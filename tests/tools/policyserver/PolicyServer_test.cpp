@@ -107,4 +107,12 @@ TEST_F(PolicyServerTest, aSilentServerNeverAnswersAndStillStopsPromptly) {
     server->stop();
 }
 
+TEST(PolicyServerLifetime, stoppingRightAfterStartingReturns) {
+    for (int i = 0; i < 20; ++i) {
+        PolicyServer server(Options{});
+        ASSERT_GT(server.start(), 0);
+        server.stop();
+    }
+}
+
 }  // namespace
