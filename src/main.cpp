@@ -121,6 +121,8 @@ int main(int argc, char** argv) {
     LunadexApplication application;
     std::unique_ptr<RunDriver> driver;
     if (options.headless) {
+        // Virtual time has no sound to keep pace with; skip the device unless a driver is asked for.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         engine::HarnessOptions harness;
         harness.application = &application;
         harness.writablePath = engine::FileUtils::writablePath();

@@ -1,5 +1,6 @@
 // The frame loop: input, scene changes, scheduler ticks and drawing, in real or virtual time.
 #include "engine/app/Director.h"
+#include "engine/net/HttpClient.h"
 
 #include <chrono>
 #include <thread>
@@ -61,6 +62,8 @@ Director::Director()
       touches_(std::make_unique<TouchDispatcher>()),
       input_(std::make_unique<Input>(*this)) {
     setVisibleSize(design_);
+    // HTTP completions arrive on the frame loop's thread, drained with the scheduler's tick.
+    HttpClient::setSharedQueue(&scheduler_->mainThreadQueue());
 }
 
 Director::~Director() = default;

@@ -68,7 +68,7 @@ void TouchDispatcher::removeListener(TouchListener* listener) {
     detach(listener);
 }
 
-void TouchDispatcher::attach(TouchListener* listener, Node* node) {
+void TouchDispatcher::attach(TouchListener* listener, [[maybe_unused]] Node* node) {
     assert(listener->node_ == node && !listener->dispatcher_);
     listener->dispatcher_ = this;
     entries_.push_back({RefPtr<TouchListener>(listener), true, 0, nextOrder_++});

@@ -44,7 +44,7 @@ bool Font::drawLine(const std::string& utf8, Image& target, int x, int y) const 
             // Glyphs of neighbouring lines (and an outline under its fill) may overlap:
             // out = a + out x (255 - a) / 255, the division rounded, without branches.
             const unsigned a = src[col] >> 24;
-            uint8_t& out = dst[col * 4];
+            uint8_t& out = dst[static_cast<size_t>(col) * 4];
             const unsigned t = out * (255 - a) + 128;
             out = static_cast<uint8_t>(a + ((t + (t >> 8)) >> 8));
         }

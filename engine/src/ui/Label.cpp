@@ -164,7 +164,9 @@ void Label::drawBlock(Renderer& renderer, const AffineTransform& world, int rowO
 
     const float tw = static_cast<float>(texture_->pixelsWide()),
                 th = static_cast<float>(texture_->pixelsHigh());
-    auto uv = [&](float x, float y) { return Vec2((x - bx) / tw, (rowOffset + (by + bh - y)) / th); };
+    auto uv = [&](float x, float y) {
+        return Vec2((x - bx) / tw, (static_cast<float>(rowOffset) + (by + bh - y)) / th);
+    };
     const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
     Vertex quad[4];
     for (int i = 0; i < 4; ++i) quad[i] = {world.apply(corners[i]), color, uv(corners[i].x, corners[i].y)};

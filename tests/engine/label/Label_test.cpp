@@ -180,8 +180,8 @@ TEST(LabelWrapping, closingPunctuationNeverStartsALineNorDoesAnOpeningBracketEnd
 std::vector<bool> inkMask(const Image& shot, const Label& label, Size window) {
     const Rect box = label.getWorldBoundingBox();
     std::vector<bool> mask;
-    for (int y = 0; y < window.height; ++y) {
-        for (int x = 0; x < window.width; ++x) {
+    for (float y = 0; y < window.height; ++y) {
+        for (float x = 0; x < window.width; ++x) {
             const Vec2 p(box.minX() + x, box.minY() + y);
             mask.push_back(anyInk(Harness::pixelAt(shot, p)));
         }
@@ -212,7 +212,7 @@ TEST(LabelGlyphs, hangulAndKanaDrawTheirOwnGlyphsNotMissingGlyphBoxes) {
     const std::vector<std::string> texts = {"한국어", "안녕하", "ひらが", "カタカ", "漢字か"};
     std::vector<RefPtr<Label>> labels;
     for (size_t i = 0; i < texts.size(); ++i) {
-        labels.push_back(stage.add(texts[i], font, 90, {200, 1800 - 200.0f * i}));
+        labels.push_back(stage.add(texts[i], font, 90, {200, 1800 - 200.0f * static_cast<float>(i)}));
     }
     stage.harness.step();
     const Image shot = stage.harness.screenshot();
@@ -346,7 +346,8 @@ TEST(LabelColours, theNodeColourTintsTheFillAndTheOutlineKeepsItsColourBehindIt)
     const Image outlined = stage.harness.screenshot();
     const InkBox fill = findInk(outlined, area, isRed);
     const InkBox outline = findInk(outlined, area, isBlue);
-    EXPECT_NEAR(fill.count, plain.count, plain.count / 20) << "the fill is drawn over the outline, in place";
+    EXPECT_NEAR(fill.count, plain.count, plain.count / 20.0)
+        << "the fill is drawn over the outline, in place";
     EXPECT_NEAR(fill.midX(), plain.midX(), 1.5f);
     EXPECT_NEAR(fill.midY(), plain.midY(), 1.5f);
     EXPECT_GT(outline.count, 1000);
@@ -357,7 +358,7 @@ TEST(LabelColours, theNodeColourTintsTheFillAndTheOutlineKeepsItsColourBehindIt)
     label->setTextColor({0, 255, 0});
     stage.harness.step();
     const Image recoloured = stage.harness.screenshot();
-    EXPECT_NEAR(findInk(recoloured, area, isGreen).count, plain.count, plain.count / 20);
+    EXPECT_NEAR(findInk(recoloured, area, isGreen).count, plain.count, plain.count / 20.0);
     EXPECT_GT(findInk(recoloured, area, isBlue).count, 1000);
     EXPECT_EQ(label->getRenderCount(), 2u);
 }
