@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kWidth = 1242;
 constexpr int kHeight = 2208;
-constexpr int kSpriteSize = 64;
+constexpr int kPictureSize = 64;
 
 struct Placement {
     float x, y;
@@ -36,13 +36,16 @@ std::vector<Placement> placements(int count) {
 }
 
 engine::Image spritePicture() {
-    engine::Image image(kSpriteSize, kSpriteSize, {255, 255, 255, 255});
+    engine::Image image(kPictureSize, kPictureSize, {255, 255, 255, 255});
     image.fillRect(8, 8, 48, 48, {200, 200, 200, 128});
     return image;
 }
 
+// Arguments: sprite count, and the size each sprite is drawn at in design units. At 64 the frame is
+// dominated by pixel fill (llvmpipe); at 2 almost only the per-sprite work of each path remains.
 void sceneGraph(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const float size = static_cast<float>(state.range(1));
     engine::WindowOptions options;
     options.headless = true;
     engine::Director& director = engine::Director::instance();
@@ -58,6 +61,7 @@ void sceneGraph(benchmark::State& state) {
         sprite->setPosition(p.x, p.y);
         sprite->setColor({p.r, p.g, p.b});
         sprite->setOpacity(p.a);
+        sprite->setScale(size / kPictureSize);
         scene->addChild(sprite);
     }
     director.runWithScene(scene);
@@ -71,6 +75,7 @@ void sceneGraph(benchmark::State& state) {
 
 void rawGeometry(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const float size = static_cast<float>(state.range(1));
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -82,8 +87,8 @@ void rawGeometry(benchmark::State& state) {
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     const engine::Image picture = spritePicture();
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSpriteSize, kSpriteSize);
-    SDL_UpdateTexture(texture, nullptr, picture.data(), kSpriteSize * 4);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPictureSize, kPictureSize);
+    SDL_UpdateTexture(texture, nullptr, picture.data(), kPictureSize * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const std::vector<Placement> sprites = placements(count);
@@ -93,7 +98,7 @@ void rawGeometry(benchmark::State& state) {
         // The same work a minimal hand-written loop does: corners from positions, one call.
         vertices.clear();
         indices.clear();
-        const float half = kSpriteSize / 2.0f;
+        const float half = size / 2.0f;
         for (const Placement& p : sprites) {
             const SDL_Color c{p.r, p.g, p.b, p.a};
             const float left = p.x - half, right = p.x + half;
@@ -122,6 +127,6 @@ void rawGeometry(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(sceneGraph)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(rawGeometry)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(sceneGraph)->ArgsProduct({{500, 2000, 5000}, {64, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(rawGeometry)->ArgsProduct({{500, 2000, 5000}, {64, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

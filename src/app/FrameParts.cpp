@@ -6,17 +6,16 @@
 #include "app/GameScene.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "ui/FakeLoadingLayer.h"
+#include "ui/TouchEffectLayer.h"
 
 namespace {
 
 engine::RefPtr<engine::Node> emptyNode() { return engine::Node::create(); }
 
-engine::RefPtr<engine::Node> overlayLasting(float seconds) {
-    engine::RefPtr<engine::Node> overlay = engine::Node::create();
-    engine::Node* self = overlay.get();
-    overlay->scheduleOnce([self] { self->removeFromParent(); }, seconds, "fakeloadingend");
-    return overlay;
-}
+engine::RefPtr<engine::Node> fakeLoadingLayer(float seconds) { return FakeLoadingLayer::create(seconds); }
+
+engine::RefPtr<engine::Node> touchEffectLayer() { return TouchEffectLayer::create(); }
 
 }  // namespace
 
@@ -29,8 +28,8 @@ FrameParts::FrameParts()
       createEditLayer(&emptyNode),
       createGameBackGround(&emptyNode),
       createViewSpace(&emptyNode),
-      createFakeLoadingLayer(&overlayLasting),
-      createTouchEffectLayer(&emptyNode) {}
+      createFakeLoadingLayer(&fakeLoadingLayer),
+      createTouchEffectLayer(&touchEffectLayer) {}
 
 FrameParts& FrameParts::shared() {
     static FrameParts parts;

@@ -39,8 +39,7 @@ struct FrameParts {
     NodeFactory createGameBackGround;
     NodeFactory createViewSpace;
     // The loading overlay shown on the way back from the editor, at z 222222
-    // of the interface layer. It removes itself after `seconds`: the stand-in
-    // is an empty node that does just that.
+    // of the interface layer. It removes itself after `seconds`.
     std::function<engine::RefPtr<engine::Node>(float seconds)> createFakeLoadingLayer;
     // The game scene's touch effect layer, at z 11111111 of the game scene.
     NodeFactory createTouchEffectLayer;

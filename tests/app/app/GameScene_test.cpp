@@ -228,7 +228,7 @@ TEST_F(GameSceneTest, theLoadingOverlayLastsFromOnePointTwoToUnderTwoPointTwoSec
     EXPECT_GT(*longest - *shortest, 0.5f) << "the fraction of a second is drawn at random";
 }
 
-TEST_F(GameSceneTest, theStandInLoadingOverlayRemovesItselfAfterItsTime) {
+TEST_F(GameSceneTest, theLoadingOverlayRemovesItselfAfterItsTime) {
     FrameParts::restoreDefaults();
     engine::Node* uiLayer = scene->getUiLayer();
     const size_t children = uiLayer->getChildrenCount();

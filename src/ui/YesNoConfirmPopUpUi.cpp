@@ -1,0 +1,125 @@
+// Building the yes/no popup, fitting its question, and closing it from either button.
+#include "ui/YesNoConfirmPopUpUi.h"
+
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Visible.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "locale/CountryText.h"
+#include "ui/TouchBlockLayer.h"
+
+namespace {
+
+constexpr const char* kPixel = "texture/share/pixel.png";
+constexpr const char* kBase = "texture/share/img_popup_base.png";
+constexpr const char* kButton = "texture/share/btn_popupbutton.png";
+constexpr const char* kButtonFont = "fonts/BMJUA_otf.otf";
+constexpr float kButtonFontSize = 120;
+constexpr float kQuestionFontSize = 110;
+// The pixel picture is 4 x 4: a quarter of the screen size as scale covers the screen.
+constexpr float kPixelCover = 0.25f;
+constexpr uint8_t kDimOpacity = 127;
+constexpr float kButtonOffsetX = 260;
+constexpr float kButtonOffsetY = -335;
+constexpr float kQuestionOffsetY = 100;
+
+}  // namespace
+
+engine::RefPtr<YesNoConfirmPopUpUi> YesNoConfirmPopUpUi::create() {
+    engine::RefPtr<YesNoConfirmPopUpUi> popup(new YesNoConfirmPopUpUi());
+    popup->init();
+    return popup;
+}
+
+YesNoConfirmPopUpUi::YesNoConfirmPopUpUi() {
+    const engine::Size visible = engine::visibleSize();
+    visibleWidth = visible.width;
+    visibleHeight = visible.height;
+}
+
+void YesNoConfirmPopUpUi::init() {
+    yesFunc = nullptr;
+    noFunc = nullptr;
+    addChild(TouchBlockLayer::create(), 0);
+
+    const engine::Vec2 centre(visibleWidth * 0.5f, visibleHeight * 0.5f);
+    engine::RefPtr<engine::Sprite> dim = engine::Sprite::create(kPixel);
+    dim->setPosition(centre);
+    dim->setScale(visibleWidth * kPixelCover, visibleHeight * kPixelCover);
+    dim->setOpacity(kDimOpacity);
+    dim->setColor(engine::Color3B::black());
+    blackBg = dim.get();
+    addChild(dim);
+
+    engine::RefPtr<engine::Sprite> base = engine::Sprite::create(kBase);
+    base->setPosition(centre);
+    bg = base.get();
+    addChild(base);
+
+    generateButtons();
+
+    engine::RefPtr<engine::Label> question = engine::Label::createWithTTF(
+        "test test", CountryText::getInstance()->getCountryFont(), kQuestionFontSize);
+    question->setHorizontalAlignment(engine::TextHAlignment::Center);
+    question->setPosition(centre.x, centre.y + kQuestionOffsetY);
+    question->setColor(engine::Color3B::black());
+    nameLabel = question.get();
+    addChild(question);
+
+    scheduleUpdate();
+}
+
+void YesNoConfirmPopUpUi::generateButtons() {
+    // The buttons live inside the popup, so their callbacks never outlive it.
+    engine::RefPtr<engine::MenuItemImage> no =
+        engine::MenuItemImage::create(kButton, kButton, [this](engine::MenuItem*) { onNoBtn(); });
+    no->setPosition(visibleWidth * 0.5f + kButtonOffsetX, visibleHeight * 0.5f + kButtonOffsetY);
+    no->setColor(kNoColor);
+    noBtn = no.get();
+
+    engine::RefPtr<engine::MenuItemImage> yes =
+        engine::MenuItemImage::create(kButton, kButton, [this](engine::MenuItem*) { onYesBtn(); });
+    yes->setPosition(visibleWidth * 0.5f - kButtonOffsetX, visibleHeight * 0.5f + kButtonOffsetY);
+    yes->setColor(kYesColor);
+    yesBtn = yes.get();
+
+    engine::RefPtr<engine::Menu> menu = engine::Menu::create({no, yes});
+    menu->setPosition(0, 0);
+    addChild(menu);
+
+    engine::RefPtr<engine::Label> noText = engine::Label::createWithTTF("X", kButtonFont, kButtonFontSize);
+    noText->setPosition(no->getPosition());
+    noLabel = noText.get();
+    addChild(noText);
+
+    engine::RefPtr<engine::Label> yesText = engine::Label::createWithTTF("O", kButtonFont, kButtonFontSize);
+    yesText->setPosition(yes->getPosition());
+    yesLabel = yesText.get();
+    addChild(yesText);
+}
+
+void YesNoConfirmPopUpUi::renewNameLabelSize() {
+    // Measured against the unscaled width, so that calling it again (or after a
+    // longer text) still fits the base instead of compounding the last scale.
+    const float textWidth = nameLabel->getContentSize().width;
+    const float baseWidth = bg->getContentSize().width;
+    nameLabel->setScale(textWidth > baseWidth ? baseWidth / textWidth : 1.0f);
+}
+
+void YesNoConfirmPopUpUi::onYesBtn() { close(yesFunc); }
+
+void YesNoConfirmPopUpUi::onNoBtn() { close(noFunc); }
+
+void YesNoConfirmPopUpUi::close(const Callback& callback) {
+    // The callback may replace itself or remove the popup's parent: keep both until the popup is gone.
+    const engine::RefPtr<YesNoConfirmPopUpUi> keep(this);
+    const Callback run = callback;
+    if (run) run();
+    removeFromParent();
+}
+
+void YesNoConfirmPopUpUi::update(float) {
+    yesBtn->setColor(yesBtn->isSelected() ? kYesPressedColor : kYesColor);
+    noBtn->setColor(noBtn->isSelected() ? kNoPressedColor : kNoColor);
+}
