@@ -17,6 +17,7 @@
 #include "locale/CountryImage.h"
 #include "lunadex/BuildSettings.h"
 #include "ui/SoundManager.h"
+#include "ui/TouchEffectLayer.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void TitleScene::generateTitle() {
     generateLogo();
     generateMenu();
     generateOtherApps();
+    generateTouchEffectLayer();
 }
 
 void TitleScene::generateBackground() {
@@ -160,6 +162,12 @@ void TitleScene::generateOtherApps() {
     menu->setName("otherApps");
     menu->setPosition(0, 0);
     addChild(menu);
+}
+
+void TitleScene::generateTouchEffectLayer() {
+    engine::RefPtr<TouchEffectLayer> layer = TouchEffectLayer::create();
+    touchEffectLayer = layer.get();
+    addChild(layer, kTouchEffectZOrder);
 }
 
 void TitleScene::onPlayBtn() {

@@ -14,6 +14,8 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
+class TouchEffectLayer;
+
 // An engine layer living inside a scene of its own. Created while GameData's
 // isShowSplash is true, it holds nothing but the splash until the splash hands
 // over; then it builds its screen (generateTitle). Otherwise it builds the
@@ -60,6 +62,7 @@ public:
     engine::MenuItemImage* getWebtoonBtn() const { return webtoonBtn; }
     // One button per other app, in the order of the build settings.
     const std::vector<engine::MenuItemImage*>& getOtherAppBtns() const { return otherAppBtns; }
+    TouchEffectLayer* getTouchEffectLayer() const { return touchEffectLayer; }
 
     // The pressed picture that goes with a button picture: "_prs" before its
     // ".png" ("a/b.png" gives "a/b_prs.png"); "" for a name without ".png".
@@ -73,6 +76,7 @@ private:
     void generateLogo();
     void generateMenu();
     void generateOtherApps();
+    void generateTouchEffectLayer();
 
     engine::Size visibleSize;
     engine::Sprite* background = nullptr;
@@ -84,4 +88,5 @@ private:
     engine::MenuItemImage* quorvelMallBtn = nullptr;
     engine::MenuItemImage* webtoonBtn = nullptr;
     std::vector<engine::MenuItemImage*> otherAppBtns;
+    TouchEffectLayer* touchEffectLayer = nullptr;
 };

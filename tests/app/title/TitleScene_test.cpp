@@ -13,6 +13,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/MenuItemImage.h"
 #include "lunadex/BuildSettings.h"
+#include "ui/TouchEffectLayer.h"
 
 namespace {
 
@@ -237,6 +238,20 @@ TEST_F(TitleScreenTest, playClicksAndOpensTheGameSceneInPlaceOfTheTitle) {
     ASSERT_EQ(running->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<GameScene*>(running->getChildren()[0].get()), nullptr);
     EXPECT_EQ(GameData::getInstance()->gameScene, running->getChildren()[0].get());
+}
+
+TEST_F(TitleScreenTest, aTapSparklesOverEverythingAndStillReachesTheButtonBelow) {
+    launchTitle("US");
+    TouchEffectLayer* effects = title->getTouchEffectLayer();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(title->getChildren().back().get(), effects);
+    EXPECT_EQ(effects->getLocalZOrder(), TitleScene::kTouchEffectZOrder);
+    const size_t before = bridgeCalls.size();
+    harness->tap(centreOf(title->getQuorvelMallBtn()));
+    EXPECT_EQ(effects->getChildrenCount(), 1u);
+    EXPECT_EQ(callsSince(before).size(), 2u) << "the shop button still gets the tap";
+    harness->wait(0.3f);
+    EXPECT_EQ(effects->getChildrenCount(), 0u);
 }
 
 TEST(TitlePressedPicture, isTheNameWithPrsBeforeItsExtension) {
