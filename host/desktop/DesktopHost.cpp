@@ -100,15 +100,31 @@ void DesktopHost::reconnect() {
 
 std::string DesktopHost::getPrivacyCountryCode() { return getCountryCode(); }
 
-bool DesktopHost::isAdid() { return nonEmptyVariable(options_.environment, "LUNADEX_ADID") == "1"; }
+bool DesktopHost::isAdid() { return adsSetting().allowed(); }
 
-void DesktopHost::getAdid() {
-    engine::logf(engine::LogLevel::Debug, "BRIDGE", "getAdid: nothing to fetch on the desktop");
-}
+void DesktopHost::getAdid() { adsSetting().reload(); }
 
 void DesktopHost::openSettingView() {
-    engine::logf(engine::LogLevel::Info, "BRIDGE",
-                 "openSettingView: the desktop has no advertising settings (LUNADEX_ADID=1 allows them)");
+    AdsSetting& setting = adsSetting();
+    const std::optional<bool> chosen = options_.askAdsSetting ? options_.askAdsSetting(setting.allowed())
+                                                              : std::nullopt;
+    if (!chosen) {
+        engine::logf(engine::LogLevel::Info, "BRIDGE", "openSettingView: interest-based ads stay %s",
+                     setting.allowed() ? "allowed" : "opted out");
+        return;
+    }
+    setting.set(*chosen);
+}
+
+AdsSetting& DesktopHost::adsSetting() {
+    if (!adsSetting_) {
+        std::optional<bool> initial;
+        if (const std::optional<std::string> variable = nonEmptyVariable(options_.environment, "LUNADEX_ADID")) {
+            initial = *variable == "1";
+        }
+        adsSetting_ = std::make_unique<AdsSetting>(engine::FileUtils::writablePath() + "host-settings.sqlite", initial);
+    }
+    return *adsSetting_;
 }
 
 std::optional<std::string> DesktopHost::galleryFolder() const {

@@ -4,11 +4,14 @@
 
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bridge/BridgeBackend.h"
+#include "desktop/AdsSetting.h"
+#include "desktop/AdsSettingDialog.h"
 #include "desktop/Environment.h"
 #include "desktop/ProcessLauncher.h"
 
@@ -25,6 +28,9 @@ struct DesktopHostOptions {
     // Ends the application; the binary wires it to the engine's main loop.
     // Left empty, killApp only logs.
     std::function<void()> endApplication;
+    // The advertising settings screen: given whether interest-based ads are
+    // allowed now, the user's new choice, or nothing when none was made.
+    std::function<std::optional<bool>(bool allowedNow)> askAdsSetting = askAdsSettingInMessageBox;
 };
 
 class DesktopHost : public BridgeBackend {
@@ -55,18 +61,25 @@ public:
 
     // Same as getCountryCode().
     std::string getPrivacyCountryCode() override;
-    // The desktop has no advertising id: true only when LUNADEX_ADID is "1".
+    // The host's "interest-based ads allowed" setting, kept in
+    // "host-settings.sqlite" in the writable directory (false until set). When
+    // LUNADEX_ADID is set, the run starts with it ("1" allowed, anything else
+    // opted out).
     bool isAdid() override;
-    // isAdid() reads the environment afresh each time: nothing to fetch.
+    // Reads the stored setting again.
     void getAdid() override;
+    // Asks the user for the setting (askAdsSetting) and stores the choice.
     void openSettingView() override;
 
     // "<pictures>/Lunadex", or nothing when no pictures directory is known.
     std::optional<std::string> galleryFolder() const;
 
 private:
+    AdsSetting& adsSetting();
+
     DesktopHostOptions options_;
     std::optional<std::string> countryCode_;
+    std::unique_ptr<AdsSetting> adsSetting_;
 };
 
 }  // namespace host

@@ -31,6 +31,9 @@ struct BottomLook {
     bool featured = false;
 };
 
+// How far trousers stand off the legs.
+constexpr double kTrouserInflate = 5;
+
 constexpr Rgb kDenim = Rgb::bytes(96, 132, 186);
 
 BottomLook bottomLook(int item) {
@@ -79,7 +82,7 @@ void paintShape(cairo_t* cr, const BottomLook& b) {
         }
         return;
     }
-    g::trousersPath(cr, b.skirt.waistY, b.legEnd, 5, b.flare);
+    g::trousersPath(cr, b.skirt.waistY, b.legEnd, kTrouserInflate, b.flare);
     g::paint(cr, b.fabric);
 }
 
@@ -126,13 +129,12 @@ void paintExtra(cairo_t* cr, const BottomLook& b) {
         case Extra::Bow: ornament::bow(cr, b.cut == Cut::Skirt ? 36 : 0, b.skirt.waistY - 14, 26, b.trim, b.trim, 0.1); break;
         case Extra::Lace:
             if (b.cut == Cut::Skirt) {
-                ornament::scallops(cr, -b.skirt.hemHalf + 6, b.skirt.hemHalf - 6, hemY + 4, 8,
-                                   b.featured ? palette::kGold.lighter(0.5) : palette::kWhite);
+                const g::HemLine hem = g::hemLine(b.skirt);
+                ornament::laceAlong(cr, hem.points, hem.pieces, 8, b.featured ? palette::kGold.lighter(0.5) : palette::kWhite);
             } else {
-                for (const int s : {-1, 1}) {
-                    const double c = anatomy::legAxis(s, anatomy::legTAt(hemY)).x;
-                    ornament::scallops(cr, c - 28 - b.flare * 0.4, c + 28 + b.flare * 0.4, hemY + 4, 7, palette::kWhite);
-                }
+                const g::LegHem leg = g::legHem(hemY, kTrouserInflate, b.flare);
+                ornament::laceAlong(cr, {{leg.inner, leg.y}, {leg.outer, leg.y}}, 1, 7, palette::kWhite);
+                ornament::laceAlong(cr, {{-leg.outer, leg.y}, {-leg.inner, leg.y}}, 1, 7, palette::kWhite);
             }
             break;
         case Extra::Buttons:
@@ -140,11 +142,10 @@ void paintExtra(cairo_t* cr, const BottomLook& b) {
             break;
         case Extra::Cuffs:
             if (b.cut != Cut::Skirt) {
-                for (const int s : {-1, 1}) {
-                    const double t = anatomy::legTAt(hemY);
-                    const double c = anatomy::legAxis(s, t).x;
-                    const double r = anatomy::legRadius(t) + 6 + b.flare * 0.7;
-                    draw::roundedRect(cr, c - r, hemY - 2, 2 * r, 16, 4);
+                // A turned-up band a little wider than the leg's end.
+                const g::LegHem leg = g::legHem(hemY, kTrouserInflate + 1, b.flare);
+                for (const double left : {leg.inner, -leg.outer}) {
+                    draw::roundedRect(cr, left, leg.y - 2, leg.outer - leg.inner, 16, 4);
                     ornament::piece(cr, b.fabric.base.lighter(0.2));
                 }
             } else {

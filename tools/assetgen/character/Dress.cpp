@@ -14,21 +14,36 @@ namespace {
 namespace a = anatomy;
 namespace g = garment;
 
+// How far a sleeve stands off the arm and how much it widens at its end.
+struct SleeveCut {
+    double inflate;
+    double flare;
+};
+
+SleeveCut sleeveCut(SleeveKind kind) {
+    switch (kind) {
+        case SleeveKind::Short: return {7, 3};
+        case SleeveKind::Long: return {5, 1};
+        case SleeveKind::Bell: return {5, 16};
+        case SleeveKind::None:
+        case SleeveKind::Puff: break;
+    }
+    return {0, 0};
+}
+
 void sleeves(cairo_t* cr, const DressLook& d) {
+    if (d.sleeve == SleeveKind::None) return;
     for (const int side : {-1, 1}) {
-        switch (d.sleeve) {
-            case SleeveKind::None: continue;
-            case SleeveKind::Short: g::sleevePath(cr, side, 0.32, 7, 3); break;
-            case SleeveKind::Puff: g::puffPath(cr, side, 1.15); break;
-            case SleeveKind::Long: g::sleevePath(cr, side, 0.97, 5, 1); break;
-            case SleeveKind::Bell: g::sleevePath(cr, side, 0.9, 5, 16); break;
+        if (d.sleeve == SleeveKind::Puff) {
+            g::puffPath(cr, side, 1.15);
+            g::paint(cr, d.top);
+            continue;
         }
+        const SleeveCut cut = sleeveCut(d.sleeve);
+        const double end = sleeveEnd(d.sleeve);
+        g::sleevePath(cr, side, end, cut.inflate, cut.flare);
         g::paint(cr, d.top);
-        if (d.lace && d.sleeve != SleeveKind::Puff) {
-            const a::Pt e = a::armAxis(side, sleeveEnd(d.sleeve));
-            const double r = a::armRadius(sleeveEnd(d.sleeve)) + 8;
-            ornament::scallops(cr, e.x - r, e.x + r, e.y + 2, 5, palette::kWhite);
-        }
+        if (d.lace) ornament::laceAlong(cr, g::sleeveCuff(side, end, cut.inflate, cut.flare), 1, 5, palette::kWhite);
     }
 }
 
@@ -62,8 +77,8 @@ void paintDress(cairo_t* cr, const DressLook& d, unsigned seed) {
             g::paint(cr, d.bottom);
         }
         if (d.lace) {
-            ornament::scallops(cr, -d.skirt.hemHalf + 4, d.skirt.hemHalf - 4, d.skirt.hemY + 3, 9,
-                               d.featured ? palette::kGold.lighter(0.55) : palette::kWhite);
+            const g::HemLine hem = g::hemLine(d.skirt);
+            ornament::laceAlong(cr, hem.points, hem.pieces, 9, d.featured ? palette::kGold.lighter(0.55) : palette::kWhite);
         }
     }
     if (d.apron) {

@@ -18,6 +18,10 @@ constexpr double kPi = 3.14159265358979323846;
 // Half width of the cloth at height y: the torso, kept at hip width below the hips.
 double bodyHalf(double y) { return (y < a::kHipY ? std::max(a::torsoHalfWidth(y), 73.0) : a::torsoHalfWidth(y)); }
 
+// How many scallops or zigzag teeth a hem of half width x has.
+int scallopCount(double x) { return std::max(3, static_cast<int>(2 * x / 40)); }
+int zigzagCount(double x) { return std::max(3, static_cast<int>(2 * x / 36)); }
+
 std::vector<Pt> mirrorReverse(const std::vector<Pt>& pts) {
     std::vector<Pt> out;
     for (auto it = pts.rbegin(); it != pts.rend(); ++it) out.push_back({-it->x, it->y});
@@ -114,22 +118,27 @@ void bodicePath(cairo_t* cr, const Bodice& b) {
     cairo_close_path(cr);
 }
 
+std::vector<Pt> sleeveCuff(int side, double tEnd, double inflate, double flare) {
+    const Pt start = a::armAxis(side, -0.06);
+    const Pt end = a::armAxis(side, tEnd);
+    const double r = a::armRadius(tEnd) + inflate + flare;
+    const double len = std::hypot(end.x - start.x, end.y - start.y);
+    const double nx = -(end.y - start.y) / len;
+    const double ny = (end.x - start.x) / len;
+    return {{end.x - nx * r, end.y - ny * r}, {end.x + nx * r, end.y + ny * r}};
+}
+
 void sleevePath(cairo_t* cr, int side, double tEnd, double inflate, double flare) {
     const Pt start = a::armAxis(side, -0.06);
     const Pt end = a::armAxis(side, tEnd);
     const double r0 = a::armRadius(0) + inflate + 2;
-    const double r1 = a::armRadius(tEnd) + inflate + flare;
-    const double dx = end.x - start.x;
-    const double dy = end.y - start.y;
-    const double len = std::hypot(dx, dy);
-    const double nx = -dy / len;
-    const double ny = dx / len;
-    const double angle = std::atan2(dy, dx);
+    const double angle = std::atan2(end.y - start.y, end.x - start.x);
+    const std::vector<Pt> cuff = sleeveCuff(side, tEnd, inflate, flare);
     cairo_new_sub_path(cr);
     // Round over the shoulder, flat at the cuff.
     cairo_arc(cr, start.x, start.y, r0, angle + kPi / 2, angle + 3 * kPi / 2);
-    cairo_line_to(cr, end.x - nx * r1, end.y - ny * r1);
-    cairo_line_to(cr, end.x + nx * r1, end.y + ny * r1);
+    cairo_line_to(cr, cuff[0].x, cuff[0].y);
+    cairo_line_to(cr, cuff[1].x, cuff[1].y);
     cairo_close_path(cr);
 }
 
@@ -138,7 +147,10 @@ void puffPath(cairo_t* cr, int side, double size) {
     draw::ellipse(cr, c.x + side * 4, c.y, 26 * size, 24 * size);
 }
 
-void skirtPath(cairo_t* cr, const Skirt& s) {
+namespace {
+
+// The right side of a skirt from the waist down to the right end of its hem.
+std::vector<Pt> skirtSide(const Skirt& s) {
     const double waist = a::torsoHalfWidth(s.waistY) + s.inflate;
     const double hip = 73 + s.inflate;
     const double hemHalf = s.shape == SkirtShape::Pencil ? hip + 6 : std::max(s.hemHalf, hip);
@@ -164,18 +176,16 @@ void skirtPath(cairo_t* cr, const Skirt& s) {
             side.push_back({hemHalf, s.hemY});
             break;
     }
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, -waist, s.waistY);
-    curveThrough(cr, {{-waist, s.waistY}, {waist, s.waistY}}, 0);
-    curveThrough(cr, side, 0.9);
-    // The hem from right to left.
-    const double y = s.hemY;
-    const double x = side.back().x;
-    switch (s.hem) {
+    return side;
+}
+
+// Continues the path from the hem's right end (x, hemY) to its left end (-x, hemY).
+void hemPath(cairo_t* cr, Hem hem, double x, double y) {
+    switch (hem) {
         case Hem::Straight: curveThrough(cr, {{x, y}, {0, y - 8}, {-x, y}}); break;
-        case Hem::Curve: curveThrough(cr, {{x, y + 20}, {0, y - 4}, {-x, y - 22}}); break;
+        case Hem::Curve: curveThrough(cr, {{x, y}, {x * 0.55, y + 11}, {0, y + 15}, {-x * 0.55, y + 11}, {-x, y}}); break;
         case Hem::Scallop: {
-            const int n = std::max(3, static_cast<int>(2 * x / 40));
+            const int n = scallopCount(x);
             const double step = 2 * x / n;
             for (int k = 0; k < n; ++k) {
                 const double cx = x - step * (k + 0.5);
@@ -184,7 +194,7 @@ void skirtPath(cairo_t* cr, const Skirt& s) {
             break;
         }
         case Hem::Zigzag: {
-            const int n = std::max(3, static_cast<int>(2 * x / 36));
+            const int n = zigzagCount(x);
             const double step = 2 * x / n;
             for (int k = 0; k < n; ++k) {
                 cairo_line_to(cr, x - step * (k + 0.5), y - 16);
@@ -193,25 +203,72 @@ void skirtPath(cairo_t* cr, const Skirt& s) {
             break;
         }
     }
+}
+
+}  // namespace
+
+void skirtPath(cairo_t* cr, const Skirt& s) {
+    const std::vector<Pt> side = skirtSide(s);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, -side.front().x, s.waistY);
+    curveThrough(cr, {{-side.front().x, s.waistY}, side.front()}, 0);
+    curveThrough(cr, side, 0.9);
+    hemPath(cr, s.hem, side.back().x, s.hemY);
     curveThrough(cr, mirrorReverse(side), 0.9);
     cairo_close_path(cr);
+}
+
+HemLine hemLine(const Skirt& s) {
+    const double x = skirtSide(s).back().x;
+    // Flattened on a scratch surface in the skirt's own units.
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    cairo_set_tolerance(cr, 0.05);
+    cairo_move_to(cr, x, s.hemY);
+    hemPath(cr, s.hem, x, s.hemY);
+    cairo_path_t* path = cairo_copy_path_flat(cr);
+    HemLine line;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t& head = path->data[i];
+        if (head.header.type == CAIRO_PATH_MOVE_TO || head.header.type == CAIRO_PATH_LINE_TO) {
+            line.points.push_back({path->data[i + 1].point.x, path->data[i + 1].point.y});
+        }
+    }
+    cairo_path_destroy(path);
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    std::reverse(line.points.begin(), line.points.end());
+    switch (s.hem) {
+        case Hem::Straight:
+        case Hem::Curve: line.pieces = 1; break;
+        case Hem::Scallop: line.pieces = scallopCount(x); break;
+        case Hem::Zigzag: line.pieces = 2 * zigzagCount(x); break;
+    }
+    return line;
+}
+
+LegHem legHem(double endY, double inflate, double flare) {
+    const double t = a::legTAt(endY);
+    const Pt c = a::legAxis(1, t);
+    const double r = a::legRadius(t) + inflate;
+    return {std::max(c.x - r - flare * 0.4, 2.0), c.x + r + flare, c.y};
 }
 
 void trousersPath(cairo_t* cr, double waistY, double endY, double inflate, double flare) {
     const double i = inflate;
     const double tEnd = a::legTAt(endY);
+    const LegHem hem = legHem(endY, inflate, flare);
     std::vector<Pt> right;
     right.push_back({a::torsoHalfWidth(waistY) + i, waistY});
     const int steps = 5;
-    for (int k = 0; k <= steps; ++k) {
+    for (int k = 0; k < steps; ++k) {
         const double t = tEnd * k / steps;
         const Pt c = a::legAxis(1, t);
-        right.push_back({c.x + a::legRadius(t) + i + flare * t / std::max(tEnd, 0.01) * (k == steps ? 1 : 0.6), c.y});
+        right.push_back({c.x + a::legRadius(t) + i + flare * t / std::max(tEnd, 0.01) * 0.6, c.y});
     }
-    const Pt endC = a::legAxis(1, tEnd);
-    const double innerEnd = endC.x - a::legRadius(tEnd) - i - flare * 0.4;
+    right.push_back({hem.outer, hem.y});
     std::vector<Pt> inner;
-    inner.push_back({std::max(innerEnd, 2.0), endY});
+    inner.push_back({hem.inner, endY});
     for (int k = steps - 1; k >= 1; --k) {
         const double t = tEnd * k / steps;
         const Pt c = a::legAxis(1, t);

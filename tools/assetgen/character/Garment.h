@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <vector>
+
 #include "Draw.h"
 #include "Rgb.h"
 #include "Rng.h"
@@ -39,11 +41,15 @@ void bodicePath(cairo_t* cr, const Bodice& bodice);
 
 // A sleeve over the arm from the shoulder down to tEnd (0 shoulder, 1 wrist), flat at its end.
 void sleevePath(cairo_t* cr, int side, double tEnd, double inflate, double flare = 0);
+// The flat end of that sleeve, a line across the arm ordered so that a trim hanging on its right
+// hangs off the sleeve.
+std::vector<draw::Pt> sleeveCuff(int side, double tEnd, double inflate, double flare = 0);
 // A puffed cap over the shoulder.
 void puffPath(cairo_t* cr, int side, double size);
 
 enum class SkirtShape { ALine, Flare, Bubble, Pencil, Tiered };
 inline constexpr int kSkirtShapeCount = 5;
+// Every hem is level: its two ends lie at hemY. Curve arches up towards the centre.
 enum class Hem { Straight, Scallop, Zigzag, Curve };
 inline constexpr int kHemCount = 4;
 
@@ -57,8 +63,26 @@ struct Skirt {
 };
 void skirtPath(cairo_t* cr, const Skirt& skirt);
 
+// The lower edge of a skirt as skirtPath draws it, from its left end to its right end, and the
+// number of equal pieces its shape repeats (scallops, zigzag edges; 1 for a smooth hem), so that
+// trims along it can line up with them.
+struct HemLine {
+    std::vector<draw::Pt> points;
+    int pieces = 1;
+};
+HemLine hemLine(const Skirt& skirt);
+
 // Trousers or shorts from the waist to endY on both legs, joined at the seat.
 void trousersPath(cairo_t* cr, double waistY, double endY, double inflate, double flare);
+
+// The lower edge of the right trouser leg that trousersPath draws: a level line from inner to
+// outer at height y. The left leg mirrors it.
+struct LegHem {
+    double inner;
+    double outer;
+    double y;
+};
+LegHem legHem(double endY, double inflate, double flare);
 
 // Continues the current path with a smooth curve through the points; points[0] is the current point.
 void curveThrough(cairo_t* cr, const std::vector<draw::Pt>& points, double tension = 1.0);

@@ -1,13 +1,62 @@
 #include "character/Ornaments.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Draw.h"
 
 namespace assetgen::character::ornament {
 namespace {
+
+using draw::Pt;
+
 constexpr double kPi = 3.14159265358979323846;
+// How far lace reaches over the edge it trims.
+constexpr double kLaceOverlap = 3.0;
+
+// The line's points without repeats, with the arc length at each.
+struct Walk {
+    std::vector<Pt> points;
+    std::vector<double> at;
+};
+
+Walk walkOf(const std::vector<Pt>& line) {
+    Walk w;
+    for (const Pt& p : line) {
+        if (!w.points.empty()) {
+            const double step = std::hypot(p.x - w.points.back().x, p.y - w.points.back().y);
+            if (step < 1e-6) continue;
+            w.at.push_back(w.at.back() + step);
+        } else {
+            w.at.push_back(0);
+        }
+        w.points.push_back(p);
+    }
+    return w;
 }
+
+// The point at arc length s along the walk.
+Pt pointAt(const Walk& w, double s) {
+    const auto next = std::upper_bound(w.at.begin(), w.at.end(), s);
+    if (next == w.at.begin()) return w.points.front();
+    if (next == w.at.end()) return w.points.back();
+    const size_t i = static_cast<size_t>(next - w.at.begin());
+    const double f = (s - w.at[i - 1]) / (w.at[i] - w.at[i - 1]);
+    return {w.points[i - 1].x + (w.points[i].x - w.points[i - 1].x) * f,
+            w.points[i - 1].y + (w.points[i].y - w.points[i - 1].y) * f};
+}
+
+// The unit normal on the left of the walk at point i (inside a hem drawn from left to right).
+Pt leftNormal(const Walk& w, size_t i) {
+    const Pt& before = w.points[i == 0 ? 0 : i - 1];
+    const Pt& after = w.points[i + 1 < w.points.size() ? i + 1 : i];
+    const double dx = after.x - before.x;
+    const double dy = after.y - before.y;
+    const double len = std::max(std::hypot(dx, dy), 1e-9);
+    return {-dy / len, dx / len};
+}
+
+}  // namespace
 
 void piece(cairo_t* cr, const Rgb& fill) { draw::shape(cr, fill, kLine, 0.14, 0.3); }
 
@@ -63,6 +112,34 @@ void scallops(cairo_t* cr, double x0, double x1, double y, double r, const Rgb& 
     for (int i = 0; i < n; ++i) {
         const double cx = x0 + step * (i + 0.5);
         cairo_arc(cr, cx, y, step / 2, kPi, 2 * kPi);
+    }
+    cairo_close_path(cr);
+    draw::shape(cr, color, 2.0, 0.1, 0.25);
+}
+
+void laceAlong(cairo_t* cr, const std::vector<Pt>& line, int pieces, double r, const Rgb& color) {
+    const Walk w = walkOf(line);
+    if (w.points.size() < 2 || pieces < 1) return;
+    const double length = w.at.back();
+    const int perPiece = std::max(1, static_cast<int>(std::round(length / pieces / (2 * r))));
+    const int n = pieces * perPiece;
+    cairo_new_path(cr);
+    const Pt first = w.points.front();
+    const Pt in0 = leftNormal(w, 0);
+    cairo_move_to(cr, first.x + in0.x * kLaceOverlap, first.y + in0.y * kLaceOverlap);
+    // Each half circle stands on the chord between two neighbouring points along the line.
+    Pt from = first;
+    for (int k = 1; k <= n; ++k) {
+        const Pt to = pointAt(w, length * k / n);
+        const double angle = std::atan2(to.y - from.y, to.x - from.x);
+        const double half = std::hypot(to.x - from.x, to.y - from.y) / 2;
+        cairo_arc(cr, (from.x + to.x) / 2, (from.y + to.y) / 2, half, angle + kPi, angle + 2 * kPi);
+        from = to;
+    }
+    // Back along the line, just inside it.
+    for (size_t i = w.points.size(); i-- > 0;) {
+        const Pt in = leftNormal(w, i);
+        cairo_line_to(cr, w.points[i].x + in.x * kLaceOverlap, w.points[i].y + in.y * kLaceOverlap);
     }
     cairo_close_path(cr);
     draw::shape(cr, color, 2.0, 0.1, 0.25);

@@ -3,6 +3,9 @@
 
 #include <cairo.h>
 
+#include <vector>
+
+#include "Draw.h"
 #include "Rgb.h"
 
 namespace assetgen::character::ornament {
@@ -18,6 +21,10 @@ void jewel(cairo_t* cr, double cx, double cy, double r, const Rgb& color);
 void button(cairo_t* cr, double cx, double cy, double r, const Rgb& color);
 // A row of half circles along the line from (x0, y) to (x1, y), hanging below it: lace or frills.
 void scallops(cairo_t* cr, double x0, double x1, double y, double r, const Rgb& color);
+// Lace along an edge: half circles of about radius r hanging on the right of the line (below a
+// line drawn from left to right), spaced evenly along it so that each of its `pieces` equal parts
+// holds a whole number of them. The lace reaches a little over the line to cover the edge it trims.
+void laceAlong(cairo_t* cr, const std::vector<draw::Pt>& line, int pieces, double r, const Rgb& color);
 // A gold line along the current path (for featured trims); clears the path.
 void goldTrim(cairo_t* cr, double width);
 
