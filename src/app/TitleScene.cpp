@@ -3,12 +3,17 @@
 
 #include <utility>
 
+#include "app/GameData.h"
 #include "app/GameScene.h"
+#include "app/SplashLayer.h"
 #include "bridge/AnalyticsCommunicator.h"
 #include "bridge/DeviceCommunicator.h"
 #include "bridge/PageAddressUtil.h"
 #include "catalogue/LoadImage.h"
 #include "data/UserData.h"
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Sequence.h"
 #include "engine/app/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -64,7 +69,23 @@ TitleScene::TitleScene() = default;
 
 void TitleScene::init() {
     visibleSize = engine::Director::instance().getVisibleSize();
-    generateTitle();
+    if (GameData::getInstance()->isShowSplash) {
+        initSplash();
+    } else {
+        generateTitle();
+    }
+}
+
+void TitleScene::initSplash() {
+    engine::RefPtr<SplashLayer> splash = SplashLayer::create();
+    splash->setCleanCallBack([this] { generateTitle(); });
+    addChild(splash, 0);
+    SplashLayer* self = splash.get();
+    splash->runAction(engine::Sequence::create(engine::DelayTime::create(splash->getSplashTime()),
+                                               engine::CallFunc::create([self] {
+                                                   self->setSplashTimeEnd(true);
+                                                   self->splashLayerClean();
+                                               })));
 }
 
 void TitleScene::generateTitle() {

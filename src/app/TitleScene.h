@@ -31,6 +31,10 @@ public:
     static engine::RefPtr<engine::Scene> createScene();
     static engine::RefPtr<TitleScene> create();
 
+    // Adds the splash (z 0) and runs on it the delay of its splash time, then
+    // the call that ends its time and starts the consent flow. The splash's
+    // hand-over builds the screen.
+    void initSplash();
     // Builds the screen, in this order: the item sheets into the frame cache,
     // background, logo, the button menu, the other-apps row, the touch effect layer.
     void generateTitle();
