@@ -20,14 +20,15 @@ set(LUNADEX_STORE_PAGE "https://play.google.com/store/apps/details?id=" CACHE ST
     "Store page of an application; the encoded package id is appended")
 set(LUNADEX_PACKAGE_ID "com.quorvel.lunadex" CACHE STRING "Package id of this application in the store")
 
+# Each button picture has a pressed picture beside it: the same name with "_prs" before ".png".
 set(LUNADEX_OTHER_APP_1_NAME "Lunadex Pets" CACHE STRING "First of the maker's other apps: name")
-set(LUNADEX_OTHER_APP_1_ICON "texture/title/btn_otherapp_1.png" CACHE STRING "First other app: button picture")
+set(LUNADEX_OTHER_APP_1_ICON "texture/title/btn_app_0.png" CACHE STRING "First other app: button picture")
 set(LUNADEX_OTHER_APP_1_PACKAGE "com.quorvel.lunadexpets" CACHE STRING "First other app: package id in the store")
 set(LUNADEX_OTHER_APP_2_NAME "Lunadex Cafe" CACHE STRING "Second other app: name")
-set(LUNADEX_OTHER_APP_2_ICON "texture/title/btn_otherapp_2.png" CACHE STRING "Second other app: button picture")
+set(LUNADEX_OTHER_APP_2_ICON "texture/title/btn_app_1.png" CACHE STRING "Second other app: button picture")
 set(LUNADEX_OTHER_APP_2_PACKAGE "com.quorvel.lunadexcafe" CACHE STRING "Second other app: package id in the store")
 set(LUNADEX_OTHER_APP_3_NAME "Lunadex Room" CACHE STRING "Third other app: name")
-set(LUNADEX_OTHER_APP_3_ICON "texture/title/btn_otherapp_3.png" CACHE STRING "Third other app: button picture")
+set(LUNADEX_OTHER_APP_3_ICON "texture/title/btn_app_2.png" CACHE STRING "Third other app: button picture")
 set(LUNADEX_OTHER_APP_3_PACKAGE "com.quorvel.lunadexroom" CACHE STRING "Third other app: package id in the store")
 
 # The values become C++ string literals: a quote, a backslash or a line break would break the header.

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/GameScene.h"
+#include "app/TitleScene.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "ui/FakeLoadingLayer.h"
@@ -20,7 +20,7 @@ engine::RefPtr<engine::Node> touchEffectLayer() { return TouchEffectLayer::creat
 }  // namespace
 
 FrameParts::FrameParts()
-    : createTitleScene(&GameScene::createScene),
+    : createTitleScene(&TitleScene::createScene),
       initViewDataManager([] {}),
       createViewLayer(&emptyNode),
       allRenewStickerBox([](engine::Node&) {}),

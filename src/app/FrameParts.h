@@ -20,8 +20,7 @@ struct FrameParts {
     using NodeFactory = std::function<engine::RefPtr<engine::Node>()>;
     using ViewLayerHook = std::function<void(engine::Node& viewLayer)>;
 
-    // The scene that launch runs first. Until the title scene exists, the
-    // stand-in is the game scene: launch runs the game scene in the title's place.
+    // The scene that launch runs first: the title scene.
     std::function<engine::RefPtr<engine::Scene>()> createTitleScene;
     // Loads the saved scene (ViewDataManager's init); launch calls it right
     // after the save slots are loaded. The stand-in does nothing.

@@ -54,6 +54,7 @@ protected:
     void SetUp() override {
         LaunchedAppTest::SetUp();
         FrameParts& parts = FrameParts::shared();
+        parts.createTitleScene = &GameScene::createScene;  // straight to the game scene, past the title
         parts.createViewLayer = [this] { return keep(view, touchCounter(viewTouches)); };
         parts.createEditLayer = [this] { return keep(editor, touchCounter(editorTouches)); };
         parts.createViewSpace = [this] { return keep(canvas, touchCounter(canvasTouches)); };
@@ -267,6 +268,7 @@ TEST_P(GameSceneMusicTest, theGameSceneStartsTheMusicUnlessItIsMuted) {
     testing_support::TemporaryDirectory resources;
     writeToneFiles(resources.path());
     engine::AudioEngine::end();
+    FrameParts::shared().createTitleScene = &GameScene::createScene;
     launch({resources.path()});
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     EXPECT_EQ(audio.musicStarts(), muted ? 0u : 1u);

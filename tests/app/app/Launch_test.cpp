@@ -105,18 +105,10 @@ TEST_F(LaunchTest, startsTheStoredDataAndTablesInOrderAndRunsTheTitleInItsPlace)
     EXPECT_EQ(engine::SettingsStore::shared().writeCount(), writesBefore) << "launch writes nothing";
 }
 
-TEST_F(LaunchTest, untilTheTitleExistsTheGameSceneRunsFirst) {
-    launch();
-    engine::Scene* running = director().getRunningScene();
-    ASSERT_NE(running, nullptr);
-    ASSERT_EQ(running->getChildrenCount(), 1u);
-    EXPECT_NE(dynamic_cast<GameScene*>(running->getChildren()[0].get()), nullptr);
-    EXPECT_EQ(GameData::getInstance()->gameScene, running->getChildren()[0].get());
-}
-
 TEST_F(LaunchTest, theBackgroundStopsFramesCallbacksAndSoundUntilTheForeground) {
     testing_support::TemporaryDirectory resources;
     writeToneFiles(resources.path());
+    FrameParts::shared().createTitleScene = &GameScene::createScene;  // no splash, no consent request
     launch({resources.path()});
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     SoundManager::playBgm("sound/tone.wav", true);

@@ -1,5 +1,6 @@
-// Test fixture: the application launched on the generated resources, its game scene running with a view
-// screen stand-in that counts the touches it gets; every other creation point at its default.
+// Test fixture: the application launched on the generated resources straight into its game scene (past the
+// title), with a view screen stand-in that counts the touches it gets; every other creation point at its
+// default.
 #pragma once
 
 #include "UiScene.h"
@@ -13,6 +14,7 @@ class LaunchedGameSceneTest : public LaunchedAppTest {
 protected:
     void SetUp() override {
         LaunchedAppTest::SetUp();
+        FrameParts::shared().createTitleScene = &GameScene::createScene;
         FrameParts::shared().createViewLayer = [this] { return touchCounter(viewTouches); };
         launch({LUNADEX_RESOURCE_DIR});
         scene = GameData::getInstance()->gameScene;

@@ -72,7 +72,9 @@ protected:
     ProcessResult run(const std::vector<std::string>& args, const std::string& environment = "") {
         std::vector<std::string> all = {"--data-dir", at("data")};
         all.insert(all.end(), args.begin(), args.end());
-        return lunadex(all, work.path(), environment);
+        // The consent flow asks a loopback port where nothing listens: refused at once, never the network.
+        return lunadex(all, work.path(),
+                       "LUNADEX_POLICY_URL=http://127.0.0.1:1/v3/privacyPolicy/ " + environment);
     }
     void writeScript(const std::string& name, const std::string& text) const {
         std::ofstream(at(name)) << text;
@@ -88,8 +90,7 @@ TEST_F(LunadexBinaryTest, aHeadlessRunWritesAScreenshotAtDesignResolutionAndTheT
     EXPECT_EQ(pngSize(at("out.png")), std::make_pair(1242u, 2208u));
     const std::string tree = contentsOf(at("tree.json"));
     EXPECT_EQ(tree.rfind("{\"class\":\"engine::Scene\"", 0), 0u) << tree.substr(0, 80);
-    EXPECT_NE(tree.find("\"class\":\"GameScene\""), std::string::npos);
-    EXPECT_NE(tree.find("\"class\":\"UiLayer\""), std::string::npos);
+    EXPECT_NE(tree.find("\"class\":\"TitleScene\""), std::string::npos);
 }
 
 TEST_F(LunadexBinaryTest, aScriptWithTapsWaitsAndShotsRuns) {
@@ -110,7 +111,7 @@ TEST_F(LunadexBinaryTest, aScriptWithTapsWaitsAndShotsRuns) {
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(pngSize(at("first.png")), std::make_pair(1242u, 2208u));
     EXPECT_EQ(pngSize(at("second.png")), std::make_pair(1242u, 2208u));
-    EXPECT_NE(contentsOf(at("tree.json")).find("GameScene"), std::string::npos);
+    EXPECT_NE(contentsOf(at("tree.json")).find("TitleScene"), std::string::npos);
 }
 
 TEST_F(LunadexBinaryTest, aBadScriptLineExitsTwoNamingTheLineBeforeAnythingRuns) {
