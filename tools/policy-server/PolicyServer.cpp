@@ -72,6 +72,7 @@ int PolicyServer::start() {
             delay = options_.delaySeconds;
         }
         waitOrStop(delay);
+        while (held_ && !stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         switch (mode) {
             case Mode::Silent:
                 waitOrStop(1e9);
@@ -138,6 +139,8 @@ void PolicyServer::setDelaySeconds(double seconds) {
     std::lock_guard<std::mutex> lock(mutex_);
     options_.delaySeconds = seconds;
 }
+
+void PolicyServer::holdAnswers(bool held) { held_ = held; }
 
 void PolicyServer::setPolicy(int version, const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -70,6 +70,9 @@ public:
     // Changes the answer at run time (tests switch modes between requests).
     void setMode(Mode mode);
     void setDelaySeconds(double seconds);
+    // While held, requests wait unanswered until released (tests: an answer that comes late, however
+    // slow the machine).
+    void holdAnswers(bool held);
     void setPolicy(int version, const std::string& text);
 
     // The JSON answer for a request, as Normal mode sends it.
@@ -83,6 +86,7 @@ private:
     std::thread thread_;
     int port_ = -1;
     std::atomic<bool> stopping_{false};
+    std::atomic<bool> held_{false};
     mutable std::mutex mutex_;
     std::map<int, std::string> policies_;  // version -> text
     std::vector<Request> requests_;

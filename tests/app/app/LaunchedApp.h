@@ -11,6 +11,7 @@
 #include "app/FrameParts.h"
 #include "app/GameData.h"
 #include "app/LunadexApplication.h"
+#include "app/RunSettings.h"
 #include "app/bridge/RecordingBackend.h"
 #include "bridge/BridgeBackend.h"
 #include "engine/app/Director.h"
@@ -29,6 +30,8 @@ protected:
         FrameParts::restoreDefaults();
         *GameData::getInstance() = GameData();
         installBackend("");
+        // Launch runs the consent flow on the splash: keep its request on a closed loopback port.
+        RunSettings::getInstance()->policyUrl = "http://127.0.0.1:1/v3/privacyPolicy/";
     }
 
     void TearDown() override {
@@ -36,6 +39,7 @@ protected:
         application.reset();
         FrameParts::restoreDefaults();
         BridgeBackend::install(nullptr);
+        RunSettings::getInstance()->policyUrl.clear();
         engine::SettingsStore::resetShared();
         engine::FileUtils::setWritablePath("");
         engine::FileUtils::setSearchPaths({});

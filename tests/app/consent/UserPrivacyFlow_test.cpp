@@ -179,15 +179,16 @@ TEST_F(UserPrivacyFlow, AnAnswerWithoutAcceptedLeavesConsentNotRequired) {
 
 class UserPrivacyLateAnswer : public UserPrivacyFlow {
 protected:
-    // The server answers after two real seconds; the 5.0 s of virtual time pass in one frame before that.
+    // The server holds its answer while the 5.0 s of virtual time pass, then lets it go.
     void timeOutFirst() {
-        server->setDelaySeconds(2.0);
+        server->holdAnswers(true);
         start();
         ASSERT_FALSE(answerWaiting());
         harness->director().step(5.0f);
         ASSERT_FALSE(answerWaiting()) << "the answer came before the time-out could be simulated";
         ASSERT_TRUE(UserPrivacy::getInstance()->getDecided());
         ASSERT_EQ(shownText(), shippedText());
+        server->holdAnswers(false);
     }
 };
 
