@@ -171,30 +171,26 @@ void Window::setDesignSize(Size design) { impl_->design = design; }
 Rect Window::designArea() const { return {0, 0, impl_->design.width, impl_->design.height}; }
 const std::string& Window::videoDriver() const { return impl_->videoDriver; }
 
-void Window::pushMouseDown(Vec2 design) {
-    const Vec2 p = impl_->designToPoint(design);
+namespace {
+
+// A left-button press or release at a window point, as the mouse would send it.
+void pushButtonEvent(SDL_Window* window, Vec2 point, bool pressed) {
     SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.windowID = SDL_GetWindowID(impl_->window);
+    e.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(window);
     e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.clicks = 1;
-    e.button.x = static_cast<Sint32>(std::lround(p.x));
-    e.button.y = static_cast<Sint32>(std::lround(p.y));
+    e.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = pressed ? 1 : 0;
+    e.button.x = static_cast<Sint32>(std::lround(point.x));
+    e.button.y = static_cast<Sint32>(std::lround(point.y));
     SDL_PushEvent(&e);
 }
 
-void Window::pushMouseUp(Vec2 design) {
-    const Vec2 p = impl_->designToPoint(design);
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.windowID = SDL_GetWindowID(impl_->window);
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_RELEASED;
-    e.button.x = static_cast<Sint32>(std::lround(p.x));
-    e.button.y = static_cast<Sint32>(std::lround(p.y));
-    SDL_PushEvent(&e);
-}
+}  // namespace
+
+void Window::pushMouseDown(Vec2 design) { pushButtonEvent(impl_->window, impl_->designToPoint(design), true); }
+
+void Window::pushMouseUp(Vec2 design) { pushButtonEvent(impl_->window, impl_->designToPoint(design), false); }
 
 void Window::pushMouseMove(Vec2 design) {
     const Vec2 p = impl_->designToPoint(design);

@@ -5,29 +5,12 @@
 
 #include <string>
 
+#include "app/PartKeywords.h"
+
 namespace {
 
 TEST(ResourceChannelUtilKeywords, everyTypeHasItsKeywordAndUnknownTypesFallBack) {
-    const char* edit[] = {"skincolor",
-                          "hair",
-                          "eye",
-                          "eyebrow",
-                          "mouse",
-                          "topclothes",
-                          "coat",
-                          "botclothes",
-                          "wholebodyclothes",
-                          "shoes",
-                          "blusher",
-                          "accessory",
-                          "wing",
-                          "bag",
-                          "animalclothes",
-                          "noble",
-                          "christmasclothes",
-                          "accessory_corsaly",
-                          "body",
-                          "head"};
+    const auto& edit = kExpectedPartKeywords;
     for (int type = 0; type < 20; ++type) EXPECT_EQ(ResourceChannelUtil::transTypeToString(type), edit[type]);
     EXPECT_EQ(ResourceChannelUtil::transTypeToString(25), "hair");
     EXPECT_EQ(ResourceChannelUtil::transTypeToString(-1), "hair");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PartKeywords.h"
 #include "app/data/TempStore.h"
 #include "engine/store/SettingsStore.h"
 
@@ -128,26 +129,7 @@ TEST_F(CharacterBodyInfoStore, loadingReplacesEveryFieldOfTheRecord) {
 TEST_F(CharacterBodyInfoStore, keysAreSpelledAsTheStoredFormHasThem) {
     sampleRecord().saveUserDefaultData("P");
     engine::SettingsStore& store = engine::SettingsStore::shared();
-    const char* keyword[] = {"skincolor",
-                             "hair",
-                             "eye",
-                             "eyebrow",
-                             "mouse",
-                             "topclothes",
-                             "coat",
-                             "botclothes",
-                             "wholebodyclothes",
-                             "shoes",
-                             "blusher",
-                             "accessory",
-                             "wing",
-                             "bag",
-                             "animalclothes",
-                             "noble",
-                             "christmasclothes",
-                             "accessory_corsaly",
-                             "body",
-                             "head"};
+    const auto& keyword = kExpectedPartKeywords;
     for (int type = 0; type < 20; ++type) {
         EXPECT_EQ(store.getInteger(std::string("P_") + keyword[type], -100), type * 3 + 1) << keyword[type];
     }
