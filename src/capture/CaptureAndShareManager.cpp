@@ -36,8 +36,8 @@ void CaptureAndShareManager::captureRectRatio(engine::Node* node, int type, bool
     }
     isSave = save;
     isShare = share;
-    const engine::Size frame = type == 1 ? engine::Size(visibleWidth, visibleHeight)
-                                         : engine::Size(visibleWidth, visibleWidth);
+    const engine::Size frame =
+        type == 1 ? engine::Size(visibleWidth, visibleHeight) : engine::Size(visibleWidth, visibleWidth);
     const engine::Vec2 origin(0, visibleHeight * 0.5f - frame.height * 0.5f);
     generateRenderTexture(frame, origin);
     capture(node);

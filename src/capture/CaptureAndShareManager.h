@@ -1,5 +1,5 @@
-// The capture member of the game scene's managers: pictures of the world layer, written as PNG files and handed
-// to the gallery or the share sheet.
+// The capture member of the game scene's managers: pictures of the world layer, written as PNG files and
+// handed to the gallery or the share sheet.
 #pragma once
 
 #include <memory>
@@ -53,7 +53,8 @@ public:
     bool getIsShare() const { return isShare; }
 
 private:
-    engine::RefPtr<engine::RenderTexture> renderTexture;  // only between generateRenderTexture and the save request
+    engine::RefPtr<engine::RenderTexture>
+        renderTexture;  // only between generateRenderTexture and the save request
     bool isSave = false;
     bool isShare = false;
     // Completions arrive frames later; they act only while this manager exists.
