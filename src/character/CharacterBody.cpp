@@ -81,7 +81,8 @@ void CharacterBody::setPartVec(const std::vector<PartData*>& parts) {
         return;
     }
     if (!ownsSprites(sprites, "part")) return;
-    for (size_t type = 0; type < parts.size(); ++type) partVec[type] = std::make_unique<PartData>(*parts[type]);
+    for (size_t type = 0; type < parts.size(); ++type)
+        partVec[type] = std::make_unique<PartData>(*parts[type]);
 }
 
 void CharacterBody::setAdditionalAccessorySprVec(const std::vector<engine::Sprite*>& sprites) {
@@ -96,7 +97,8 @@ bool CharacterBody::ownsSprites(const std::vector<engine::Sprite*>& sprites, con
     for (const engine::Sprite* sprite : sprites) {
         if (sprite == nullptr || sprite->getParent() != this) {
             engine::logf(engine::LogLevel::Warning, "CHARACTER",
-                         "refused %s sprites of slot %d: each must be a sprite drawn by this body", what, saveNum);
+                         "refused %s sprites of slot %d: each must be a sprite drawn by this body", what,
+                         saveNum);
             return false;
         }
     }

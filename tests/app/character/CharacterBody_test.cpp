@@ -477,7 +477,10 @@ TEST_F(BodyTest, partsAndExtraSpritesCanBeSetBackButOnlyInTheShapeTheBodyDraws) 
     std::vector<PartData*> outOfOrder = body->getPartVec();
     std::swap(outOfOrder[1], outOfOrder[2]);
     const std::vector<std::vector<PartData*>> refusedParts = {
-        {}, std::vector<PartData*>(parts.begin(), parts.end() - 1), withForeignSprite, outOfOrder,
+        {},
+        std::vector<PartData*>(parts.begin(), parts.end() - 1),
+        withForeignSprite,
+        outOfOrder,
         std::vector<PartData*>(parts.size(), nullptr)};
     for (const std::vector<PartData*>& refused : refusedParts) {
         body->setPartVec(refused);
@@ -492,4 +495,3 @@ TEST_F(BodyTest, partsAndExtraSpritesCanBeSetBackButOnlyInTheShapeTheBodyDraws) 
 }
 
 }  // namespace
-

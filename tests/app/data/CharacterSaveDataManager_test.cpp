@@ -197,4 +197,3 @@ TEST_F(CharacterSaveSlots, changesTheStoreCannotCommitLeaveTheSlotsAsTheStoreHas
 }
 
 }  // namespace
-

@@ -8,8 +8,8 @@
 
 #include <climits>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "engine/files/LogCapture.h"
@@ -352,8 +352,10 @@ TEST_F(SettingsStoreTest, aFileThatCannotBeOpenedNowIsKeptAndTheRunGoesOnWithout
 }
 
 TEST_F(SettingsStoreTest, aStoreRecordsItsLayoutVersionForLaterMigrations) {
-    runSql(path, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-                 "INSERT INTO settings VALUES ('playcnt', 1, 5)");
+    runSql(
+        path,
+        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "INSERT INTO settings VALUES ('playcnt', 1, 5)");
     ASSERT_EQ(readBytes(path).substr(60, 4), std::string(4, '\0')) << "a file from before versions";
     SettingsStore::open(path).reset();
     EXPECT_EQ(readBytes(path).substr(60, 4), std::string("\0\0\0\1", 4));
