@@ -86,6 +86,12 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
     return openInMemory();
 }
 
+std::unique_ptr<SettingsStore> SettingsStore::openReadOnly(const std::string& path, std::string* reason) {
+    auto result = SqliteSettingsStore::tryOpen(path, SqliteSettingsStore::OpenMode::ReadOnly);
+    if (!result.store) *reason = result.reason;
+    return std::move(result.store);
+}
+
 SettingsStore& SettingsStore::openShared(const std::string& path) {
     Shared& slot = sharedSlot();
     if (!slot.store || slot.path != path) {
@@ -111,8 +117,17 @@ SettingsStore& SettingsStore::shared() {
 
 void SettingsStore::resetShared() { closeShared(); }
 
-SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store) { store_.beginTransaction(); }
+SettingsStore::Transaction::Transaction(SettingsStore& store)
+    : store_(store), outermost_(store_.beginTransaction()) {}
 
-SettingsStore::Transaction::~Transaction() { store_.commitTransaction(); }
+SettingsStore::Transaction::~Transaction() { (void)end(); }
+
+bool SettingsStore::Transaction::end() {
+    if (!ended_) {
+        ended_ = true;
+        committed_ = store_.commitTransaction();
+    }
+    return committed_;
+}
 
 }  // namespace engine
