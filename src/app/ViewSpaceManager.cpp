@@ -21,8 +21,7 @@ void ViewSpaceManager::generateViewSpace() {
         engine::logMessage(engine::LogLevel::Error, "VIEWSPACE", "the sticker canvas could not be created");
         return;
     }
-    target->addChild(canvas, kViewSpaceZOrder);
-    viewSpaceNode = canvas.get();
+    viewSpaceNode = target->addChild(canvas, kViewSpaceZOrder);
     viewSpace = dynamic_cast<ViewSpace*>(canvas.get());
 }
 
