@@ -23,6 +23,7 @@
 #include "ui/SoundManager.h"
 #include "ui/StaticUtils.h"
 #include "ui/YesNoConfirmPopUpUi.h"
+#include "view/ViewSpace.h"
 
 namespace {
 
@@ -58,12 +59,10 @@ engine::RefPtr<engine::MenuItemImage> imageButton(const std::string& normal, con
 
 CaptureAndShareManager* captureManager() { return GameDirector::getInstance()->getCaptureAndShareManager(); }
 
-// Whether the sticker canvas holds any sticker. Until the canvas has its own sticker list, every child of
-// the canvas node stands for a sticker.
 bool canvasHoldsStickers() {
     ViewSpaceManager* manager = GameDirector::getInstance()->getViewSpaceManager();
-    engine::Node* canvas = manager ? manager->getViewSpace() : nullptr;
-    return canvas && !canvas->getChildren().empty();
+    ViewSpace* canvas = manager ? manager->getViewSpace() : nullptr;
+    return canvas && !canvas->getStickerVec().empty();
 }
 
 }  // namespace

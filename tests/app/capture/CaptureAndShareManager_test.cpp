@@ -47,8 +47,8 @@ TEST_F(CaptureAndShareManagerTest, eachFrameHoldsTheWorldLayerAloneForItsRegionW
         int height;
         float originY;
     };
-    addSticker({300, 900});
-    addSticker({1000, 1600});
+    addSticker();
+    addSticker();
     openCaptureLayer();
     for (const Case& frame : {Case{0, 1242, 483}, Case{1, 2208, 0}}) {
         SCOPED_TRACE(frame.type);
@@ -132,6 +132,8 @@ TEST_F(CaptureAndShareManagerTest, aWriteThatFailsKeepsThePreviousPictureAndDoes
     const std::string previous = readFile(capturePath());
     ASSERT_FALSE(previous.empty());
 
+    addSticker();  // the next picture differs from the one on disk
+
     // A file size limit stops the next write part of the way, as a full disk would.
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -140,20 +142,19 @@ TEST_F(CaptureAndShareManagerTest, aWriteThatFailsKeepsThePreviousPictureAndDoes
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     const size_t before = bridgeCalls.size();
-    addSticker({600, 1100});  // a different picture from the one on disk
     harness->tap(kShareBtn);
     finishSaves();
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(readFile(capturePath()), previous);
+    EXPECT_TRUE(readFile(capturePath()) == previous);
     EXPECT_TRUE(callsSince(before).empty());
     EXPECT_EQ(flashCount(), 0);
     EXPECT_TRUE(manager()->getIsShare()) << "the flags stay until the next capture sets them";
 
     harness->tap(kShareBtn);
     finishSaves();
-    EXPECT_NE(readFile(capturePath()), previous);
+    EXPECT_TRUE(readFile(capturePath()) != previous);
     EXPECT_EQ(callsSince(before),
               (std::vector<std::string>{"captureShare " + capturePath(),
                                         "callAnalyticsEvent Game Data|Complete|Capture Share"}));

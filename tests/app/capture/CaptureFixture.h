@@ -1,5 +1,5 @@
 // Test fixture: the application launched straight into its game scene on the generated resources, with a
-// patterned background, a canvas to put stickers on, and the capture screen opened over the view screen.
+// patterned background, the sticker canvas, and the capture screen opened over the view screen.
 #pragma once
 
 #include <algorithm>
@@ -10,9 +10,12 @@
 #include "app/GameLayer.h"
 #include "app/GameScene.h"
 #include "app/UiLayer.h"
+#include "app/ViewSpaceManager.h"
 #include "app/app/LaunchedApp.h"
 #include "capture/CaptureAndShareManager.h"
 #include "capture/CaptureViewLayer.h"
+#include "catalogue/ItemTypes.h"
+#include "catalogue/LoadImage.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
@@ -33,13 +36,12 @@ protected:
     void SetUp() override {
         LaunchedAppTest::SetUp();
         FrameParts& parts = FrameParts::shared();
-        parts.createTitleScene = &GameScene::createScene;
-        parts.createGameBackGround = &patternedBackground;
-        parts.createViewSpace = [this] {
-            engine::RefPtr<engine::Node> node = engine::Node::create();
-            canvas = node.get();
-            return node;
+        // The item sheets loaded first, as the title would have, so that stickers show.
+        parts.createTitleScene = [] {
+            LoadImage::loadImages();
+            return GameScene::createScene();
         };
+        parts.createGameBackGround = &patternedBackground;
         start();
     }
 
@@ -57,6 +59,8 @@ protected:
         launch({LUNADEX_RESOURCE_DIR});
         scene = GameData::getInstance()->gameScene;
         ASSERT_NE(scene, nullptr);
+        canvas = GameDirector::getInstance()->getViewSpaceManager()->getViewSpaceNode();
+        ASSERT_NE(canvas, nullptr);
         harness->step();
     }
 
@@ -77,10 +81,9 @@ protected:
         return background;
     }
 
-    // A picture on the canvas, standing in for a sticker.
-    void addSticker(engine::Vec2 position) {
-        engine::Sprite* sticker = canvas->addChild(engine::Sprite::create("texture/share/btn_insta.png"));
-        sticker->setPosition(position);
+    // An object sticker on the canvas, as the palette adds it.
+    static void addSticker() {
+        GameDirector::getInstance()->getViewSpaceManager()->addObjectSticker(VIEW_OBJSTICKER, 1);
     }
 
     CaptureViewLayer* openCaptureLayer() {

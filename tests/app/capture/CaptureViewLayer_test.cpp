@@ -122,7 +122,7 @@ TEST_F(CaptureViewLayerTest, theRateQuestionComesAtTheSecondOrThirdScreenshotOfA
     };
     const Case cases[] = {{0, 2, false}, {0, 3, false}, {1, 2, true}, {1, 3, false},
                           {2, 2, true},  {2, 3, true},  {7, 3, true}};
-    addSticker({600, 1100});
+    addSticker();
     openCaptureLayer();
     for (const Case& c : cases) {
         SCOPED_TRACE("count " + std::to_string(c.countBefore + 1) + ", draw " + std::to_string(c.draw));
@@ -145,7 +145,7 @@ TEST_F(CaptureViewLayerTest, theRateQuestionComesAtTheSecondOrThirdScreenshotOfA
 TEST_F(CaptureViewLayerTest, eitherAnswerEndsTheQuestionForGoodAndOnlyYesOpensTheStorePage) {
     for (bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "yes" : "no");
-        addSticker({600, 1100});
+        addSticker();
         openCaptureLayer();
         UserData::getInstance()->captureCnt = 5;
         tapAndSettle(kScreenshotBtn);
@@ -167,7 +167,7 @@ TEST_F(CaptureViewLayerTest, eitherAnswerEndsTheQuestionForGoodAndOnlyYesOpensTh
         EXPECT_EQ(ratePopup(), nullptr);
 
         restart();
-        addSticker({600, 1100});
+        addSticker();
         openCaptureLayer();
         for (int i = 0; i < 3; ++i) tapAndSettle(kScreenshotBtn);
         EXPECT_EQ(ratePopup(), nullptr) << "also after a restart";
@@ -185,7 +185,7 @@ TEST_F(CaptureViewLayerTest, anEmptyCanvasCountsButNeverAsksAndSharingNeitherCou
     EXPECT_EQ(engine::SettingsStore::shared().getInteger("capturecnt"), 4);
     EXPECT_EQ(ratePopup(), nullptr);
 
-    addSticker({600, 1100});
+    addSticker();
     for (int i = 0; i < 3; ++i) tapAndSettle(kShareBtn);
     EXPECT_EQ(UserData::getInstance()->captureCnt, 4);
     EXPECT_EQ(engine::SettingsStore::shared().getInteger("capturecnt"), 4);
