@@ -96,7 +96,7 @@ RefPtr<Texture> Texture::createFromImage(Image image, std::string sourcePath) {
     const int w = image.width(), h = image.height();
     auto storage = std::make_unique<TextureStorage>();
     storage->pending = std::move(image);
-    RefPtr<Texture> texture(new Texture(w, h, std::move(sourcePath), std::move(storage)));
+    RefPtr<Texture> texture = makeRef<Texture>(w, h, std::move(sourcePath), std::move(storage));
     // Uploaded at once where a device exists: the CPU copy of the pixels is freed now, not at the first draw.
     textures::nativeFor(*texture);
     return texture;
@@ -124,7 +124,7 @@ RefPtr<Texture> Texture::createRenderTarget(int width, int height) {
     auto storage = std::make_unique<TextureStorage>();
     storage->native = native;
     storage->renderTarget = true;
-    return RefPtr<Texture>(new Texture(width, height, std::string(), std::move(storage)));
+    return makeRef<Texture>(width, height, std::string(), std::move(storage));
 }
 
 }  // namespace engine

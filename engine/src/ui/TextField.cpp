@@ -34,7 +34,7 @@ TextField::~TextField() {
 
 RefPtr<TextField> TextField::create(const std::string& placeholder, const std::string& fontFile,
                                     float fontSize) {
-    RefPtr<TextField> field(new TextField());
+    RefPtr<TextField> field = makeRef<TextField>();
     field->placeholder_ = placeholder;
     field->label_->setFontSize(fontSize);
     field->label_->setFontFile(fontFile);
@@ -136,9 +136,15 @@ void TextField::onExit() {
     Node::onExit();
 }
 
+bool TextField::isValidUtf8(const std::string& text) { return utf8::isValid(text); }
+
 void TextField::insertText(const std::string& utf8) {
     // Committing ends the composition: the committed text replaces what was shown of it.
     composition_.clear();
+    if (!utf8::isValid(utf8)) {
+        refreshLabel();
+        return;
+    }
     change(text_ + utf8);
 }
 

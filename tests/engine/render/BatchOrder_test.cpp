@@ -16,14 +16,6 @@
 namespace engine {
 namespace {
 
-// Adds `child` to `parent` and gives it back, owned by the parent.
-template <typename T>
-T* adopt(Node& parent, RefPtr<T> child) {
-    T* node = child.get();
-    parent.addChild(std::move(child));
-    return node;
-}
-
 // A 16 x 16 picture with a gradient and a transparent corner, so that sampling and blending both show.
 RefPtr<Texture> patternTexture(uint8_t hue) {
     Image image(16, 16);
@@ -64,7 +56,7 @@ bool sameBytes(const Image& a, const Image& b) {
 using Layout = std::function<void(Scene&, const std::vector<RefPtr<Texture>>&)>;
 
 void place(Scene& scene, const RefPtr<Texture>& texture, Vec2 at, float scale) {
-    Sprite* sprite = adopt(scene, Sprite::createWithTexture(texture));
+    Sprite* sprite = scene.addChild(Sprite::createWithTexture(texture));
     sprite->setPosition(at);
     sprite->setScale(scale);
 }
@@ -86,7 +78,7 @@ TEST(BatchOrder, reorderedBatchesDrawTheInOrderPictureByteForByte) {
              std::uniform_real_distribution<float> x(-100, 1342), y(-100, 2308), turn(0, 360), size(1, 12);
              std::uniform_int_distribution<int> which(0, 3), channel(40, 255);
              for (int i = 0; i < 400; ++i) {
-                 Sprite* sprite = adopt(scene, Sprite::createWithTexture(t[which(random)]));
+                 Sprite* sprite = scene.addChild(Sprite::createWithTexture(t[which(random)]));
                  sprite->setPosition(x(random), y(random));
                  sprite->setScale(size(random));
                  sprite->setRotation(turn(random));
@@ -111,7 +103,7 @@ TEST(BatchOrder, reorderedBatchesDrawTheInOrderPictureByteForByte) {
         {"clipped panel over its background, textures alternating inside and outside the clip",
          [](Scene& scene, const std::vector<RefPtr<Texture>>& t) {
              place(scene, t[0], {621, 1104}, 60);
-             Node* panel = adopt(scene, Node::create());
+             Node* panel = scene.addChild(Node::create());
              panel->setContentSize({600, 600});
              panel->setPosition(300, 700);
              panel->setClippingToBounds(true);
@@ -150,7 +142,7 @@ TEST(BatchOrder, quadsOutsideTheClipOrTheScreenAreDroppedBeforeDrawing) {
     RefPtr<Texture> texture = patternTexture(200);
     RefPtr<Scene> scene = Scene::create();
     // A scrolled list: 40 rows of 100 units, of which the 300-unit window shows rows 0 to 2.
-    Node* list = adopt(*scene, Node::create());
+    Node* list = scene->addChild(Node::create());
     list->setContentSize({400, 300});
     list->setPosition(100, 500);
     list->setClippingToBounds(true);

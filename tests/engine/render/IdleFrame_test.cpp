@@ -14,14 +14,6 @@
 namespace engine {
 namespace {
 
-// Adds `child` to `parent` and gives it back, owned by the parent.
-template <typename T>
-T* adopt(Node& parent, RefPtr<T> child) {
-    T* node = child.get();
-    parent.addChild(std::move(child));
-    return node;
-}
-
 constexpr const char* kLatinFont = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
 
 class IdleFrame : public testing::Test {
@@ -29,8 +21,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(harness.isReady());
         scene = Scene::create();
-        sprite = adopt(
-            *scene, Sprite::createWithTexture(Texture::createFromImage(Image(8, 8, {255, 255, 255, 255}))));
+        sprite = scene->addChild(
+            Sprite::createWithTexture(Texture::createFromImage(Image(8, 8, {255, 255, 255, 255}))));
         sprite->setPosition(300, 300);
         sprite->setScale(20);
         harness.director().runWithScene(scene);
@@ -67,7 +59,7 @@ TEST_F(IdleFrame, aRunningActionDrawsEveryFrameAndStopsWhenItEnds) {
 }
 
 TEST_F(IdleFrame, aLabelChangeDrawsOnceAtTheNextFrame) {
-    Label* label = adopt(*scene, Label::createWithTTF("one", kLatinFont, 40));
+    Label* label = scene->addChild(Label::createWithTTF("one", kLatinFont, 40));
     label->setPosition(600, 1000);
     EXPECT_EQ(framesDrawnOver(3), 1u);
     label->setString("two");
