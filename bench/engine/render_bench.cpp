@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/app/Director.h"
-#include "engine/platform/Window.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/testing/Harness.h"
 
 namespace {
 
@@ -46,11 +46,11 @@ engine::Image spritePicture() {
 // `count` sprites of `size` design units over `textures` textures taken in turn, drawn every frame
 // (unchanged frames are drawn too) and finished on the device.
 void drawSprites(benchmark::State& state, int count, float size, int textures, bool reorder) {
-    engine::WindowOptions options;
-    options.headless = true;
-    engine::Director& director = engine::Director::instance();
-    director.attachWindow(engine::Window::open(options));
-    if (!director.getWindow()) {
+    engine::HarnessOptions options;
+    options.designSize = {kWidth, kHeight};
+    engine::Harness harness(options);
+    engine::Director& director = harness.director();
+    if (!harness.isReady()) {
         state.SkipWithError("no window");
         return;
     }
@@ -79,7 +79,6 @@ void drawSprites(benchmark::State& state, int count, float size, int textures, b
     state.SetLabel(device.driverName());
     scene.reset();
     pictures.clear();
-    director.shutdown();
 }
 
 // Arguments: sprite count, and the size each sprite is drawn at in design units. At 64 the frame is
