@@ -10,15 +10,15 @@
 #include <system_error>
 #include <vector>
 
-#include "app/AutomationScript.h"
-#include "app/CommandLine.h"
-#include "app/HeadlessDriver.h"
+#include "desktop/runner/AutomationScript.h"
+#include "desktop/runner/CommandLine.h"
+#include "desktop/runner/HeadlessDriver.h"
 #include "app/LunadexApplication.h"
-#include "app/ResourceLocator.h"
+#include "desktop/runner/ResourceLocator.h"
 #include "app/RunSettings.h"
-#include "app/ScriptPlayer.h"
-#include "app/StoreDump.h"
-#include "app/WindowDriver.h"
+#include "desktop/runner/ScriptPlayer.h"
+#include "desktop/runner/StoreDump.h"
+#include "desktop/runner/WindowDriver.h"
 #include "bridge/BridgeBackend.h"
 #include "desktop/DesktopHost.h"
 #include "engine/app/Director.h"

@@ -35,7 +35,7 @@ constexpr float kButtonsBelowView = 120;
 engine::RefPtr<UPAgreementPopup> UPAgreementPopup::create(const std::string& policyText,
                                                           Callback disagreeCallback, Callback agreeCallback,
                                                           float delaySeconds) {
-    engine::RefPtr<UPAgreementPopup> popup(new UPAgreementPopup(policyText));
+    engine::RefPtr<UPAgreementPopup> popup = engine::makeRef<UPAgreementPopup>(policyText);
     popup->init(std::move(disagreeCallback), std::move(agreeCallback), delaySeconds);
     return popup;
 }

@@ -15,6 +15,7 @@
 // ("pop_btn_disagree") the agree answer: a press calls the answer's callback,
 // disables both buttons and shrinks the popup away, which then removes itself.
 class UPAgreementPopup : public engine::Node {
+    friend struct engine::RefFactory;
 public:
     using Callback = std::function<void()>;
 

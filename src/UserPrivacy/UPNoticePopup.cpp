@@ -22,7 +22,7 @@ constexpr float kButtonsBelowImage = 145;
 
 engine::RefPtr<UPNoticePopup> UPNoticePopup::create(Callback gotitCallback, Callback backCallback,
                                                     float delaySeconds) {
-    engine::RefPtr<UPNoticePopup> popup(new UPNoticePopup());
+    engine::RefPtr<UPNoticePopup> popup = engine::makeRef<UPNoticePopup>();
     popup->init(std::move(gotitCallback), std::move(backCallback), delaySeconds);
     return popup;
 }

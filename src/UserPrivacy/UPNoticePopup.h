@@ -12,6 +12,7 @@
 // button calls the got-it callback, the right one ("pop_btn_okay") the back
 // callback; a press then disables both and shrinks the popup away.
 class UPNoticePopup : public engine::Node {
+    friend struct engine::RefFactory;
 public:
     using Callback = std::function<void()>;
 

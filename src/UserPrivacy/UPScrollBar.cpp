@@ -48,7 +48,7 @@ void addBarPieces(engine::Node& parent, float length, engine::Color3B color) {
 }  // namespace
 
 engine::RefPtr<UPScrollBar> UPScrollBar::create(engine::ScrollView* scrollView) {
-    engine::RefPtr<UPScrollBar> bar(new UPScrollBar(scrollView));
+    engine::RefPtr<UPScrollBar> bar = engine::makeRef<UPScrollBar>(scrollView);
     bar->init();
     return bar;
 }

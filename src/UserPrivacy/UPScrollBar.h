@@ -15,6 +15,7 @@ class Touch;
 // frame, staying on its track; a touch within 50 units of the thumb grabs it
 // (and is swallowed), and dragging it scrolls the view.
 class UPScrollBar : public engine::Node {
+    friend struct engine::RefFactory;
 public:
     static engine::RefPtr<UPScrollBar> create(engine::ScrollView* scrollView);
 

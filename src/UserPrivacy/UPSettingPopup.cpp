@@ -35,7 +35,7 @@ constexpr const char* kOpenSettingsKey = "go setting view";
 
 engine::RefPtr<UPSettingPopup> UPSettingPopup::create(EndedCallback endedCallback, Callback backCallback,
                                                       bool agree, float delaySeconds) {
-    engine::RefPtr<UPSettingPopup> popup(new UPSettingPopup(agree));
+    engine::RefPtr<UPSettingPopup> popup = engine::makeRef<UPSettingPopup>(agree);
     popup->init(std::move(endedCallback), std::move(backCallback), delaySeconds);
     return popup;
 }

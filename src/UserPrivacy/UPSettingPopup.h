@@ -19,6 +19,7 @@
 // flag true) or UP_DISAGREED (false); back calls the back callback. A press then disables both buttons and
 // shrinks the popup away. Its timers die with it.
 class UPSettingPopup : public engine::Node {
+    friend struct engine::RefFactory;
 public:
     using EndedCallback = std::function<void(UPResultType)>;
     using Callback = std::function<void()>;

@@ -8,8 +8,7 @@
 
 void GameBackGroundManager::gameReady() {
     engine::RefPtr<engine::Node> node = FrameParts::shared().createGameBackGround();
-    gameBackGround = node.get();
-    target->addChild(node, 0);
+    gameBackGround = target->addChild(node, 0);
 }
 
 void GameBackGroundManager::changeView(bool toEdit) {

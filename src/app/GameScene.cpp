@@ -54,20 +54,17 @@ void GameScene::initDirector() {
 
 void GameScene::generateGameLayer() {
     engine::RefPtr<GameLayer> layer = GameLayer::create();
-    gameLayer = layer.get();
-    addChild(layer);
+    gameLayer = addChild(layer);
 }
 
 void GameScene::generateUiLayer() {
     engine::RefPtr<UiLayer> layer = UiLayer::create();
-    uiLayer = layer.get();
-    addChild(layer);
+    uiLayer = addChild(layer);
 }
 
 void GameScene::generateTouchEffectLayer() {
     engine::RefPtr<engine::Node> layer = FrameParts::shared().createTouchEffectLayer();
-    touchEffectLayer = layer.get();
-    addChild(layer, kTouchEffectZOrder);
+    touchEffectLayer = addChild(layer, kTouchEffectZOrder);
     GameData::getInstance()->touchEffectLayer = touchEffectLayer;
 }
 

@@ -27,8 +27,7 @@ void SplashLayer::init() {
     gameDataInit();
     engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create("texture/splash.png");
     sprite->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
-    splashSprite = sprite.get();
-    addChild(sprite);
+    splashSprite = addChild(sprite);
 }
 
 void SplashLayer::dataInit() {

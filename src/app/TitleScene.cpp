@@ -101,16 +101,14 @@ void TitleScene::generateBackground() {
     engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create("texture/title/img_title_newnew.png");
     sprite->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
     sprite->setScale(2.0f);
-    background = sprite.get();
-    addChild(sprite);
+    background = addChild(sprite);
 }
 
 void TitleScene::generateLogo() {
     engine::RefPtr<engine::Sprite> sprite =
         engine::Sprite::create(CountryImage::getInstance()->getImageChannel(2));
     sprite->setPosition(visibleSize.width * 0.5f, visibleSize.height - 320);
-    logo = sprite.get();
-    addChild(sprite);
+    logo = addChild(sprite);
 }
 
 void TitleScene::generateMenu() {
@@ -187,8 +185,7 @@ void TitleScene::generateOtherApps() {
 
 void TitleScene::generateTouchEffectLayer() {
     engine::RefPtr<TouchEffectLayer> layer = TouchEffectLayer::create();
-    touchEffectLayer = layer.get();
-    addChild(layer, kTouchEffectZOrder);
+    touchEffectLayer = addChild(layer, kTouchEffectZOrder);
 }
 
 void TitleScene::onPlayBtn() {

@@ -30,16 +30,14 @@ void UiManager::gameReady() {
 
 void UiManager::generateViewLayer() {
     engine::RefPtr<engine::Node> layer = FrameParts::shared().createViewLayer();
-    viewLayer = layer.get();
-    target->addChild(layer, kScreenZOrder);
+    viewLayer = target->addChild(layer, kScreenZOrder);
 }
 
 void UiManager::generateTopGuide() {
     engine::RefPtr<engine::Sprite> guide = engine::Sprite::create("texture/ui/img_guideline.png");
     guide->setAnchorPoint({0.5f, 0});
     guide->setPosition(visibleWidth * 0.5f, visibleHeight - kTopGuideDrop);
-    topGuide = guide.get();
-    target->addChild(guide, kTopGuideZOrder);
+    topGuide = target->addChild(guide, kTopGuideZOrder);
 }
 
 void UiManager::generateEditLayer() {

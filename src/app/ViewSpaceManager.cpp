@@ -15,8 +15,7 @@ void ViewSpaceManager::gameReady() { generateViewSpace(); }
 
 void ViewSpaceManager::generateViewSpace() {
     engine::RefPtr<engine::Node> canvas = FrameParts::shared().createViewSpace();
-    viewSpace = canvas.get();
-    target->addChild(canvas, kViewSpaceZOrder);
+    viewSpace = target->addChild(canvas, kViewSpaceZOrder);
 }
 
 void ViewSpaceManager::changeView(bool toEdit) {

@@ -30,7 +30,7 @@ void showIf(engine::Sprite* sprite, bool visible) {
 }  // namespace
 
 engine::RefPtr<CharacterBody> CharacterBody::create(int saveNum) {
-    engine::RefPtr<CharacterBody> body(new CharacterBody());
+    engine::RefPtr<CharacterBody> body = engine::makeRef<CharacterBody>();
     body->init(saveNum);
     return body;
 }
@@ -214,7 +214,7 @@ engine::Sprite* CharacterBody::addPartSprite(const PartData& part, int num) {
     sprite->setAnchorPoint(part.showAnchor);
     sprite->setScale(kPartScale);
     addChild(sprite, part.showZ);
-    return sprite;
+    return sprite.get();
 }
 
 void CharacterBody::addSkinLayer(engine::Sprite& owner, int type, int num) {

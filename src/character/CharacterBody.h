@@ -28,6 +28,7 @@ class Sprite;
 // Every change with `save` set copies the record into the bound slot of
 // CharacterSaveDataManager and writes that whole slot in one transaction.
 class CharacterBody : public engine::Node {
+    friend struct engine::RefFactory;
 public:
     static constexpr int kSkinLayerTag = 100;
 

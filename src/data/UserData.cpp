@@ -12,6 +12,7 @@ bool UserData::init() {
     isMuteBgm = store.getBool(kIsMuteBgmKey, false);
     isMuteSfx = store.getBool(kIsMuteSfxKey, false);
     isCheckRateUs = store.getBool(kIsCheckRateUsKey, false);
+    itemNewCheckManager.init();
     initCounty();
     return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/SingleTon.h"
+#include "data/ItemNewCheckManager.h"
 
 // Screens read the fields directly; whoever changes a stored field writes its
 // key right after, in the same step (there is no later save). Before init()
@@ -24,9 +25,11 @@ public:
     bool isMuteSfx = false;
     // The rate-us question was answered, either way.
     bool isCheckRateUs = false;
+    // Which featured items still carry a new-item badge; loaded by init().
+    ItemNewCheckManager itemNewCheckManager;
 
-    // Loads every stored field (absent keys give 0 / false), then decides the
-    // country. Returns true.
+    // Loads every stored field (absent keys give 0 / false), then the
+    // new-item flags, then decides the country. Returns true.
     bool init();
     // country = the index of the device's country code.
     void initCounty();

@@ -52,7 +52,7 @@ constexpr std::array<Outfit, FakeLoadingLayer::kPresetCount> kOutfits{{
 }  // namespace
 
 engine::RefPtr<FakeLoadingLayer> FakeLoadingLayer::create(float seconds) {
-    engine::RefPtr<FakeLoadingLayer> layer(new FakeLoadingLayer());
+    engine::RefPtr<FakeLoadingLayer> layer = engine::makeRef<FakeLoadingLayer>();
     layer->init(seconds);
     return layer;
 }
@@ -71,15 +71,13 @@ void FakeLoadingLayer::init(float seconds) {
     grey->setScale(visibleWidth * kPixelCover, visibleHeight * kPixelCover);
     grey->setPosition(visibleWidth * 0.5f, visibleHeight * 0.5f);
     grey->setColor(kBackgroundColor);
-    background = grey.get();
-    addChild(grey);
+    background = addChild(grey);
 
     generateBody();
 
     engine::RefPtr<engine::Label> text = engine::Label::createWithTTF("loading...", kFont, kFontSize);
     text->setPosition(visibleWidth * 0.5f, visibleHeight * 0.5f - kLabelDrop);
-    label = text.get();
-    addChild(text, kLabelZOrder);
+    label = addChild(text, kLabelZOrder);
 
     preset = engine::Random::integer(0, kPresetCount - 1);
     dressInPreset(*body, preset);
@@ -92,8 +90,7 @@ void FakeLoadingLayer::generateBody() {
     sample->setPosition(visibleWidth * 0.5f, visibleHeight * 0.5f - kBodyDrop);
     for (int type = 0; type < PART_TYPE_CNT; ++type) sample->changeBody(type, 0, false);
     sample->changeHairColor(0, true);
-    body = sample.get();
-    addChild(sample);
+    body = addChild(sample);
 }
 
 void FakeLoadingLayer::dressInPreset(CharacterBody& target, int index) {

@@ -15,6 +15,7 @@ class CharacterBody;
 // slot 0, dressed in one of kPresetCount outfits picked with the engine's
 // shared random generator; the dressing itself writes nothing.
 class FakeLoadingLayer : public engine::Layer {
+    friend struct engine::RefFactory;
 public:
     static constexpr int kPresetCount = 15;
     static constexpr const char* kEndKey = "fakeloadingend";

@@ -6,26 +6,26 @@
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Visible.h"
 
-engine::RefPtr<ScrollMenu> ScrollMenu::createWithItems(engine::MenuItem* item,
-                                                       const std::vector<engine::MenuItem*>& more) {
+engine::RefPtr<ScrollMenu> ScrollMenu::createWithItems(const engine::RefPtr<engine::MenuItem>& item,
+                                                       const std::vector<engine::RefPtr<engine::MenuItem>>& more) {
     std::vector<engine::RefPtr<engine::MenuItem>> items;
     if (item) {
-        items.emplace_back(item);
-        for (engine::MenuItem* next : more) {
+        items.push_back(item);
+        for (const engine::RefPtr<engine::MenuItem>& next : more) {
             if (!next) break;
-            items.emplace_back(next);
+            items.push_back(next);
         }
     }
     return createWithArray(items);
 }
 
-engine::RefPtr<ScrollMenu> ScrollMenu::createWithItem(engine::MenuItem* item) {
+engine::RefPtr<ScrollMenu> ScrollMenu::createWithItem(const engine::RefPtr<engine::MenuItem>& item) {
     return create(item, nullptr);
 }
 
 engine::RefPtr<ScrollMenu> ScrollMenu::createWithArray(
     const std::vector<engine::RefPtr<engine::MenuItem>>& items) {
-    engine::RefPtr<ScrollMenu> menu(new ScrollMenu());
+    engine::RefPtr<ScrollMenu> menu = engine::makeRef<ScrollMenu>();
     if (!menu->initWithArray(items)) return nullptr;
     return menu;
 }

@@ -16,18 +16,19 @@
 // centre, ignored for positioning, and starts at the visible centre: callers
 // place it (usually at (0, 0), where the items' positions are the parent's).
 class ScrollMenu : public engine::Menu {
+    friend struct engine::RefFactory;
 public:
     static constexpr float kTapSquare = 30;
 
     // The items up to the first null: ScrollMenu::create(item, nullptr).
     template <typename... More>
-    static engine::RefPtr<ScrollMenu> create(engine::MenuItem* item, More... more) {
-        return createWithItems(item, {static_cast<engine::MenuItem*>(more)...});
+    static engine::RefPtr<ScrollMenu> create(const engine::RefPtr<engine::MenuItem>& item, const More&... more) {
+        return createWithItems(item, {engine::RefPtr<engine::MenuItem>(more)...});
     }
     // `item`, then the entries of `more` up to the first null.
-    static engine::RefPtr<ScrollMenu> createWithItems(engine::MenuItem* item,
-                                                      const std::vector<engine::MenuItem*>& more);
-    static engine::RefPtr<ScrollMenu> createWithItem(engine::MenuItem* item);
+    static engine::RefPtr<ScrollMenu> createWithItems(const engine::RefPtr<engine::MenuItem>& item,
+                                                      const std::vector<engine::RefPtr<engine::MenuItem>>& more);
+    static engine::RefPtr<ScrollMenu> createWithItem(const engine::RefPtr<engine::MenuItem>& item);
     static engine::RefPtr<ScrollMenu> createWithArray(
         const std::vector<engine::RefPtr<engine::MenuItem>>& items);
 

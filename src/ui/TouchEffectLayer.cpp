@@ -19,7 +19,7 @@ std::string frameFile(int number) { return kFramePrefix + std::to_string(number)
 }  // namespace
 
 engine::RefPtr<TouchEffectLayer> TouchEffectLayer::create() {
-    return engine::RefPtr<TouchEffectLayer>(new TouchEffectLayer());
+    return engine::makeRef<TouchEffectLayer>();
 }
 
 TouchEffectLayer::TouchEffectLayer() {

@@ -27,7 +27,7 @@ constexpr float kQuestionOffsetY = 100;
 }  // namespace
 
 engine::RefPtr<YesNoConfirmPopUpUi> YesNoConfirmPopUpUi::create() {
-    engine::RefPtr<YesNoConfirmPopUpUi> popup(new YesNoConfirmPopUpUi());
+    engine::RefPtr<YesNoConfirmPopUpUi> popup = engine::makeRef<YesNoConfirmPopUpUi>();
     popup->init();
     return popup;
 }
@@ -49,13 +49,11 @@ void YesNoConfirmPopUpUi::init() {
     dim->setScale(visibleWidth * kPixelCover, visibleHeight * kPixelCover);
     dim->setOpacity(kDimOpacity);
     dim->setColor(engine::Color3B::black());
-    blackBg = dim.get();
-    addChild(dim);
+    blackBg = addChild(dim);
 
     engine::RefPtr<engine::Sprite> base = engine::Sprite::create(kBase);
     base->setPosition(centre);
-    bg = base.get();
-    addChild(base);
+    bg = addChild(base);
 
     generateButtons();
 
@@ -64,8 +62,7 @@ void YesNoConfirmPopUpUi::init() {
     question->setHorizontalAlignment(engine::TextHAlignment::Center);
     question->setPosition(centre.x, centre.y + kQuestionOffsetY);
     question->setColor(engine::Color3B::black());
-    nameLabel = question.get();
-    addChild(question);
+    nameLabel = addChild(question);
 
     scheduleUpdate();
 }
@@ -90,13 +87,11 @@ void YesNoConfirmPopUpUi::generateButtons() {
 
     engine::RefPtr<engine::Label> noText = engine::Label::createWithTTF("X", kButtonFont, kButtonFontSize);
     noText->setPosition(no->getPosition());
-    noLabel = noText.get();
-    addChild(noText);
+    noLabel = addChild(noText);
 
     engine::RefPtr<engine::Label> yesText = engine::Label::createWithTTF("O", kButtonFont, kButtonFontSize);
     yesText->setPosition(yes->getPosition());
-    yesLabel = yesText.get();
-    addChild(yesText);
+    yesLabel = addChild(yesText);
 }
 
 void YesNoConfirmPopUpUi::renewNameLabelSize() {

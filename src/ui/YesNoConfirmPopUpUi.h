@@ -20,6 +20,7 @@ class Sprite;
 // runs its callback (if set) and then removes the popup: there is no other way
 // to close it. The buttons are tinted each frame, darker while pressed.
 class YesNoConfirmPopUpUi : public engine::Node {
+    friend struct engine::RefFactory;
 public:
     using Callback = std::function<void()>;
 

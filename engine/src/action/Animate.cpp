@@ -11,7 +11,7 @@ namespace engine {
 
 RefPtr<Animate> Animate::create(int frameCount, float delayPerFrame, ShowFrame showFrame) {
     if (frameCount < 1 || !(delayPerFrame > 0) || !showFrame) return nullptr;
-    return RefPtr<Animate>(new Animate(frameCount, delayPerFrame, std::move(showFrame)));
+    return makeRef<Animate>(frameCount, delayPerFrame, std::move(showFrame));
 }
 
 Animate::Animate(int frameCount, float delayPerFrame, ShowFrame showFrame)

@@ -4,7 +4,7 @@
 namespace engine {
 
 RefPtr<CallFunc> CallFunc::create(std::function<void()> function) {
-    return RefPtr<CallFunc>(new CallFunc(std::move(function)));
+    return makeRef<CallFunc>(std::move(function));
 }
 
 void CallFunc::perform() {

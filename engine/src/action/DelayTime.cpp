@@ -4,7 +4,7 @@
 namespace engine {
 
 RefPtr<DelayTime> DelayTime::create(float durationSeconds) {
-    return RefPtr<DelayTime>(new DelayTime(durationSeconds));
+    return makeRef<DelayTime>(durationSeconds);
 }
 
 }  // namespace engine

@@ -30,14 +30,14 @@ double EaseAction::advance(double dt) {
 
 RefPtr<EaseBackIn> EaseBackIn::create(RefPtr<ActionInterval> inner) {
     if (!inner) return nullptr;
-    return RefPtr<EaseBackIn>(new EaseBackIn(std::move(inner)));
+    return makeRef<EaseBackIn>(std::move(inner));
 }
 
 double EaseBackIn::ease(double t) const { return t * t * ((kOvershoot + 1) * t - kOvershoot); }
 
 RefPtr<EaseBackOut> EaseBackOut::create(RefPtr<ActionInterval> inner) {
     if (!inner) return nullptr;
-    return RefPtr<EaseBackOut>(new EaseBackOut(std::move(inner)));
+    return makeRef<EaseBackOut>(std::move(inner));
 }
 
 double EaseBackOut::ease(double t) const {

@@ -9,7 +9,7 @@
 namespace engine {
 
 RefPtr<FadeTo> FadeTo::create(float durationSeconds, uint8_t opacity) {
-    return RefPtr<FadeTo>(new FadeTo(durationSeconds, opacity));
+    return makeRef<FadeTo>(durationSeconds, opacity);
 }
 
 void FadeTo::onStart() { start_ = target_->getOpacity(); }
@@ -20,10 +20,10 @@ void FadeTo::update(double progress) {
     target_->setOpacity(static_cast<uint8_t>(std::clamp(value, 0.0, 255.0)));
 }
 
-RefPtr<FadeIn> FadeIn::create(float durationSeconds) { return RefPtr<FadeIn>(new FadeIn(durationSeconds)); }
+RefPtr<FadeIn> FadeIn::create(float durationSeconds) { return makeRef<FadeIn>(durationSeconds); }
 
 RefPtr<FadeOut> FadeOut::create(float durationSeconds) {
-    return RefPtr<FadeOut>(new FadeOut(durationSeconds));
+    return makeRef<FadeOut>(durationSeconds);
 }
 
 }  // namespace engine

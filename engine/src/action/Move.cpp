@@ -7,7 +7,7 @@
 namespace engine {
 
 RefPtr<MoveTo> MoveTo::create(float durationSeconds, Vec2 destination) {
-    return RefPtr<MoveTo>(new MoveTo(durationSeconds, destination));
+    return makeRef<MoveTo>(durationSeconds, destination);
 }
 
 void MoveTo::onStart() { start_ = target_->getPosition(); }
@@ -15,7 +15,7 @@ void MoveTo::onStart() { start_ = target_->getPosition(); }
 void MoveTo::update(double progress) { target_->setPosition(lerp(start_, destination_, progress)); }
 
 RefPtr<MoveBy> MoveBy::create(float durationSeconds, Vec2 offset) {
-    return RefPtr<MoveBy>(new MoveBy(durationSeconds, offset));
+    return makeRef<MoveBy>(durationSeconds, offset);
 }
 
 void MoveBy::onStart() { start_ = target_->getPosition(); }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-RefPtr<RemoveSelf> RemoveSelf::create() { return RefPtr<RemoveSelf>(new RemoveSelf()); }
+RefPtr<RemoveSelf> RemoveSelf::create() { return makeRef<RemoveSelf>(); }
 
 void RemoveSelf::perform() { target_->removeFromParent(); }
 

@@ -9,7 +9,7 @@ namespace engine {
 
 RefPtr<RepeatForever> RepeatForever::create(RefPtr<Action> action) {
     if (!action) return nullptr;
-    return RefPtr<RepeatForever>(new RepeatForever(std::move(action)));
+    return makeRef<RepeatForever>(std::move(action));
 }
 
 RepeatForever::RepeatForever(RefPtr<Action> action)

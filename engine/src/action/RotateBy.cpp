@@ -7,7 +7,7 @@
 namespace engine {
 
 RefPtr<RotateBy> RotateBy::create(float durationSeconds, float deltaDegrees) {
-    return RefPtr<RotateBy>(new RotateBy(durationSeconds, deltaDegrees));
+    return makeRef<RotateBy>(durationSeconds, deltaDegrees);
 }
 
 void RotateBy::onStart() { start_ = target_->getRotation(); }

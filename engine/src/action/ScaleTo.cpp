@@ -7,11 +7,11 @@
 namespace engine {
 
 RefPtr<ScaleTo> ScaleTo::create(float durationSeconds, float scale) {
-    return RefPtr<ScaleTo>(new ScaleTo(durationSeconds, scale, scale));
+    return makeRef<ScaleTo>(durationSeconds, scale, scale);
 }
 
 RefPtr<ScaleTo> ScaleTo::create(float durationSeconds, float scaleX, float scaleY) {
-    return RefPtr<ScaleTo>(new ScaleTo(durationSeconds, scaleX, scaleY));
+    return makeRef<ScaleTo>(durationSeconds, scaleX, scaleY);
 }
 
 void ScaleTo::onStart() {

@@ -11,7 +11,7 @@ RefPtr<Sequence> Sequence::createWithActions(std::vector<RefPtr<Action>> actions
         duration += action->getDuration();
         present.push_back(std::move(action));
     }
-    return RefPtr<Sequence>(new Sequence(std::move(present), duration));
+    return makeRef<Sequence>(std::move(present), duration);
 }
 
 void Sequence::onStart() {

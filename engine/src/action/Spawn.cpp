@@ -13,7 +13,7 @@ RefPtr<Spawn> Spawn::createWithActions(std::vector<RefPtr<Action>> actions) {
         duration = std::max(duration, action->getDuration());
         present.push_back(std::move(action));
     }
-    return RefPtr<Spawn>(new Spawn(std::move(present), duration));
+    return makeRef<Spawn>(std::move(present), duration);
 }
 
 void Spawn::onStart() {

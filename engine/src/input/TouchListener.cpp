@@ -3,6 +3,6 @@
 
 namespace engine {
 
-RefPtr<TouchListener> TouchListener::create() { return RefPtr<TouchListener>(new TouchListener()); }
+RefPtr<TouchListener> TouchListener::create() { return makeRef<TouchListener>(); }
 
 }  // namespace engine

@@ -65,7 +65,7 @@ RefPtr<Font> FontCache::getFont(const std::string& fileOrName, int size, int out
     if (stroke > 0) TTF_SetFontOutline(opened, stroke);
     auto impl = std::make_unique<Font::Impl>();
     impl->font = opened;
-    RefPtr<Font> font(new Font(std::move(impl), fullPath, face, size, stroke));
+    RefPtr<Font> font = makeRef<Font>(std::move(impl), fullPath, face, size, stroke);
     fonts_.emplace(key, font);
     return font;
 }

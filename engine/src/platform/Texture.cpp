@@ -78,7 +78,7 @@ RefPtr<Texture> Texture::createFromFile(const std::string& fullPath) {
     const int w = image->width(), h = image->height();
     auto storage = std::make_unique<TextureStorage>();
     storage->pending = std::move(image);
-    return RefPtr<Texture>(new Texture(w, h, fullPath, std::move(storage)));
+    return makeRef<Texture>(w, h, fullPath, std::move(storage));
 }
 
 RefPtr<Texture> Texture::createFromImage(Image image) {
@@ -90,7 +90,7 @@ RefPtr<Texture> Texture::createFromImage(Image image) {
     const int w = image.width(), h = image.height();
     auto storage = std::make_unique<TextureStorage>();
     storage->pending = std::move(image);
-    return RefPtr<Texture>(new Texture(w, h, std::string(), std::move(storage)));
+    return makeRef<Texture>(w, h, std::string(), std::move(storage));
 }
 
 RefPtr<Texture> Texture::createRenderTarget(int width, int height) {
@@ -113,7 +113,7 @@ RefPtr<Texture> Texture::createRenderTarget(int width, int height) {
     auto storage = std::make_unique<TextureStorage>();
     storage->native = native;
     storage->renderTarget = true;
-    return RefPtr<Texture>(new Texture(width, height, std::string(), std::move(storage)));
+    return makeRef<Texture>(width, height, std::string(), std::move(storage));
 }
 
 }  // namespace engine

@@ -37,7 +37,7 @@ RenderTexture::~RenderTexture() {
 
 RefPtr<RenderTexture> RenderTexture::create(int width, int height) {
     RefPtr<Texture> texture = Texture::createRenderTarget(width, height);
-    RefPtr<RenderTexture> renderTexture(new RenderTexture(texture, width, height));
+    RefPtr<RenderTexture> renderTexture = makeRef<RenderTexture>(texture, width, height);
     // A new render target holds whatever the device left in that memory.
     if (texture && renderTexture->beginWithClear({0, 0, 0, 0})) renderTexture->end();
     return renderTexture;

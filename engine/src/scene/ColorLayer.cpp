@@ -8,7 +8,7 @@ namespace engine {
 ColorLayer::ColorLayer() = default;
 
 RefPtr<ColorLayer> ColorLayer::create(Color4B color) {
-    RefPtr<ColorLayer> layer(new ColorLayer());
+    RefPtr<ColorLayer> layer = makeRef<ColorLayer>();
     layer->setColor({color.r, color.g, color.b});
     layer->setOpacity(color.a);
     return layer;

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-RefPtr<Layer> Layer::create() { return RefPtr<Layer>(new Layer()); }
+RefPtr<Layer> Layer::create() { return makeRef<Layer>(); }
 
 Layer::Layer() { setContentSize(visibleSize()); }
 

@@ -26,7 +26,7 @@ Rect contentRect(Size size) { return Rect(Vec2(), size); }
 
 }  // namespace
 
-RefPtr<Node> Node::create() { return RefPtr<Node>(new Node()); }
+RefPtr<Node> Node::create() { return makeRef<Node>(); }
 
 Node::Node() = default;
 
@@ -304,19 +304,19 @@ void Node::removeChildByTag(int tag) { removeChild(getChildByTag(tag)); }
 
 void Node::removeAllChildren() {
     const std::vector<RefPtr<Node>> snapshot = children_;
-    for (const RefPtr<Node>& child : snapshot) removeChild(child);
+    for (const RefPtr<Node>& child : snapshot) removeChild(child.get());
 }
 
 Node* Node::getChildByTag(int tag) const {
     for (const RefPtr<Node>& child : children_) {
-        if (child->tag_ == tag) return child;
+        if (child->tag_ == tag) return child.get();
     }
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
     for (const RefPtr<Node>& child : children_) {
-        if (child->name_ == name) return child;
+        if (child->name_ == name) return child.get();
     }
     return nullptr;
 }
@@ -396,13 +396,13 @@ void Node::startRuntime() {
     registerWithScheduler();
     if (!context_.touchDispatcher) return;
     for (const RefPtr<TouchListener>& listener : touchListeners_)
-        context_.touchDispatcher->attach(listener, this);
+        context_.touchDispatcher->attach(listener.get(), this);
 }
 
 void Node::stopRuntime() {
     if (registeredScheduler_) registeredScheduler_->removeTarget(this);
     for (const RefPtr<TouchListener>& listener : touchListeners_) {
-        if (listener->dispatcher_) listener->dispatcher_->detach(listener);
+        if (listener->dispatcher_) listener->dispatcher_->detach(listener.get());
     }
 }
 
@@ -515,7 +515,7 @@ void Node::removeTouchListener(TouchListener* listener) {
     if (!listener || found == touchListeners_.end()) return;
     RefPtr<TouchListener> keep = *found;
     touchListeners_.erase(found);
-    if (keep->dispatcher_) keep->dispatcher_->detach(keep);
+    if (keep->dispatcher_) keep->dispatcher_->detach(keep.get());
     keep->node_ = nullptr;
 }
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-RefPtr<Scene> Scene::create() { return RefPtr<Scene>(new Scene()); }
+RefPtr<Scene> Scene::create() { return makeRef<Scene>(); }
 
 Scene::Scene() { setContentSize(visibleSize()); }
 

@@ -10,7 +10,7 @@ namespace engine {
 
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
-RefPtr<Sprite> Sprite::create() { return RefPtr<Sprite>(new Sprite()); }
+RefPtr<Sprite> Sprite::create() { return makeRef<Sprite>(); }
 
 RefPtr<Sprite> Sprite::create(const std::string& file) {
     RefPtr<Sprite> sprite = create();

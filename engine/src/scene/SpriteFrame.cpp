@@ -6,7 +6,7 @@ namespace engine {
 RefPtr<SpriteFrame> SpriteFrame::create(RefPtr<Texture> texture, const Rect& rect, bool rotated, Vec2 offset,
                                         Size originalSize) {
     if (!texture) return nullptr;
-    return RefPtr<SpriteFrame>(new SpriteFrame(std::move(texture), rect, rotated, offset, originalSize));
+    return makeRef<SpriteFrame>(std::move(texture), rect, rotated, offset, originalSize);
 }
 
 RefPtr<SpriteFrame> SpriteFrame::createWithTexture(RefPtr<Texture> texture) {

@@ -45,17 +45,17 @@ void Scheduler::tick(float dt) {
     };
 
     for (const RefPtr<Node>& node : snapshot) {
-        if (active(node) && node->updateScheduled_ && node->updateScheduledAtTick_ != serial)
+        if (active(node.get()) && node->updateScheduled_ && node->updateScheduledAtTick_ != serial)
             node->update(dt);
     }
     for (const RefPtr<Node>& node : snapshot) {
-        if (active(node) && !node->timers_.empty()) {
-            node->timers_.advance(dt, serial, [&] { return active(node); });
+        if (active(node.get()) && !node->timers_.empty()) {
+            node->timers_.advance(dt, serial, [&] { return active(node.get()); });
         }
     }
     for (const RefPtr<Node>& node : snapshot) {
-        if (active(node) && !node->actions_.empty()) {
-            node->actions_.advance(dt, serial, [&] { return active(node); });
+        if (active(node.get()) && !node->actions_.empty()) {
+            node->actions_.advance(dt, serial, [&] { return active(node.get()); });
         }
     }
 

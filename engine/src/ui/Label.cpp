@@ -22,7 +22,7 @@ float blockStart(float spare, float centreFactor) { return std::floor(spare * ce
 
 Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 
-RefPtr<Label> Label::create() { return RefPtr<Label>(new Label()); }
+RefPtr<Label> Label::create() { return makeRef<Label>(); }
 
 RefPtr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize) {
     RefPtr<Label> label = create();

@@ -7,7 +7,7 @@
 namespace engine {
 
 RefPtr<Menu> Menu::create(const std::vector<RefPtr<MenuItem>>& items) {
-    RefPtr<Menu> menu(new Menu());
+    RefPtr<Menu> menu = makeRef<Menu>();
     menu->initWithItems(items);
     return menu;
 }

@@ -36,7 +36,7 @@ RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalFile, const
 
 RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
                                             const std::string& disabledFile, Callback callback) {
-    RefPtr<MenuItemImage> item(new MenuItemImage());
+    RefPtr<MenuItemImage> item = makeRef<MenuItemImage>();
     item->setNormalImage(spriteFromFile(normalFile));
     item->setSelectedImage(spriteFromFile(selectedFile));
     item->setDisabledImage(spriteFromFile(disabledFile));
@@ -48,7 +48,7 @@ RefPtr<MenuItemImage> MenuItemImage::createWithSpriteFrameNames(const std::strin
                                                                 const std::string& selectedFrame,
                                                                 const std::string& disabledFrame,
                                                                 Callback callback) {
-    RefPtr<MenuItemImage> item(new MenuItemImage());
+    RefPtr<MenuItemImage> item = makeRef<MenuItemImage>();
     item->setNormalImage(spriteFromFrame(normalFrame));
     item->setSelectedImage(spriteFromFrame(selectedFrame));
     item->setDisabledImage(spriteFromFrame(disabledFrame));
@@ -67,7 +67,7 @@ void MenuItemImage::setDisabledImage(RefPtr<Sprite> sprite) { replaceImage(disab
 
 void MenuItemImage::replaceImage(RefPtr<Sprite>& slot, RefPtr<Sprite> sprite) {
     if (slot == sprite) return;
-    if (slot) removeChild(slot);
+    if (slot) removeChild(slot.get());
     slot = std::move(sprite);
     if (slot) {
         if (slot->getParent()) slot->removeFromParent();

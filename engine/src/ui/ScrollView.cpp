@@ -46,7 +46,7 @@ float contentFromFinger(float finger, float low, float high) {
 }  // namespace
 
 RefPtr<ScrollView> ScrollView::create(Size viewSize, RefPtr<Node> container) {
-    return RefPtr<ScrollView>(new ScrollView(viewSize, std::move(container)));
+    return makeRef<ScrollView>(viewSize, std::move(container));
 }
 
 ScrollView::ScrollView(Size viewSize, RefPtr<Node> container) : container_(std::move(container)) {

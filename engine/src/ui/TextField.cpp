@@ -34,7 +34,7 @@ TextField::~TextField() {
 
 RefPtr<TextField> TextField::create(const std::string& placeholder, const std::string& fontFile,
                                     float fontSize) {
-    RefPtr<TextField> field(new TextField());
+    RefPtr<TextField> field = makeRef<TextField>();
     field->placeholder_ = placeholder;
     field->label_->setFontSize(fontSize);
     field->label_->setFontFile(fontFile);

@@ -20,7 +20,7 @@ TEST_F(TouchBlockTest, aBlockSwallowsWhatIsUnderItAndNotWhatIsAddedAfterItOrAbov
     scene->addChild(parent);
     parent->addChild(touchCounter(before), 0);
     parent->addChild(touchCounter(higherZ), 1);
-    TouchBlockLayer* block = StaticUtils::addTouchBlock(parent, 0);
+    TouchBlockLayer* block = StaticUtils::addTouchBlock(parent.get(), 0);
     parent->addChild(touchCounter(after), 0);
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(block->getParent(), parent.get());
@@ -54,7 +54,7 @@ TEST_F(TouchBlockTest, aTimedBlockKeepsTouchesAwayForItsTimeAndThenGoes) {
     int under = 0;
     RefPtr<Node> screen = touchCounter(under);
     scene->addChild(screen);
-    StaticUtils::layerTocuhBlock(screen, 0.33f);
+    StaticUtils::layerTocuhBlock(screen.get(), 0.33f);
     ASSERT_EQ(screen->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<TouchBlockLayer*>(screen->getChildren()[0].get()), nullptr);
     EXPECT_EQ(screen->getChildren()[0]->getLocalZOrder(), 0);

@@ -97,7 +97,7 @@ TEST_F(Actions, timedActionsInterpolateFromTheStateAtTheirStart) {
 
 TEST_F(Actions, aSequenceEndingInRemoveSelfFreesTheNodeAndRunsNothingAfterIt) {
     int deaths = 0, after = 0;
-    RefPtr<Counted> doomed(new Counted(&deaths));
+    RefPtr<Counted> doomed = makeRef<Counted>(&deaths);
     tree.scene->addChild(doomed);
     doomed->runAction(
         Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ++after; })));

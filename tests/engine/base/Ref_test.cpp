@@ -6,8 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <type_traits>
+#include <utility>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
+
+// A handle never decays into a raw pointer: `Sprite* s = Sprite::create();`
+// would free the sprite at the end of the statement, so it must not compile.
+static_assert(!std::is_convertible_v<engine::RefPtr<engine::Sprite>, engine::Sprite*>);
+static_assert(!std::is_convertible_v<engine::RefPtr<engine::Node>, engine::Node*>);
+// A raw pointer may be taken into a handle (that keeps an owned object alive),
+// and handles convert towards their bases only.
+static_assert(std::is_convertible_v<engine::Sprite*, engine::RefPtr<engine::Sprite>>);
+static_assert(std::is_convertible_v<engine::RefPtr<engine::Sprite>, engine::RefPtr<engine::Node>>);
+// Adding a fresh node hands back a plain pointer of the node's own type.
+static_assert(std::is_same_v<decltype(std::declval<engine::Node&>().addChild(engine::Sprite::create())),
+                             engine::Sprite*>);
+static_assert(std::is_same_v<decltype(std::declval<engine::Node&>().addChild(engine::Sprite::create(), 1, 2)),
+                             engine::Sprite*>);
 
 struct Tracked : engine::Ref {
     explicit Tracked(int* deaths) : deaths(deaths) {}

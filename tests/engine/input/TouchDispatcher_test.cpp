@@ -137,7 +137,7 @@ TEST_F(Touches, onlyListenersOfRunningVisibleUnpausedNodesAreAsked) {
         {"paused node", [](Pad& pad, Node&) { pad.node->pause(); }},
         {"removed from the tree", [](Pad& pad, Node&) { pad.node->removeFromParent(); }},
         {"disabled listener", [](Pad& pad, Node&) { pad.listener->setEnabled(false); }},
-        {"listener taken off", [](Pad& pad, Node&) { pad.node->removeTouchListener(pad.listener); }},
+        {"listener taken off", [](Pad& pad, Node&) { pad.node->removeTouchListener(pad.listener.get()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,7 +246,7 @@ TEST_F(Touches, aFixedPriorityListenerCanBeRemovedAndGetsNothingAfterwards) {
     RefPtr<TouchListener> fixed = fixedListener(&log, "fixed");
     tree.touches.addListenerWithFixedPriority(fixed, -1);
     tap({0, 0});
-    tree.touches.removeListener(fixed);
+    tree.touches.removeListener(fixed.get());
     tap({0, 0});
     EXPECT_EQ(log, (Log{"fixed began"}));
     EXPECT_FALSE(fixed->isRegistered());

@@ -15,7 +15,7 @@ public:
 
     static engine::RefPtr<DragCancellingMenu> create(
         const std::vector<engine::RefPtr<engine::MenuItem>>& items) {
-        engine::RefPtr<DragCancellingMenu> menu(new DragCancellingMenu());
+        engine::RefPtr<DragCancellingMenu> menu = engine::makeRef<DragCancellingMenu>();
         menu->initWithItems(items);
         return menu;
     }

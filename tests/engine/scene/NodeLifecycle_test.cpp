@@ -9,12 +9,13 @@ namespace {
 
 using engine::Node;
 using engine::RefPtr;
+using engine::makeRef;
 using Log = std::vector<std::string>;
 
 class Probe : public Node {
 public:
     static RefPtr<Probe> create(const std::string& name, Log* log) {
-        RefPtr<Probe> probe(new Probe());
+        RefPtr<Probe> probe = makeRef<Probe>();
         probe->setName(name);
         probe->log_ = log;
         return probe;

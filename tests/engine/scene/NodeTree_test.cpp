@@ -9,6 +9,7 @@ namespace {
 
 using engine::Node;
 using engine::RefPtr;
+using engine::makeRef;
 using testing_support::drawOrder;
 using testing_support::NamedBox;
 using Names = std::vector<std::string>;
@@ -41,7 +42,7 @@ TEST_F(NodeTree, equalZOrdersDrawInArrivalOrderAroundTheParent) {
 }
 
 TEST_F(NodeTree, reorderingMovesAChildToTheEndOfItsZOrderEvenWhenTheZOrderStays) {
-    root->reorderChild(a, 0);
+    root->reorderChild(a.get(), 0);
     EXPECT_EQ(drawOrder(*root), (Names{"behind", "root", "b", "c", "a", "front"}));
     b->setLocalZOrder(0);
     EXPECT_EQ(drawOrder(*root), (Names{"behind", "root", "c", "a", "b", "front"}));
@@ -82,8 +83,8 @@ TEST_F(NodeTree, lookupByTagAndNameFindsTheFirstInDrawingOrder) {
 TEST(NodeChildren, removingAChildReleasesItUnlessSomethingElseHoldsIt) {
     int deaths = 0;
     RefPtr<Node> parent = Node::create();
-    parent->addChild(RefPtr<Counted>(new Counted(&deaths)), 0, 1);
-    RefPtr<Counted> kept(new Counted(&deaths));
+    parent->addChild(makeRef<Counted>(&deaths), 0, 1);
+    RefPtr<Counted> kept = makeRef<Counted>(&deaths);
     parent->addChild(kept, 0, 2);
 
     parent->removeChildByTag(1);
@@ -98,7 +99,7 @@ TEST(NodeChildren, removingAChildReleasesItUnlessSomethingElseHoldsIt) {
     other->addChild(kept);
     EXPECT_EQ(kept->getParent(), other.get());
 
-    for (int i = 0; i < 3; ++i) parent->addChild(RefPtr<Counted>(new Counted(&deaths)));
+    for (int i = 0; i < 3; ++i) parent->addChild(makeRef<Counted>(&deaths));
     parent->removeAllChildren();
     EXPECT_EQ(deaths, 4);
 }

@@ -26,7 +26,7 @@ public:
 class NamedBox : public engine::Node {
 public:
     static engine::RefPtr<NamedBox> create(const std::string& name) {
-        engine::RefPtr<NamedBox> box(new NamedBox());
+        engine::RefPtr<NamedBox> box = engine::makeRef<NamedBox>();
         box->setName(name);
         return box;
     }

@@ -10,6 +10,7 @@ namespace {
 
 using engine::Node;
 using engine::RefPtr;
+using engine::makeRef;
 using testing_support::kFrame;
 using testing_support::RunningTree;
 
@@ -106,7 +107,7 @@ TEST_F(Callbacks, aCallbackOfARemovedNodeNeverRunsAndWaitsIfTheNodeComesBack) {
 
 TEST_F(Callbacks, aDestroyedNodesCallbacksDieWithIt) {
     int deaths = 0, calls = 0;
-    RefPtr<Counted> doomed(new Counted(&deaths));
+    RefPtr<Counted> doomed = makeRef<Counted>(&deaths);
     tree.scene->addChild(doomed);
     doomed->scheduleOnce([&] { ++calls; }, 0.1f, "k");
     doomed->scheduleUpdate();
@@ -119,7 +120,7 @@ TEST_F(Callbacks, aDestroyedNodesCallbacksDieWithIt) {
 
 TEST_F(Callbacks, aCallbackMayRemoveItsOwnNodeWhichIsFreedWhenTheFrameEnds) {
     int deaths = 0, laterCalls = 0, ownLater = 0;
-    RefPtr<Counted> self(new Counted(&deaths));
+    RefPtr<Counted> self = makeRef<Counted>(&deaths);
     tree.scene->addChild(self);
     Counted* raw = self.get();
     self.reset();  // the scene holds the only count
@@ -195,7 +196,7 @@ TEST_F(Callbacks, aCallbackMayReplaceTheRunningScene) {
 
 TEST(SchedulerUpdate, updateRunsEveryFrameWithDtWhileScheduled) {
     RunningTree tree;
-    RefPtr<Updating> node(new Updating());
+    RefPtr<Updating> node = makeRef<Updating>();
     node->scheduleUpdate();
     tree.step(2);
     EXPECT_EQ(node->updates, 0);  // not in the running tree yet
@@ -210,7 +211,7 @@ TEST(SchedulerUpdate, updateRunsEveryFrameWithDtWhileScheduled) {
 
 TEST(SchedulerPause, aPausedNodeGetsNothingAndItsTimeStandsStill) {
     RunningTree tree;
-    RefPtr<Updating> node(new Updating());
+    RefPtr<Updating> node = makeRef<Updating>();
     tree.scene->addChild(node);
     int calls = 0;
     node->scheduleUpdate();
@@ -238,7 +239,7 @@ TEST(SchedulerPause, aPausedNodeGetsNothingAndItsTimeStandsStill) {
 
 TEST(SchedulerQueue, tasksPostedFromAnotherThreadRunAtTheStartOfTheNextFrame) {
     RunningTree tree;
-    RefPtr<Updating> node(new Updating());
+    RefPtr<Updating> node = makeRef<Updating>();
     tree.scene->addChild(node);
     node->scheduleUpdate();
     int updatesSeenByTask = -1;

@@ -21,7 +21,7 @@ namespace {
 
 class RecordingDelegate : public Node, public KeyboardDelegate {
 public:
-    static RefPtr<RecordingDelegate> create() { return RefPtr<RecordingDelegate>(new RecordingDelegate()); }
+    static RefPtr<RecordingDelegate> create() { return makeRef<RecordingDelegate>(); }
 
     void keyboardWillShow(const KeyboardInfo& info) override {
         events.push_back("show");

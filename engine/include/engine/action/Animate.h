@@ -11,6 +11,7 @@ namespace engine {
 // `index` on the node (a sprite sets its frame). Frame i shows from i x delay
 // seconds on; the action ends after n x delay seconds, the last frame still shown.
 class Animate : public ActionInterval {
+    friend struct RefFactory;
 public:
     using ShowFrame = std::function<void(Node* target, int frameIndex)>;
 

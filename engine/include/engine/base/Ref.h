@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -30,8 +31,10 @@ private:
     uint32_t refCount_ = 0;
 };
 
-// Counted handle: copies retain, destruction releases. Converts to a plain
-// pointer for non-owning use.
+// Counted handle: copies retain, destruction releases. The plain pointer is
+// only reached through get(), so a handle never decays into a raw pointer
+// that outlives it by accident. Taking a raw pointer retains it: that is how
+// a caller keeps an object that something else already owns alive.
 template <typename T>
 class RefPtr {
 public:
@@ -52,7 +55,6 @@ public:
     T* get() const { return ptr_; }
     T* operator->() const { return ptr_; }
     T& operator*() const { return *ptr_; }
-    operator T*() const { return ptr_; }
     explicit operator bool() const { return ptr_ != nullptr; }
     void reset() { RefPtr().swapWith(*this); }
 
@@ -61,9 +63,31 @@ private:
     T* ptr_ = nullptr;
 };
 
+template <typename T, typename U>
+bool operator==(const RefPtr<T>& a, const RefPtr<U>& b) { return a.get() == b.get(); }
+template <typename T, typename U>
+bool operator!=(const RefPtr<T>& a, const RefPtr<U>& b) { return a.get() != b.get(); }
+template <typename T, typename U>
+bool operator==(const RefPtr<T>& a, const U* b) { return a.get() == b; }
+template <typename T, typename U>
+bool operator!=(const RefPtr<T>& a, const U* b) { return a.get() != b; }
+template <typename T>
+bool operator==(const RefPtr<T>& a, std::nullptr_t) { return a.get() == nullptr; }
+template <typename T>
+bool operator!=(const RefPtr<T>& a, std::nullptr_t) { return a.get() != nullptr; }
+
+// The one way to make a counted object. A class whose constructors are not
+// public (so that only its create() makes it) names RefFactory a friend.
+struct RefFactory {
+    template <typename T, typename... Args>
+    static T* make(Args&&... args) {
+        return new T(std::forward<Args>(args)...);
+    }
+};
+
 template <typename T, typename... Args>
 RefPtr<T> makeRef(Args&&... args) {
-    return RefPtr<T>(new T(std::forward<Args>(args)...));
+    return RefPtr<T>(RefFactory::make<T>(std::forward<Args>(args)...));
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@ class GraphicsDevice;
 // Made before a graphics device exists, it is empty: it draws nothing and begin()
 // and saves fail.
 class RenderTexture : public Node {
+    friend struct RefFactory;
 public:
     // (true, full path) once the file is written; (false, full path) when it could not be.
     using SaveCallback = std::function<void(bool ok, const std::string& fullPath)>;

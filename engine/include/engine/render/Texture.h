@@ -13,6 +13,8 @@ namespace engine {
 struct TextureStorage;  // device-side state, private to the platform code
 
 class Texture : public Ref {
+
+    friend struct RefFactory;
 public:
     // Decodes a file (full path). Null, with one log line, when it cannot be read.
     static RefPtr<Texture> createFromFile(const std::string& fullPath);

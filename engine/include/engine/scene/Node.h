@@ -142,6 +142,31 @@ public:
     // Adding retains the child; a null child is logged and ignored. A child
     // that already has a parent must be removed from it first. Adding to a
     // running node makes the child (and its subtree) enter at once.
+    //
+    // The handle forms take a freshly made node and give back a plain pointer
+    // to it that stays valid while the child is in this node:
+    //     background = addChild(Sprite::create("bg.png"), -1);
+    // The pointer forms re-parent a node that something already owns.
+    template <typename T>
+    T* addChild(const RefPtr<T>& child) {
+        addChild(static_cast<Node*>(child.get()));
+        return child.get();
+    }
+    template <typename T>
+    T* addChild(const RefPtr<T>& child, int localZOrder) {
+        addChild(static_cast<Node*>(child.get()), localZOrder);
+        return child.get();
+    }
+    template <typename T>
+    T* addChild(const RefPtr<T>& child, int localZOrder, int tag) {
+        addChild(static_cast<Node*>(child.get()), localZOrder, tag);
+        return child.get();
+    }
+    template <typename T>
+    T* addChild(const RefPtr<T>& child, int localZOrder, const std::string& name) {
+        addChild(static_cast<Node*>(child.get()), localZOrder, name);
+        return child.get();
+    }
     void addChild(Node* child);
     void addChild(Node* child, int localZOrder);
     void addChild(Node* child, int localZOrder, int tag);

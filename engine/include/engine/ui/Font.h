@@ -23,6 +23,7 @@ struct TextLine {
 // side: its lines are 2 x outline wider and taller than those of the same font
 // unstroked, and the unstroked line lies exactly over it at (outline, outline).
 class Font : public Ref {
+    friend struct RefFactory;
 public:
     struct Impl;
 

@@ -33,6 +33,7 @@ namespace engine {
 // A subclass can override the handlers (and call these versions), or replace
 // registerTouchListener() to listen differently, e.g. without swallowing.
 class Menu : public Layer {
+    friend struct RefFactory;
 public:
     enum class State { Waiting, TrackingTouch };
 

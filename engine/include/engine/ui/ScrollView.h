@@ -38,6 +38,7 @@ namespace engine {
 // Motion (inertia, bounce, animated offsets) runs on the scheduler's virtual
 // time; a finger that comes down on the view stops it.
 class ScrollView : public Node {
+    friend struct RefFactory;
 public:
     enum class Direction { Horizontal, Vertical, Both };
     // Called after every change of the content offset, whatever made it.

@@ -1,5 +1,5 @@
 // The script's grammar: a verb, then numbers or the rest of the line.
-#include "app/AutomationScript.h"
+#include "desktop/runner/AutomationScript.h"
 
 #include <cmath>
 #include <cstdlib>

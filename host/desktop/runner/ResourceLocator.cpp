@@ -1,5 +1,5 @@
 // The resource directory: the first existing candidate.
-#include "app/ResourceLocator.h"
+#include "desktop/runner/ResourceLocator.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,5 +1,5 @@
 // Playing scripts on a recording driver: frames per command, drags moving every frame, the time limit, stops.
-#include "app/ScriptPlayer.h"
+#include "desktop/runner/ScriptPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RunDriver.h"
+#include "desktop/runner/RunDriver.h"
 #include "engine/files/LogCapture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "app/RunDriver.h"
+#include "desktop/runner/RunDriver.h"
 
 namespace engine {
 class Application;

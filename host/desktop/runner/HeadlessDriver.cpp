@@ -1,5 +1,5 @@
 // One harness step per frame.
-#include "app/HeadlessDriver.h"
+#include "desktop/runner/HeadlessDriver.h"
 
 #include "engine/app/Director.h"
 

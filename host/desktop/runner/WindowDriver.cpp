@@ -1,5 +1,5 @@
 // The real-time loop over a window, one frame per call, and pictures of what runs in it.
-#include "app/WindowDriver.h"
+#include "desktop/runner/WindowDriver.h"
 
 #include <algorithm>
 #include <thread>

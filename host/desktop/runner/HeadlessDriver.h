@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/RunDriver.h"
+#include "desktop/runner/RunDriver.h"
 #include "engine/testing/Harness.h"
 
 class HeadlessDriver : public RunDriver {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ResourceLocator.h"
-#include "app/StoreDump.h"
+#include "desktop/runner/ResourceLocator.h"
+#include "desktop/runner/StoreDump.h"
 #include "engine/files/TemporaryDirectory.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/AutomationScript.h"
+#include "desktop/runner/AutomationScript.h"
 
 class RunDriver;
 

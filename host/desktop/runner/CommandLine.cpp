@@ -1,5 +1,5 @@
 // Parsing of the binary's options: each value checked, the first bad argument reported.
-#include "app/CommandLine.h"
+#include "desktop/runner/CommandLine.h"
 
 #include <cmath>
 #include <cstdlib>

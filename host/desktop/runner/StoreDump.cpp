@@ -1,5 +1,5 @@
 // Formatting of store entries, one escaped line each.
-#include "app/StoreDump.h"
+#include "desktop/runner/StoreDump.h"
 
 namespace {
 

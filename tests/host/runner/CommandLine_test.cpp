@@ -1,5 +1,5 @@
 // The binary's options: every option read, every bad argument named.
-#include "app/CommandLine.h"
+#include "desktop/runner/CommandLine.h"
 
 #include <gtest/gtest.h>
 

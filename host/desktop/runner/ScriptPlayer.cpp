@@ -1,9 +1,9 @@
 // The commands of a script turned into frames, input and files on a run driver.
-#include "app/ScriptPlayer.h"
+#include "desktop/runner/ScriptPlayer.h"
 
 #include <algorithm>
 
-#include "app/RunDriver.h"
+#include "desktop/runner/RunDriver.h"
 #include "engine/base/Log.h"
 
 namespace {

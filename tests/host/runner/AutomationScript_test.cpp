@@ -1,5 +1,5 @@
 // Automation scripts: every command form, and the first bad line named with its number.
-#include "app/AutomationScript.h"
+#include "desktop/runner/AutomationScript.h"
 
 #include <gtest/gtest.h>
 
