@@ -57,21 +57,17 @@ SettingLayer::SettingLayer() {
 }
 
 void SettingLayer::init() {
-    addChild(TouchBlockLayer::create().get(), 0);
+    addChild(TouchBlockLayer::create(), 0);
 
     const engine::Vec2 centre(visibleWidth * 0.5f, visibleHeight * 0.5f);
-    engine::RefPtr<engine::Sprite> dim = engine::Sprite::create(kPixel);
-    dim->setPosition(centre);
-    dim->setScale(visibleWidth * kPixelCover, visibleHeight * kPixelCover);
-    dim->setColor(engine::Color3B::black());
-    dim->setOpacity(kDimOpacity);
-    blackBg = dim.get();
-    addChild(dim.get());
+    blackBg = addChild(engine::Sprite::create(kPixel));
+    blackBg->setPosition(centre);
+    blackBg->setScale(visibleWidth * kPixelCover, visibleHeight * kPixelCover);
+    blackBg->setColor(engine::Color3B::black());
+    blackBg->setOpacity(kDimOpacity);
 
-    engine::RefPtr<engine::Sprite> base = engine::Sprite::create(kBase);
-    base->setPosition(centre);
-    baseBg = base.get();
-    addChild(base.get());
+    baseBg = addChild(engine::Sprite::create(kBase));
+    baseBg->setPosition(centre);
 
     generateButtons();
     renewSoundBtns();
@@ -112,9 +108,7 @@ void SettingLayer::generateButtons() {
     privacy->setEnabled(consentApplies);
     privacyBtn = privacy.get();
 
-    engine::RefPtr<engine::Menu> menu = engine::Menu::create({close, bgm, sfx, exit, privacy});
-    menu->setPosition(0, 0);
-    addChild(menu.get());
+    addChild(engine::Menu::create({close, bgm, sfx, exit, privacy}))->setPosition(0, 0);
 }
 
 void SettingLayer::renewSoundBtns() {
@@ -158,7 +152,7 @@ void SettingLayer::onExitBnt() {
     engine::RefPtr<YesNoConfirmPopUpUi> popup = YesNoConfirmPopUpUi::create();
     popup->getNameLabel()->setString(CountryText::getInstance()->getTypeText(kExitQuestionText));
     popup->renewNameLabelSize();
-    addChild(popup.get(), kPopupZOrder);
+    addChild(popup, kPopupZOrder);
     popup->setYesFunc([] {
         // Every write is already committed; the checkpoint puts it in the database file before the end.
         engine::SettingsStore::shared().flush();

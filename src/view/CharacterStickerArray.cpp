@@ -81,12 +81,11 @@ void CharacterStickerArray::generateScrollView() {
     engine::RefPtr<engine::Node> layer = engine::Node::create();
     layer->setContentSize({width, contentHeight});
     scrollLayer = layer.get();
-    engine::RefPtr<engine::ScrollView> view = engine::ScrollView::create({width, height}, layer);
-    view->setDirection(engine::ScrollView::Direction::Vertical);
-    view->setPosition(-width / 2, -height / 2);
-    view->setContentOffset({0, height - contentHeight});
-    scrollView = view.get();
-    addChild(view.get(), kScrollZOrder);
+    scrollView = addChild(engine::ScrollView::create({width, height}, layer), kScrollZOrder);
+    scrollView->setDirection(engine::ScrollView::Direction::Vertical);
+    // Filling the board area, on the first row.
+    scrollView->setPosition(-width / 2, -height / 2);
+    scrollView->setContentOffset({0, height - contentHeight});
 }
 
 void CharacterStickerArray::generateLists() {
@@ -97,29 +96,25 @@ void CharacterStickerArray::generateLists() {
             generatePlusBtn(place);
             continue;
         }
-        engine::RefPtr<CharacterStickerBox> box = CharacterStickerBox::create(count + 1 - i);
+        // Newest first: place 1 shows the last slot, place count the first.
+        CharacterStickerBox* box = scrollLayer->addChild(CharacterStickerBox::create(count + 1 - i));
         box->setPosition(place);
         // The box is this list's descendant, so the list outlives the callback.
         box->setTestFunc([this] { renewArray(); });
-        boxVec.push_back(box.get());
-        scrollLayer->addChild(box.get());
+        boxVec.push_back(box);
     }
 }
 
 void CharacterStickerArray::generatePlusBtn(engine::Vec2 place) {
-    engine::RefPtr<engine::Sprite> card = engine::Sprite::create(kCard);
-    card->setPosition(place);
-    scrollLayer->addChild(card.get());
+    scrollLayer->addChild(engine::Sprite::create(kCard))->setPosition(place);
     engine::RefPtr<engine::MenuItemImage> button =
         engine::MenuItemImage::create(kPlus, kPlusPressed, [this](engine::MenuItem*) {
             SoundManager::effectSound(kClick, false);
             onPlusBtn();
         });
     button->setPosition(place);
-    engine::RefPtr<ScrollMenu> menu = ScrollMenu::create(button.get(), nullptr);
-    menu->setPosition(0, 0);
-    plusBtn = menu.get();
-    scrollLayer->addChild(menu.get());
+    plusBtn = scrollLayer->addChild(ScrollMenu::create(button.get(), nullptr));
+    plusBtn->setPosition(0, 0);
 }
 
 void CharacterStickerArray::onPlusBtn() {
@@ -149,5 +144,5 @@ void CharacterStickerArray::showFullNotice() {
     notice->setPosition(visible.width / 2, visible.height / 2);
     notice->runAction(
         engine::Sequence::create(engine::FadeOut::create(kFullNoticeSeconds), engine::RemoveSelf::create()));
-    game.gameScene->addChild(notice.get(), kFullNoticeZOrder);
+    game.gameScene->addChild(notice, kFullNoticeZOrder);
 }

@@ -38,6 +38,9 @@ public:
     ScrollMenu* getPlusBtn() const { return plusBtn; }
     float getContentHeight() const { return contentHeight; }
 
+
+protected:
+    friend struct engine::RefFactory;
     CharacterStickerArray() = default;
 
 private:

@@ -49,15 +49,12 @@ engine::RefPtr<CharacterStickerBox> CharacterStickerBox::create(int saveNum) {
 void CharacterStickerBox::init(int num) {
     saveNum = num;
 
-    engine::RefPtr<engine::Sprite> cardSpr = engine::Sprite::create(kCard);
-    card = cardSpr.get();
-    addChild(cardSpr.get());
+    card = addChild(engine::Sprite::create(kCard));
 
-    engine::RefPtr<CharacterBody> body = CharacterBody::create(saveNum);
-    body->setScale(kBodyScale);
-    body->setPosition(0, -kCardHeight / 2 + kBodyLift);
-    characterBody = body.get();
-    addChild(body.get());
+    // The body's origin is at its feet: they stand 20 above the card's bottom edge.
+    characterBody = addChild(CharacterBody::create(saveNum));
+    characterBody->setScale(kBodyScale);
+    characterBody->setPosition(0, -kCardHeight / 2 + kBodyLift);
 
     engine::RefPtr<engine::MenuItemImage> cellButton =
         engine::MenuItemImage::create(kPixel, kPixel, [this](engine::MenuItem*) {
@@ -67,10 +64,8 @@ void CharacterStickerBox::init(int num) {
     cellButton->setScale(kCardWidth / kPixelSide, kCardHeight / kPixelSide);
     cellButton->setOpacity(0);
     cellButton->setPosition(0, 0);
-    engine::RefPtr<ScrollMenu> cellMenu = ScrollMenu::create(cellButton.get(), nullptr);
-    cellMenu->setPosition(0, 0);
-    btn = cellMenu.get();
-    addChild(cellMenu.get());
+    btn = addChild(ScrollMenu::create(cellButton.get(), nullptr));
+    btn->setPosition(0, 0);
 
     engine::RefPtr<engine::MenuItemImage> remove = engine::MenuItemImage::create(
         "texture/ui/view/btn_delete.png", "texture/ui/view/btn_delete_prs.png", [this](engine::MenuItem*) {
@@ -88,14 +83,10 @@ void CharacterStickerBox::init(int num) {
     revise->setPosition(kRevisePosition);
     revise->setScale(kSmallButtonScale);
     reviseBtn = revise.get();
-    engine::RefPtr<engine::Menu> buttons = engine::Menu::create({remove, revise});
-    buttons->setPosition(0, 0);
-    addChild(buttons.get());
+    addChild(engine::Menu::create({remove, revise}))->setPosition(0, 0);
 
-    engine::RefPtr<CharacterStickerNameBar> bar = CharacterStickerNameBar::create(saveNum);
-    bar->setPosition(0, -kCardHeight / 2 - kNameBarDrop);
-    nameBar = bar.get();
-    addChild(bar.get(), kNameBarZOrder);
+    nameBar = addChild(CharacterStickerNameBar::create(saveNum), kNameBarZOrder);
+    nameBar->setPosition(0, -kCardHeight / 2 - kNameBarDrop);
 
     scheduleUpdate();
 }
@@ -118,7 +109,7 @@ void CharacterStickerBox::onDeleteBtn() {
     engine::RefPtr<YesNoConfirmPopUpUi> popup = YesNoConfirmPopUpUi::create();
     popup->getNameLabel()->setString(CountryText::getInstance()->getTypeText(kDeleteQuestionText));
     popup->renewNameLabelSize();
-    scene->addChild(popup.get(), kPopupZOrder);
+    scene->addChild(popup, kPopupZOrder);
     // The popup lives on the game scene, not in the list: keep this cell alive for its answer.
     const engine::RefPtr<CharacterStickerBox> keep(this);
     popup->setYesFunc([keep] { keep->deleteCharacter(); });

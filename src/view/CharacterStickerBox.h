@@ -50,6 +50,9 @@ public:
     // The card shows its pressed look while a tap is still possible.
     void update(float dt) override;
 
+
+protected:
+    friend struct engine::RefFactory;
     CharacterStickerBox() = default;
 
 private:

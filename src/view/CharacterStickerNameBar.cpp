@@ -37,15 +37,10 @@ void CharacterStickerNameBar::init(int num) {
     const CharacterSaveData* slot = CharacterSaveDataManager::getInstance()->getSaveData(saveNum);
     name = slot ? slot->nameStr : std::string();
 
-    engine::RefPtr<engine::Sprite> barSpr = engine::Sprite::create(kBar);
-    bar = barSpr.get();
-    addChild(barSpr.get());
-
-    engine::RefPtr<engine::Label> label =
-        engine::Label::createWithTTF(name, CountryText::getInstance()->getCountryFont(), kNameFontSize);
-    label->setHorizontalAlignment(engine::TextHAlignment::Center);
-    nameLabel = label.get();
-    addChild(label.get());
+    bar = addChild(engine::Sprite::create(kBar));
+    nameLabel = addChild(
+        engine::Label::createWithTTF(name, CountryText::getInstance()->getCountryFont(), kNameFontSize));
+    nameLabel->setHorizontalAlignment(engine::TextHAlignment::Center);
     renewLabel();
 
     engine::RefPtr<engine::MenuItemImage> button =
@@ -57,10 +52,8 @@ void CharacterStickerNameBar::init(int num) {
     button->setScale(barSize.width / kPixelSide, barSize.height / kPixelSide);
     button->setOpacity(0);
     button->setPosition(0, 0);
-    engine::RefPtr<ScrollMenu> menu = ScrollMenu::create(button.get(), nullptr);
-    menu->setPosition(0, 0);
-    btn = menu.get();
-    addChild(menu.get());
+    btn = addChild(ScrollMenu::create(button.get(), nullptr));
+    btn->setPosition(0, 0);
 
     scheduleUpdate();
 }

@@ -34,6 +34,9 @@ public:
     // The bar shows its pressed look while a tap is still possible.
     void update(float dt) override;
 
+
+protected:
+    friend struct engine::RefFactory;
     CharacterStickerNameBar() = default;
 
 private:

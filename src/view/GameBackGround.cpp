@@ -29,18 +29,16 @@ GameBackGround::GameBackGround() {
 }
 
 void GameBackGround::generateBg() {
-    const int stored = ViewDataManager::getInstance()->bgType;
+    const int stored = ViewDataManager::getInstance()->getBgType();
     bgNum = stored;
     if (!isBgNum(stored)) {
         engine::logf(engine::LogLevel::Warning, "VIEW", "stored background %d does not exist; showing background 0",
                      stored);
         bgNum = 0;
     }
-    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create(ResourceChannelUtil::getBgChannel(bgNum));
-    sprite->setPosition(visibleWidth / 2, visibleHeight / 2);
-    sprite->setScale(kBgScale);
-    bgSpr = sprite.get();
-    addChild(sprite.get());
+    bgSpr = addChild(engine::Sprite::create(ResourceChannelUtil::getBgChannel(bgNum)));
+    bgSpr->setPosition(visibleWidth / 2, visibleHeight / 2);
+    bgSpr->setScale(kBgScale);
 }
 
 void GameBackGround::changeBg(int n) {
@@ -52,6 +50,6 @@ void GameBackGround::changeBg(int n) {
     bgSpr->setTexture(ResourceChannelUtil::getBgChannel(n));
     ViewDataManager& scene = *ViewDataManager::getInstance();
     engine::SettingsStore::Transaction transaction(engine::SettingsStore::shared());
-    scene.bgType = n;
+    scene.setBgType(n);
     scene.save();
 }

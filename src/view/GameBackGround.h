@@ -25,6 +25,9 @@ public:
     // The background number shown.
     int getBgNum() const { return bgNum; }
 
+
+protected:
+    friend struct engine::RefFactory;
     GameBackGround();
 
 private:

@@ -60,31 +60,25 @@ void NameChangeUi::init(const std::string& start, StrCallFunc changeFunc, StrCal
     endStrCallFunc = std::move(endFunc);
 
     const engine::Vec2 centre(visibleWidth * 0.5f, visibleHeight * 0.5f);
-    engine::RefPtr<engine::TextField> field =
-        engine::TextField::create("", CountryText::getInstance()->getCountryFont(), kFieldFontSize);
-    field->setContentSize({kFieldWidth, kFieldHeight});
-    field->setAlignment(engine::TextHAlignment::Center);
-    field->setPosition(centre.x, centre.y + kFieldRise);
-    field->setVisible(true);
-    textField = field.get();
-    addChild(field.get(), kFieldZOrder);
+    textField = addChild(
+        engine::TextField::create("", CountryText::getInstance()->getCountryFont(), kFieldFontSize), kFieldZOrder);
+    textField->setContentSize({kFieldWidth, kFieldHeight});
+    textField->setAlignment(engine::TextHAlignment::Center);
+    textField->setPosition(centre.x, centre.y + kFieldRise);
+    textField->setVisible(true);
 
-    engine::RefPtr<engine::Sprite> dim = engine::Sprite::create(kPixel);
-    dim->setPosition(centre);
-    dim->setScale(visibleWidth * kPixelCover, visibleHeight * kPixelCover);
-    dim->setOpacity(kDimOpacity);
-    dim->setColor(engine::Color3B::black());
-    blackBg = dim.get();
-    addChild(dim.get());
+    blackBg = addChild(engine::Sprite::create(kPixel));
+    blackBg->setPosition(centre);
+    blackBg->setScale(visibleWidth * kPixelCover, visibleHeight * kPixelCover);
+    blackBg->setOpacity(kDimOpacity);
+    blackBg->setColor(engine::Color3B::black());
 
-    engine::RefPtr<engine::Label> title = engine::Label::createWithTTF(kTitle, kTitleFont, kTitleFontSize);
-    title->setPosition(centre.x, centre.y + kTitleRise);
-    titleLabel = title.get();
-    addChild(title.get());
+    titleLabel = addChild(engine::Label::createWithTTF(kTitle, kTitleFont, kTitleFontSize));
+    titleLabel->setPosition(centre.x, centre.y + kTitleRise);
 
     generateOkBtn();
 
-    addChild(TouchBlockLayer::create().get());
+    addChild(TouchBlockLayer::create());
     registerKeyboardDelegate();
     scheduleUpdate();
 }
@@ -99,14 +93,11 @@ void NameChangeUi::generateOkBtn() {
     button->setPosition(visibleWidth * 0.5f, kOkY);
     button->setColor(kOkColor);
     okBtn = button.get();
-    engine::RefPtr<engine::Menu> menu = engine::Menu::create({button});
-    menu->setPosition(0, 0);
-    addChild(menu.get(), kOkMenuZOrder);
+    addChild(engine::Menu::create({button}), kOkMenuZOrder)->setPosition(0, 0);
 
-    engine::RefPtr<engine::Label> label = engine::Label::createWithTTF("Ok", kTitleFont, kOkFontSize);
+    engine::Label* label = addChild(engine::Label::createWithTTF("Ok", kTitleFont, kOkFontSize), kOkLabelZOrder);
     label->setTextColor(engine::Color3B::black());
-    label->setPosition(button->getPosition());
-    addChild(label.get(), kOkLabelZOrder);
+    label->setPosition(okBtn->getPosition());
 }
 
 void NameChangeUi::onEnter() {

@@ -45,9 +45,11 @@ public:
     // Takes the field's text into the name, or refuses it when too long; tints the OK button while pressed.
     void update(float dt) override;
 
-    NameChangeUi();
 
 protected:
+    friend struct engine::RefFactory;
+    NameChangeUi();
+
     // The field takes the keyboard once the overlay is on screen, so the input method knows where it is.
     void onEnter() override;
 

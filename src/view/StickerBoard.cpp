@@ -53,18 +53,11 @@ bool StickerBoard::init() {
     selectTap = VIEW_CHARSTICKER;
     isDown = false;
 
-    engine::RefPtr<engine::Sprite> boardBg = engine::Sprite::create(kBoardBg);
-    addChild(boardBg.get());
-    engine::RefPtr<engine::Sprite> tapListBg = engine::Sprite::create(kTapListBg);
-    tapListBg->setPosition(0, kBoardHeight / 2 + kTapListHeight / 2);
-    addChild(tapListBg.get());
+    addChild(engine::Sprite::create(kBoardBg));
+    addChild(engine::Sprite::create(kTapListBg))->setPosition(0, kBoardHeight / 2 + kTapListHeight / 2);
 
-    engine::RefPtr<CharacterStickerArray> characters = CharacterStickerArray::create();
-    characterStickerArray = characters.get();
-    addChild(characters.get());
-    engine::RefPtr<ViewItemArray> items = ViewItemArray::create(VIEW_BG);
-    viewItemArray = items.get();
-    addChild(items.get());
+    characterStickerArray = addChild(CharacterStickerArray::create());
+    viewItemArray = addChild(ViewItemArray::create(VIEW_BG));
 
     generateTapListScroll();
     generateTapListBtns();
@@ -80,14 +73,12 @@ bool StickerBoard::init() {
 void StickerBoard::generateTapListScroll() {
     engine::RefPtr<engine::Node> container = engine::Node::create();
     container->setContentSize({kTapListContentWidth, kTapListViewHeight});
-    engine::RefPtr<engine::ScrollView> view =
-        engine::ScrollView::create({kBoardWidth, kTapListViewHeight}, container);
-    view->setDirection(engine::ScrollView::Direction::Horizontal);
+    tapListScroll =
+        addChild(engine::ScrollView::create({kBoardWidth, kTapListViewHeight}, container), kTapListZOrder);
+    tapListScroll->setDirection(engine::ScrollView::Direction::Horizontal);
     // Its lower-left corner on the screen's left edge at the top of the board area.
-    view->setPosition(-kBoardWidth / 2, kBoardHeight / 2);
-    view->setContentOffset({0, 0});
-    tapListScroll = view.get();
-    addChild(view.get(), kTapListZOrder);
+    tapListScroll->setPosition(-kBoardWidth / 2, kBoardHeight / 2);
+    tapListScroll->setContentOffset({0, 0});
 }
 
 void StickerBoard::generateTapListBtns() {
@@ -99,31 +90,25 @@ void StickerBoard::generateTapListBtns() {
         engine::RefPtr<engine::MenuItemImage> button =
             engine::MenuItemImage::create(icon, icon, [this, type](engine::MenuItem*) { onTapListBtn(type); });
         button->setPosition(0, 0);
-        engine::RefPtr<ScrollMenu> menu = ScrollMenu::create(button.get(), nullptr);
+        ScrollMenu* menu = container->addChild(ScrollMenu::create(button.get(), nullptr), kTapMenuZOrder);
         menu->setPosition(x, kTapY);
-        tapListMenus.push_back(menu.get());
-        container->addChild(menu.get(), kTapMenuZOrder);
+        tapListMenus.push_back(menu);
         x += kTapPitch;
     }
-    engine::RefPtr<engine::Sprite> marker = engine::Sprite::create(kSelectBg);
-    marker->setPosition(0, kTapY);
-    selectBg = marker.get();
-    container->addChild(marker.get());
+    selectBg = container->addChild(engine::Sprite::create(kSelectBg));
+    selectBg->setPosition(0, kTapY);
 }
 
 void StickerBoard::generateUpDownBtn() {
-    engine::RefPtr<engine::Sprite> bar = engine::Sprite::create(kUpDownBar);
-    bar->setPosition(0, kBoardHeight / 2 + kTapListHeight + bar->getContentSize().height / 2);
-    upDownBar = bar.get();
-    addChild(bar.get());
+    // The bar sits on top of the tab strip.
+    upDownBar = addChild(engine::Sprite::create(kUpDownBar));
+    upDownBar->setPosition(0, kBoardHeight / 2 + kTapListHeight + upDownBar->getContentSize().height / 2);
 
     engine::RefPtr<engine::MenuItemImage> button = engine::MenuItemImage::create(
         kDownBtn, kDownBtnPressed, [this](engine::MenuItem*) { onUpDownBtn(); });
-    button->setPosition(bar->getPosition());
+    button->setPosition(upDownBar->getPosition());
     upDownBtn = button.get();
-    engine::RefPtr<engine::Menu> menu = engine::Menu::create({button});
-    menu->setPosition(0, 0);
-    addChild(menu.get());
+    addChild(engine::Menu::create({button}))->setPosition(0, 0);
 }
 
 void StickerBoard::generateTouch() {

@@ -70,6 +70,9 @@ public:
     // Pressed tabs are drawn at opacity 102.
     void update(float dt) override;
 
+
+protected:
+    friend struct engine::RefFactory;
     StickerBoard() = default;
 
 private:

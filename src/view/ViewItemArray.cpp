@@ -53,12 +53,11 @@ void ViewItemArray::generateScrollView() {
     const float height = StickerBoard::kBoardHeight;
     engine::RefPtr<engine::Node> container = engine::Node::create();
     container->setContentSize({width, contentHeight});
-    engine::RefPtr<engine::ScrollView> view = engine::ScrollView::create({width, height}, container);
-    view->setDirection(engine::ScrollView::Direction::Vertical);
-    view->setPosition(-width / 2, -height / 2);
-    view->setContentOffset({0, height - contentHeight});
-    scrollView = view.get();
-    addChild(view.get(), kScrollZOrder);
+    scrollView = addChild(engine::ScrollView::create({width, height}, container), kScrollZOrder);
+    scrollView->setDirection(engine::ScrollView::Direction::Vertical);
+    // The board area's lower-left corner is the screen's (0, 0); the first row starts at the top.
+    scrollView->setPosition(-width / 2, -height / 2);
+    scrollView->setContentOffset({0, height - contentHeight});
 }
 
 void ViewItemArray::generateLists() {
@@ -66,11 +65,10 @@ void ViewItemArray::generateLists() {
     int shown = 0;
     for (const int num : ItemStatics::getViewItemArraySort(partType)) {
         if (ItemStatics::isHideViewItem(partType, num)) continue;
-        engine::RefPtr<ViewItemBox> box = ViewItemBox::create(partType, num);
+        ViewItemBox* box = container->addChild(ViewItemBox::create(partType, num));
         box->setPosition(kFirstX + kColumnPitch * static_cast<float>(shown % kColumns),
                          contentHeight - kFirstRowDrop - kRowPitch * static_cast<float>(shown / kColumns));
-        boxVec.push_back(box.get());
-        container->addChild(box.get());
+        boxVec.push_back(box);
         ++shown;
     }
 }

@@ -34,6 +34,9 @@ public:
     const std::vector<ViewItemBox*>& getBoxVec() const { return boxVec; }
     float getContentHeight() const { return contentHeight; }
 
+
+protected:
+    friend struct engine::RefFactory;
     ViewItemArray() = default;
 
 private:

@@ -10,7 +10,6 @@
 #include "catalogue/ItemStatics.h"
 #include "catalogue/ItemTypes.h"
 #include "catalogue/ResourceChannelUtil.h"
-#include "data/ItemNewCheckManager.h"
 #include "data/UserData.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
@@ -54,17 +53,14 @@ void ViewItemBox::init(int type, int itemNum) {
     isSelect = false;
     isFeatured = ItemStatics::isFeaturedViewItem(type, itemNum);
 
-    engine::RefPtr<engine::Sprite> card = engine::Sprite::create(kCard);
-    bgSpr = card.get();
-    addChild(card.get());
+    bgSpr = addChild(engine::Sprite::create(kCard));
     renewBgColor();
 
     const std::string picture = ResourceChannelUtil::getViewItemChannel(type, itemNum);
-    engine::RefPtr<engine::Sprite> item = type == VIEW_CHARSTICKER || type == VIEW_BG
-                                              ? engine::Sprite::create(picture)
-                                              : engine::Sprite::createWithSpriteFrameName(picture);
-    itemSpr = item.get();
-    addChild(item.get(), kItemZOrder);
+    // Backgrounds (and character pictures) are image files; every other item is a frame of a loaded sheet.
+    itemSpr = addChild(type == VIEW_CHARSTICKER || type == VIEW_BG ? engine::Sprite::create(picture)
+                                                                   : engine::Sprite::createWithSpriteFrameName(picture),
+                       kItemZOrder);
     renewItemScale();
 
     engine::RefPtr<engine::MenuItemImage> button = engine::MenuItemImage::create(kPixel, kPixel, [this](engine::MenuItem*) {
@@ -74,20 +70,15 @@ void ViewItemBox::init(int type, int itemNum) {
     button->setScale(kCellSize / kPixelSide);
     button->setOpacity(0);
     button->setPosition(0, 0);
-    engine::RefPtr<ScrollMenu> menu = ScrollMenu::create(button.get(), nullptr);
-    menu->setPosition(0, 0);
-    btn = menu.get();
-    addChild(menu.get());
+    btn = addChild(ScrollMenu::create(button.get(), nullptr));
+    btn->setPosition(0, 0);
 
-    engine::RefPtr<engine::Sprite> selectedLook = engine::Sprite::create(kSelectedCard);
-    selectedLook->setVisible(false);
-    selectedSpr = selectedLook.get();
-    addChild(selectedLook.get());
+    // The palette never shows the selected look; the editor's cells do.
+    selectedSpr = addChild(engine::Sprite::create(kSelectedCard));
+    selectedSpr->setVisible(false);
 
-    engine::RefPtr<engine::Sprite> badge = engine::Sprite::create(kNewIcon);
-    badge->setPosition(kNewIconPosition);
-    newIconSpr = badge.get();
-    addChild(badge.get(), kNewIconZOrder);
+    newIconSpr = addChild(engine::Sprite::create(kNewIcon), kNewIconZOrder);
+    newIconSpr->setPosition(kNewIconPosition);
     renewNew();
 
     scheduleUpdate();
@@ -114,7 +105,7 @@ void ViewItemBox::onBtn() {
 }
 
 void ViewItemBox::selected() {
-    ItemNewCheckManager& newCheck = UserData::getInstance()->getItemNewCheckManager();
+    ItemNewCheckManager& newCheck = UserData::getInstance()->itemNewCheckManager;
     if (isFeatured && !newCheck.getViewItemIsNewCheck(partType, num)) {
         newCheck.changeViewItemNewCheck(partType, num, true);
         newIconSpr->setVisible(false);
@@ -147,7 +138,7 @@ void ViewItemBox::renewItemScale() {
 }
 
 void ViewItemBox::renewNew() {
-    const bool seen = UserData::getInstance()->getItemNewCheckManager().getViewItemIsNewCheck(partType, num);
+    const bool seen = UserData::getInstance()->itemNewCheckManager.getViewItemIsNewCheck(partType, num);
     newIconSpr->setVisible(isFeatured && !seen);
 }
 

@@ -58,12 +58,10 @@ bool ViewLayer::init() {
 }
 
 void ViewLayer::generateStickerBoard() {
-    engine::RefPtr<StickerBoard> board = StickerBoard::create();
-    board->setPosition(visibleWidth / 2, StickerBoard::kBoardHeight / 2);
+    stickerBoard = addChild(StickerBoard::create());
+    stickerBoard->setPosition(visibleWidth / 2, StickerBoard::kBoardHeight / 2);
     // The board is this screen's child, so the callback never outlives the screen.
-    board->setChangeViewLayerTypeFunc([this](bool down) { changeUpDownBar(down); });
-    stickerBoard = board.get();
-    addChild(board.get());
+    stickerBoard->setChangeViewLayerTypeFunc([this](bool down) { changeUpDownBar(down); });
 }
 
 void ViewLayer::generateBtns() {
@@ -83,15 +81,13 @@ void ViewLayer::generateBtns() {
         engine::MenuItemImage::create("texture/share/btn_camera.png", "texture/share/btn_camera_prs.png",
                                       [this](engine::MenuItem*) { onCameraBtn(); });
     camera->setPosition(kButtonInset, lowerRow);
-    engine::RefPtr<engine::Menu> menu = engine::Menu::create({setting, reset, camera});
-    menu->setPosition(0, 0);
-    btnMenu = menu.get();
-    addChild(menu.get());
+    btnMenu = addChild(engine::Menu::create({setting, reset, camera}));
+    btnMenu->setPosition(0, 0);
 }
 
 void ViewLayer::onSettingBtn() {
     SoundManager::effectSound(kClick, false);
-    addChild(SettingLayer::create().get(), kPopupZOrder);
+    addChild(SettingLayer::create(), kPopupZOrder);
 }
 
 void ViewLayer::onCameraBtn() {
@@ -103,7 +99,7 @@ void ViewLayer::onResetBtn() {
     engine::RefPtr<YesNoConfirmPopUpUi> popup = YesNoConfirmPopUpUi::create();
     popup->getNameLabel()->setString(CountryText::getInstance()->getTypeText(kResetQuestionText));
     popup->renewNameLabelSize();
-    addChild(popup.get(), kPopupZOrder);
+    addChild(popup, kPopupZOrder);
     popup->setYesFunc([] {
         GameDirector& director = *GameDirector::getInstance();
         director.getViewSpaceManager()->allReset();
@@ -120,7 +116,7 @@ void ViewLayer::setBarsVisible(bool visible) {
 
 void ViewLayer::setCanvasY(float y) {
     ViewSpaceManager* canvas = GameDirector::getInstance()->getViewSpaceManager();
-    if (canvas && canvas->getViewSpace()) canvas->getViewSpace()->setPositionY(y);
+    if (canvas && canvas->getViewSpaceNode()) canvas->getViewSpaceNode()->setPositionY(y);
 }
 
 void ViewLayer::changeUpDownBar(bool down) {
@@ -154,5 +150,5 @@ void ViewLayer::onStickerBoard() { stickerBoard->changeTapListEnabled(true); }
 void ViewLayer::renewCharacterStickerArray() { stickerBoard->getCharacterStickerArray()->renewArray(); }
 
 void ViewLayer::generateNameChangeUi(const std::string& name, NameFunc changeFunc, NameFunc endFunc) {
-    addChild(NameChangeUi::create(name, std::move(changeFunc), std::move(endFunc)).get(), kNameChangeZOrder);
+    addChild(NameChangeUi::create(name, std::move(changeFunc), std::move(endFunc)), kNameChangeZOrder);
 }

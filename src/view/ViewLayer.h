@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "view/StickerBoardControl.h"
 
 namespace engine {
 class Menu;
@@ -19,7 +20,7 @@ class StickerBoard;
 // (GameData::isCaptureView: buttons, guide and palette hidden, canvas
 // moved as for Lowered, the capture layer on top). Capture always starts
 // from Normal: the camera button is hidden while the palette is lowered.
-class ViewLayer : public engine::Node {
+class ViewLayer : public engine::Node, public StickerBoardControl {
 public:
     using NameFunc = std::function<void(const std::string& text)>;
 
@@ -36,8 +37,8 @@ public:
     // Enters (true) or leaves the capture state.
     void changeViewType(bool capture);
     // Hide and show the palette's tabs while the canvas holds a sticker.
-    void offStickerBoard();
-    void onStickerBoard();
+    void offStickerBoard() override;
+    void onStickerBoard() override;
     // Asks "reset all ?"; yes empties the canvas and the stored scene and shows background 0.
     void onResetBtn();
     // The character list rebuilds itself from the saved characters.
@@ -47,6 +48,9 @@ public:
 
     engine::Menu* getBtnMenu() const { return btnMenu; }
 
+
+protected:
+    friend struct engine::RefFactory;
     ViewLayer();
 
 private:
