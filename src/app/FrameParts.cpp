@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/TitleScene.h"
+#include "data/ViewDataManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "ui/FakeLoadingLayer.h"
@@ -11,6 +12,7 @@
 #include "view/GameBackGround.h"
 #include "view/StickerBoard.h"
 #include "view/ViewLayer.h"
+#include "view/ViewSpace.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ engine::RefPtr<engine::Node> emptyNode() { return engine::Node::create(); }
 engine::RefPtr<engine::Node> fakeLoadingLayer(float seconds) { return FakeLoadingLayer::create(seconds); }
 
 engine::RefPtr<engine::Node> touchEffectLayer() { return TouchEffectLayer::create(); }
+
+engine::RefPtr<engine::Node> viewSpace() { return ViewSpace::create(); }
 
 engine::RefPtr<engine::Node> viewLayer() { return ViewLayer::create(); }
 
@@ -37,13 +41,13 @@ void renewCharacterStickerArray(engine::Node& layer) {
 
 FrameParts::FrameParts()
     : createTitleScene(&TitleScene::createScene),
-      initViewDataManager([] {}),
+      initViewDataManager([] { ViewDataManager::getInstance()->init(); }),
       createViewLayer(&viewLayer),
       allRenewStickerBox(&::allRenewStickerBox),
       renewCharacterStickerArray(&::renewCharacterStickerArray),
       createEditLayer(&emptyNode),
       createGameBackGround(&gameBackGround),
-      createViewSpace(&emptyNode),
+      createViewSpace(&viewSpace),
       createFakeLoadingLayer(&fakeLoadingLayer),
       createTouchEffectLayer(&touchEffectLayer) {}
 
