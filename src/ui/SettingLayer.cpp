@@ -99,8 +99,8 @@ void SettingLayer::generateButtons() {
     exit->setPosition(middle + kButtonGap, soundRow);
     exitBtn = exit.get();
 
-    engine::RefPtr<engine::MenuItemImage> privacy =
-        engine::MenuItemImage::create(kPrivacy, kPrivacy, [this](engine::MenuItem*) { onPrivacyPolicyBtn(); });
+    engine::RefPtr<engine::MenuItemImage> privacy = engine::MenuItemImage::create(
+        kPrivacy, kPrivacy, [this](engine::MenuItem*) { onPrivacyPolicyBtn(); });
     privacy->setPosition(middle, visibleHeight * 0.5f + kPrivacyY);
     privacy->setScale(kPrivacyScale);
     const bool consentApplies = UserPrivacy::isCountryState();

@@ -38,7 +38,6 @@ public:
     // Hidden and disabled where consent does not apply.
     engine::MenuItemImage* getPrivacyBtn() const { return privacyBtn; }
 
-
 protected:
     friend struct engine::RefFactory;
     SettingLayer();

@@ -90,8 +90,9 @@ void CharacterStickerArray::generateScrollView() {
 
 void CharacterStickerArray::generateLists() {
     for (int i = 0; i <= count; ++i) {
-        const engine::Vec2 place(kFirstX + kColumnPitch * static_cast<float>(i % kColumns),
-                                 contentHeight - kFirstRowDrop - kRowPitch * static_cast<float>(i / kColumns));
+        const engine::Vec2 place(
+            kFirstX + kColumnPitch * static_cast<float>(i % kColumns),
+            contentHeight - kFirstRowDrop - kRowPitch * static_cast<float>(i / kColumns));
         if (i == 0) {
             generatePlusBtn(place);
             continue;
@@ -135,9 +136,9 @@ void CharacterStickerArray::showFullNotice() {
     GameData& game = *GameData::getInstance();
     if (!game.gameScene) return;
     const engine::Size visible = engine::visibleSize();
-    engine::RefPtr<engine::Label> notice = engine::Label::createWithTTF(
-        CountryText::getInstance()->getTypeText(kFullNoticeText), CountryText::getInstance()->getCountryFont(),
-        kFullNoticeFontSize);
+    engine::RefPtr<engine::Label> notice =
+        engine::Label::createWithTTF(CountryText::getInstance()->getTypeText(kFullNoticeText),
+                                     CountryText::getInstance()->getCountryFont(), kFullNoticeFontSize);
     notice->setTextColor(engine::Color3B::black());
     notice->enableOutline(engine::Color4B{255, 255, 255, 255}, kFullNoticeOutline);
     notice->setHorizontalAlignment(engine::TextHAlignment::Center);

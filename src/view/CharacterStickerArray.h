@@ -38,7 +38,6 @@ public:
     ScrollMenu* getPlusBtn() const { return plusBtn; }
     float getContentHeight() const { return contentHeight; }
 
-
 protected:
     friend struct engine::RefFactory;
     CharacterStickerArray() = default;

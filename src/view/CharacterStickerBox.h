@@ -50,7 +50,6 @@ public:
     // The card shows its pressed look while a tap is still possible.
     void update(float dt) override;
 
-
 protected:
     friend struct engine::RefFactory;
     CharacterStickerBox() = default;

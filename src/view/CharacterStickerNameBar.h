@@ -34,7 +34,6 @@ public:
     // The bar shows its pressed look while a tap is still possible.
     void update(float dt) override;
 
-
 protected:
     friend struct engine::RefFactory;
     CharacterStickerNameBar() = default;

@@ -32,8 +32,8 @@ void GameBackGround::generateBg() {
     const int stored = ViewDataManager::getInstance()->getBgType();
     bgNum = stored;
     if (!isBgNum(stored)) {
-        engine::logf(engine::LogLevel::Warning, "VIEW", "stored background %d does not exist; showing background 0",
-                     stored);
+        engine::logf(engine::LogLevel::Warning, "VIEW",
+                     "stored background %d does not exist; showing background 0", stored);
         bgNum = 0;
     }
     bgSpr = addChild(engine::Sprite::create(ResourceChannelUtil::getBgChannel(bgNum)));

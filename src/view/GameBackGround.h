@@ -25,7 +25,6 @@ public:
     // The background number shown.
     int getBgNum() const { return bgNum; }
 
-
 protected:
     friend struct engine::RefFactory;
     GameBackGround();

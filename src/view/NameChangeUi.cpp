@@ -60,8 +60,9 @@ void NameChangeUi::init(const std::string& start, StrCallFunc changeFunc, StrCal
     endStrCallFunc = std::move(endFunc);
 
     const engine::Vec2 centre(visibleWidth * 0.5f, visibleHeight * 0.5f);
-    textField = addChild(
-        engine::TextField::create("", CountryText::getInstance()->getCountryFont(), kFieldFontSize), kFieldZOrder);
+    textField =
+        addChild(engine::TextField::create("", CountryText::getInstance()->getCountryFont(), kFieldFontSize),
+                 kFieldZOrder);
     textField->setContentSize({kFieldWidth, kFieldHeight});
     textField->setAlignment(engine::TextHAlignment::Center);
     textField->setPosition(centre.x, centre.y + kFieldRise);
@@ -95,7 +96,8 @@ void NameChangeUi::generateOkBtn() {
     okBtn = button.get();
     addChild(engine::Menu::create({button}), kOkMenuZOrder)->setPosition(0, 0);
 
-    engine::Label* label = addChild(engine::Label::createWithTTF("Ok", kTitleFont, kOkFontSize), kOkLabelZOrder);
+    engine::Label* label =
+        addChild(engine::Label::createWithTTF("Ok", kTitleFont, kOkFontSize), kOkLabelZOrder);
     label->setTextColor(engine::Color3B::black());
     label->setPosition(okBtn->getPosition());
 }

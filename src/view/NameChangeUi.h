@@ -1,4 +1,5 @@
-// The name entry overlay: a dimmed screen with a one-line text field on the keyboard, a title and an OK button.
+// The name entry overlay: a dimmed screen with a one-line text field on the keyboard, a title and an OK
+// button.
 #pragma once
 
 #include <functional>
@@ -44,7 +45,6 @@ public:
 
     // Takes the field's text into the name, or refuses it when too long; tints the OK button while pressed.
     void update(float dt) override;
-
 
 protected:
     friend struct engine::RefFactory;

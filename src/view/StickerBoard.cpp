@@ -43,8 +43,8 @@ engine::RefPtr<StickerBoard> StickerBoard::create() {
 
 std::vector<int> StickerBoard::tapListTypes() {
     // Name plates (type 6) exist only as stored stickers: the palette never offers them.
-    static const std::vector<int> order = {VIEW_CHARSTICKER,  VIEW_BG,         VIEW_OBJSTICKER,
-                                           VIEW_SPEECHBUBBLE, VIEW_CORSALY,    VIEW_PETSTICKER,
+    static const std::vector<int> order = {VIEW_CHARSTICKER,     VIEW_BG,      VIEW_OBJSTICKER,
+                                           VIEW_SPEECHBUBBLE,    VIEW_CORSALY, VIEW_PETSTICKER,
                                            VIEW_CHRISTMASSTICKER};
     return order;
 }
@@ -87,8 +87,8 @@ void StickerBoard::generateTapListBtns() {
     for (const int type : tapListTypes()) {
         const std::string icon = ResourceChannelUtil::getViewTapListIconChannel(type);
         // The tabs are the board's children, so their callbacks never outlive it.
-        engine::RefPtr<engine::MenuItemImage> button =
-            engine::MenuItemImage::create(icon, icon, [this, type](engine::MenuItem*) { onTapListBtn(type); });
+        engine::RefPtr<engine::MenuItemImage> button = engine::MenuItemImage::create(
+            icon, icon, [this, type](engine::MenuItem*) { onTapListBtn(type); });
         button->setPosition(0, 0);
         ScrollMenu* menu = container->addChild(ScrollMenu::create(button.get(), nullptr), kTapMenuZOrder);
         menu->setPosition(x, kTapY);
@@ -120,7 +120,9 @@ void StickerBoard::generateTouch() {
         return true;
     };
     listener->onTouchEnded = [](const engine::Touch&) { GameData::getInstance()->isOutBoardTouch = false; };
-    listener->onTouchCancelled = [](const engine::Touch&) { GameData::getInstance()->isOutBoardTouch = false; };
+    listener->onTouchCancelled = [](const engine::Touch&) {
+        GameData::getInstance()->isOutBoardTouch = false;
+    };
     addTouchListener(listener);
 }
 

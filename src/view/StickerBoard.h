@@ -1,5 +1,5 @@
-// The sticker palette: the board with its item grid or character list, the category tab strip, the lower/raise
-// control.
+// The sticker palette: the board with its item grid or character list, the category tab strip, the
+// lower/raise control.
 #pragma once
 
 #include <functional>
@@ -69,7 +69,6 @@ public:
 
     // Pressed tabs are drawn at opacity 102.
     void update(float dt) override;
-
 
 protected:
     friend struct engine::RefFactory;

@@ -34,7 +34,6 @@ public:
     const std::vector<ViewItemBox*>& getBoxVec() const { return boxVec; }
     float getContentHeight() const { return contentHeight; }
 
-
 protected:
     friend struct engine::RefFactory;
     ViewItemArray() = default;

@@ -58,15 +58,17 @@ void ViewItemBox::init(int type, int itemNum) {
 
     const std::string picture = ResourceChannelUtil::getViewItemChannel(type, itemNum);
     // Backgrounds (and character pictures) are image files; every other item is a frame of a loaded sheet.
-    itemSpr = addChild(type == VIEW_CHARSTICKER || type == VIEW_BG ? engine::Sprite::create(picture)
-                                                                   : engine::Sprite::createWithSpriteFrameName(picture),
+    itemSpr = addChild(type == VIEW_CHARSTICKER || type == VIEW_BG
+                           ? engine::Sprite::create(picture)
+                           : engine::Sprite::createWithSpriteFrameName(picture),
                        kItemZOrder);
     renewItemScale();
 
-    engine::RefPtr<engine::MenuItemImage> button = engine::MenuItemImage::create(kPixel, kPixel, [this](engine::MenuItem*) {
-        SoundManager::effectSound(kClick, false);
-        onBtn();
-    });
+    engine::RefPtr<engine::MenuItemImage> button =
+        engine::MenuItemImage::create(kPixel, kPixel, [this](engine::MenuItem*) {
+            SoundManager::effectSound(kClick, false);
+            onBtn();
+        });
     button->setScale(kCellSize / kPixelSide);
     button->setOpacity(0);
     button->setPosition(0, 0);

@@ -1,4 +1,5 @@
-// One cell of the palette's item grid: the item's picture on a card; a tap sets a background or adds a sticker.
+// One cell of the palette's item grid: the item's picture on a card; a tap sets a background or adds a
+// sticker.
 #pragma once
 
 #include <functional>
@@ -56,7 +57,6 @@ public:
 
     // The card shows its pressed look while a tap is still possible.
     void update(float dt) override;
-
 
 protected:
     friend struct engine::RefFactory;

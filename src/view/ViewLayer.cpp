@@ -48,7 +48,8 @@ ViewLayer::ViewLayer() {
 
 float ViewLayer::loweredCanvasShift() {
     const engine::Size visible = engine::visibleSize();
-    return visible.height / 2 - (StickerBoard::kBoardHeight + StickerBoard::kTapListHeight + visible.width / 2);
+    return visible.height / 2 -
+           (StickerBoard::kBoardHeight + StickerBoard::kTapListHeight + visible.width / 2);
 }
 
 bool ViewLayer::init() {
@@ -70,12 +71,11 @@ void ViewLayer::generateBtns() {
         engine::MenuItemImage::create("texture/share/btn_setting.png", "texture/share/btn_setting_prs.png",
                                       [this](engine::MenuItem*) { onSettingBtn(); });
     setting->setPosition(visibleWidth - kButtonInset, visibleHeight - kButtonGap - kTopGuideHeight);
-    engine::RefPtr<engine::MenuItemImage> reset =
-        engine::MenuItemImage::create("texture/share/btn_reset.png", "texture/share/btn_reset_prs.png",
-                                      [this](engine::MenuItem*) {
-                                          SoundManager::effectSound(kClick, false);
-                                          onResetBtn();
-                                      });
+    engine::RefPtr<engine::MenuItemImage> reset = engine::MenuItemImage::create(
+        "texture/share/btn_reset.png", "texture/share/btn_reset_prs.png", [this](engine::MenuItem*) {
+            SoundManager::effectSound(kClick, false);
+            onResetBtn();
+        });
     reset->setPosition(visibleWidth - kButtonInset, lowerRow);
     engine::RefPtr<engine::MenuItemImage> camera =
         engine::MenuItemImage::create("texture/share/btn_camera.png", "texture/share/btn_camera_prs.png",

@@ -48,7 +48,6 @@ public:
 
     engine::Menu* getBtnMenu() const { return btnMenu; }
 
-
 protected:
     friend struct engine::RefFactory;
     ViewLayer();

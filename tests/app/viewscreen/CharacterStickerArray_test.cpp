@@ -67,7 +67,8 @@ TEST_F(CharacterStickerArrayTest, fiveCharactersFillTwoRowsAfterThePlusButtonNew
         int row;
     };
     const float top = 499 * 2 + 40 - 214.5f;
-    for (const Place p : {Place{5, 621, 0}, Place{4, 1009, 0}, Place{3, 233, 1}, Place{2, 621, 1}, Place{1, 1009, 1}}) {
+    for (const Place p :
+         {Place{5, 621, 0}, Place{4, 1009, 0}, Place{3, 233, 1}, Place{2, 621, 1}, Place{1, 1009, 1}}) {
         EXPECT_FLOAT_EQ(cell(p.slot)->getPositionX(), p.x) << p.slot;
         EXPECT_FLOAT_EQ(cell(p.slot)->getPositionY(), top - 499 * static_cast<float>(p.row)) << p.slot;
     }
@@ -162,9 +163,10 @@ TEST_F(CharacterStickerArrayTest, atAHundredCharactersPlusCreatesNothingAndShows
     EXPECT_FLOAT_EQ(notice->getPositionX(), 621);
     EXPECT_FLOAT_EQ(notice->getPositionY(), 1104);
     harness->wait(1.1f);
-    EXPECT_EQ(findNode<engine::Label>(
-                  scene, [](const engine::Label& label) { return label.getString() == "Up to 100 can be stored"; }),
-              nullptr)
+    EXPECT_EQ(
+        findNode<engine::Label>(
+            scene, [](const engine::Label& label) { return label.getString() == "Up to 100 can be stored"; }),
+        nullptr)
         << "gone after its fade";
 }
 

@@ -6,6 +6,7 @@
 
 #include "UserPrivacy/UserPrivacy.h"
 #include "ViewScreen.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
 #include "ui/YesNoConfirmPopUpUi.h"
 
@@ -39,7 +40,9 @@ protected:
         return panel();
     }
     static SettingLayer* panel() { return findNode<SettingLayer>(*viewLayer()); }
-    int killCalls() const { return static_cast<int>(std::count(bridgeCalls.begin(), bridgeCalls.end(), "killApp")); }
+    int killCalls() const {
+        return static_cast<int>(std::count(bridgeCalls.begin(), bridgeCalls.end(), "killApp"));
+    }
 };
 
 TEST_F(SettingLayerTest, theSettingsButtonOpensThePanelOverTheViewScreenAndCloseRemovesIt) {
@@ -62,7 +65,8 @@ TEST_F(SettingLayerTest, mutingMusicStopsItAndUnmutingStartsTheGameTrackAgain) {
     tapAndSettle(kMusicBtn);
     EXPECT_TRUE(UserData::getInstance()->isMuteBgm);
     EXPECT_FALSE(AudioEngine::shared().isBackgroundMusicPlaying());
-    EXPECT_EQ(normalPicture(*opened->getBgmBtn()), "texture/share/btn_sound_prs.png") << "muted looks pressed";
+    EXPECT_EQ(normalPicture(*opened->getBgmBtn()), "texture/share/btn_sound_prs.png")
+        << "muted looks pressed";
 
     tapAndSettle(kMusicBtn);
     EXPECT_FALSE(UserData::getInstance()->isMuteBgm);

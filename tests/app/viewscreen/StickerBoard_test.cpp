@@ -48,8 +48,9 @@ protected:
 
 TEST_F(StickerBoardTest, sevenTabsInOrderSelectTheirTypesAndNoneIsForNamePlates) {
     EXPECT_EQ(board()->getTapListMenus().size(), 7u);
-    const std::vector<int> expected = {VIEW_CHARSTICKER,  VIEW_BG,         VIEW_OBJSTICKER, VIEW_SPEECHBUBBLE,
-                                       VIEW_CORSALY,      VIEW_PETSTICKER, VIEW_CHRISTMASSTICKER};
+    const std::vector<int> expected = {VIEW_CHARSTICKER,     VIEW_BG,      VIEW_OBJSTICKER,
+                                       VIEW_SPEECHBUBBLE,    VIEW_CORSALY, VIEW_PETSTICKER,
+                                       VIEW_CHRISTMASSTICKER};
     std::vector<int> selected;
     // Right to left, so each tap changes the selection; the last tab is cut by the screen edge.
     for (int i = 6; i >= 0; --i) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/YesNoConfirmPopUpUi.h"
 #include "view/StickerBase.h"
@@ -28,8 +29,12 @@ constexpr float kShift = 1104 - (529 + 175 + 621);
 class ViewLayerTest : public ViewScreenTest {
 protected:
     static size_t stickerCount() { return canvas()->getStickerVec().size(); }
-    static float canvasY() { return GameDirector::getInstance()->getViewSpaceManager()->getViewSpaceNode()->getPositionY(); }
-    static bool topGuideShown() { return GameDirector::getInstance()->getUiManager()->getTopGuide()->isVisible(); }
+    static float canvasY() {
+        return GameDirector::getInstance()->getViewSpaceManager()->getViewSpaceNode()->getPositionY();
+    }
+    static bool topGuideShown() {
+        return GameDirector::getInstance()->getUiManager()->getTopGuide()->isVisible();
+    }
     static std::string bgImage() {
         engine::Node::Properties properties;
         background()->getBgSpr()->describe(properties);

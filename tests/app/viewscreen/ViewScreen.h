@@ -1,5 +1,6 @@
 // Test fixture: the application launched on the generated resources straight into its game scene, with the
-// real view screen, background and canvas, the item sheets loaded, and a restart that keeps the data directory.
+// real view screen, background and canvas, the item sheets loaded, and a restart that keeps the data
+// directory.
 #pragma once
 
 #include <string>
@@ -40,7 +41,7 @@ protected:
         engine::AudioEngine::end();
     }
 
-    // Launch on the current data directory; `before` runs on the store and singletons first.
+    // Launches on the current data directory.
     void start() {
         launch({LUNADEX_RESOURCE_DIR});
         ASSERT_NE(GameData::getInstance()->gameScene, nullptr);
@@ -91,7 +92,8 @@ protected:
     static ViewItemArray* itemGrid() { return board()->getViewItemArray(); }
     static ViewSpace* canvas() { return GameDirector::getInstance()->getViewSpaceManager()->getViewSpace(); }
     static GameBackGround* background() {
-        return dynamic_cast<GameBackGround*>(GameDirector::getInstance()->getGameBackGroundMng()->getGameBackGround());
+        return dynamic_cast<GameBackGround*>(
+            GameDirector::getInstance()->getGameBackGroundMng()->getGameBackGround());
     }
     static engine::SettingsStore& store() { return engine::SettingsStore::shared(); }
     static uint64_t effects() { return engine::AudioEngine::shared().effectsStarted(); }
