@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "catalogue/ItemStatics.h"
 #include "catalogue/ItemTypes.h"
 #include "catalogue/ResourceChannelUtil.h"
+#include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
@@ -34,7 +36,16 @@ ExtraList extraListOf(CharacterBodyInfo& info, int type) {
     return {};
 }
 
-std::vector<int32_t> loadList(const engine::SettingsStore& store, const std::string& keyBase, int32_t count) {
+// Reads `count` entries, at most one per item of `type`: the editor never wears an item twice in a list, so
+// a larger count comes from a damaged store, and reading it whole could take minutes and gigabytes.
+std::vector<int32_t> loadList(const engine::SettingsStore& store, const std::string& keyBase, int32_t count,
+                              int type) {
+    const int32_t limit = ItemStatics::getItemMaxCnt(type);
+    if (count > limit) {
+        engine::logf(engine::LogLevel::Warning, "CHARACTER", "'%s' entries: stored count %d read as %d",
+                     keyBase.c_str(), count, limit);
+        count = limit;
+    }
     std::vector<int32_t> items;
     // No reserve: the count comes from the store and is not trusted for an allocation.
     for (int32_t i = 0; i < count; ++i) {
@@ -114,10 +125,10 @@ void CharacterBodyInfo::loadUserDefaultData(const std::string& prefix) {
     customColor = {static_cast<uint8_t>(store.getInteger(prefix + kCustomColorRKey) & 0xFF),
                    static_cast<uint8_t>(store.getInteger(prefix + kCustomColorGKey) & 0xFF),
                    static_cast<uint8_t>(store.getInteger(prefix + kCustomColorBKey) & 0xFF)};
-    additionalAccessoryVec =
-        loadList(store, prefix + kAccessoryItemKey, store.getInteger(prefix + kAccessoryCntKey));
-    additionalCorsalyAccessoryVec =
-        loadList(store, prefix + kCorsalyItemKey, store.getInteger(prefix + kCorsalyCntKey));
+    additionalAccessoryVec = loadList(store, prefix + kAccessoryItemKey,
+                                      store.getInteger(prefix + kAccessoryCntKey), PART_ACCESSORY);
+    additionalCorsalyAccessoryVec = loadList(
+        store, prefix + kCorsalyItemKey, store.getInteger(prefix + kCorsalyCntKey), PART_ACCESSORY_CORSALY);
     // Counts follow the lists read, so a negative stored count reads as an empty list.
     additionalAccessoryCnt = static_cast<int32_t>(additionalAccessoryVec.size());
     additionalCorsalyAccessoryCnt = static_cast<int32_t>(additionalCorsalyAccessoryVec.size());
