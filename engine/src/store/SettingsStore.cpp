@@ -52,9 +52,14 @@ std::unique_ptr<SettingsStore> openInMemory() {
     return std::move(SqliteSettingsStore::tryOpen(":memory:").store);
 }
 
-std::unique_ptr<SettingsStore>& sharedSlot() {
-    static std::unique_ptr<SettingsStore> store;
-    return store;
+struct Shared {
+    std::unique_ptr<SettingsStore> store;
+    std::string path;
+};
+
+Shared& sharedSlot() {
+    static Shared instance;
+    return instance;
 }
 
 }  // namespace
@@ -81,16 +86,48 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
     return openInMemory();
 }
 
-SettingsStore& SettingsStore::shared() {
-    auto& store = sharedSlot();
-    if (!store) store = open(FileUtils::writablePath() + "settings.sqlite");
-    return *store;
+std::unique_ptr<SettingsStore> SettingsStore::openReadOnly(const std::string& path, std::string* reason) {
+    auto result = SqliteSettingsStore::tryOpen(path, SqliteSettingsStore::OpenMode::ReadOnly);
+    if (!result.store) *reason = result.reason;
+    return std::move(result.store);
 }
 
-void SettingsStore::resetShared() { sharedSlot().reset(); }
+SettingsStore& SettingsStore::openShared(const std::string& path) {
+    Shared& slot = sharedSlot();
+    if (!slot.store || slot.path != path) {
+        slot.store.reset();
+        slot.store = open(path);
+        slot.path = path;
+    }
+    return *slot.store;
+}
 
-SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store) { store_.beginTransaction(); }
+void SettingsStore::closeShared() {
+    Shared& slot = sharedSlot();
+    if (slot.store) slot.store->flush();
+    slot.store.reset();
+    slot.path.clear();
+}
 
-SettingsStore::Transaction::~Transaction() { store_.commitTransaction(); }
+SettingsStore& SettingsStore::shared() {
+    Shared& slot = sharedSlot();
+    if (!slot.store) return openShared(FileUtils::writablePath() + "settings.sqlite");
+    return *slot.store;
+}
+
+void SettingsStore::resetShared() { closeShared(); }
+
+SettingsStore::Transaction::Transaction(SettingsStore& store)
+    : store_(store), outermost_(store_.beginTransaction()) {}
+
+SettingsStore::Transaction::~Transaction() { (void)end(); }
+
+bool SettingsStore::Transaction::end() {
+    if (!ended_) {
+        ended_ = true;
+        committed_ = store_.commitTransaction();
+    }
+    return committed_;
+}
 
 }  // namespace engine
