@@ -9,6 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "ui/FakeLoadingLayer.h"
 #include "ui/TouchEffectLayer.h"
+#include "view/GameBackGround.h"
+#include "view/StickerBoard.h"
+#include "view/ViewLayer.h"
 #include "view/ViewSpace.h"
 
 namespace {
@@ -21,16 +24,29 @@ engine::RefPtr<engine::Node> touchEffectLayer() { return TouchEffectLayer::creat
 
 engine::RefPtr<engine::Node> viewSpace() { return ViewSpace::create(); }
 
+engine::RefPtr<engine::Node> viewLayer() { return ViewLayer::create(); }
+
+engine::RefPtr<engine::Node> gameBackGround() { return GameBackGround::create(); }
+
+// The hooks get whatever the view-screen slot made: a stand-in in some tests, which they leave alone.
+void allRenewStickerBox(engine::Node& layer) {
+    if (auto* view = dynamic_cast<ViewLayer*>(&layer)) view->getStickerBoard()->allRenewBox();
+}
+
+void renewCharacterStickerArray(engine::Node& layer) {
+    if (auto* view = dynamic_cast<ViewLayer*>(&layer)) view->renewCharacterStickerArray();
+}
+
 }  // namespace
 
 FrameParts::FrameParts()
     : createTitleScene(&TitleScene::createScene),
       initViewDataManager([] { ViewDataManager::getInstance()->init(); }),
-      createViewLayer(&emptyNode),
-      allRenewStickerBox([](engine::Node&) {}),
-      renewCharacterStickerArray([](engine::Node&) {}),
+      createViewLayer(&viewLayer),
+      allRenewStickerBox(&::allRenewStickerBox),
+      renewCharacterStickerArray(&::renewCharacterStickerArray),
       createEditLayer(&emptyNode),
-      createGameBackGround(&emptyNode),
+      createGameBackGround(&gameBackGround),
       createViewSpace(&viewSpace),
       createFakeLoadingLayer(&fakeLoadingLayer),
       createTouchEffectLayer(&touchEffectLayer) {}
