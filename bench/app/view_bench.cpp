@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "catalogue/ItemTypes.h"
@@ -27,6 +29,22 @@ namespace {
 constexpr int kCharacters = CharacterSaveDataManager::kMaxCharacterCnt;
 
 engine::Harness* harness = nullptr;
+
+// This thread's processor time: the frame's own work, without the time the shared machine gives to others.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Sorts `ms` and reports its median, 99th percentile and maximum under `prefix`.
+void reportFrames(benchmark::State& state, const char* prefix, std::vector<double>& ms) {
+    std::sort(ms.begin(), ms.end());
+    const std::string name(prefix);
+    state.counters[name + "median_ms"] = ms[ms.size() / 2];
+    state.counters[name + "p99_ms"] = ms[ms.size() * 99 / 100];
+    state.counters[name + "max_ms"] = ms.back();
+}
 
 // Slots 1 to 100, each dressed a little differently so the bodies are not all alike.
 void storeCharacters() {
@@ -74,8 +92,9 @@ void BM_ReturnFromEditor(benchmark::State& state) {
 }
 BENCHMARK(BM_ReturnFromEditor)->Unit(benchmark::kMillisecond);
 
-// Frames of the view screen while a finger drags the character list up and down. Reports the slowest frame
-// against the median, and the quads drawn against those the clip drops.
+// Frames of the view screen while a finger drags the character list up and down: the median, 99th percentile
+// and slowest frame (wall clock and this thread's processor time), and the quads drawn against those the
+// clip drops.
 void BM_ScrollCharacterList(benchmark::State& state) {
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     ViewLayer* view = scene->addChild(ViewLayer::create());
@@ -83,6 +102,7 @@ void BM_ScrollCharacterList(benchmark::State& state) {
     harness->step(2);
     const engine::Vec2 start(621, 264.5f);
     std::vector<double> frameMs;
+    std::vector<double> cpuMs;
     double quads = 0, culled = 0;
     float y = start.y;
     float direction = 1;
@@ -98,19 +118,21 @@ void BM_ScrollCharacterList(benchmark::State& state) {
         }
         harness->touchMove({start.x, y});
         const auto before = std::chrono::steady_clock::now();
+        const double cpuBefore = threadCpuMs();
         harness->step();
+        cpuMs.push_back(threadCpuMs() - cpuBefore);
         const auto after = std::chrono::steady_clock::now();
         frameMs.push_back(std::chrono::duration<double, std::milli>(after - before).count());
         const engine::RenderStats& stats = engine::Director::instance().getLastFrameStats();
         quads += stats.quads;
         culled += stats.culledQuads;
     }
-    harness->touchUp({start.x, y});
-    std::sort(frameMs.begin(), frameMs.end());
+    // Lifted away from where it went down, so the release is no tap on a cell.
+    harness->touchMove({start.x, start.y + 100});
+    harness->touchUp({start.x, start.y + 100});
     const double frames = static_cast<double>(frameMs.size());
-    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
-    state.counters["max_ms"] = frameMs.back();
-    state.counters["max_over_median"] = frameMs.back() / frameMs[frameMs.size() / 2];
+    reportFrames(state, "wall_", frameMs);
+    reportFrames(state, "cpu_", cpuMs);
     state.counters["quads_per_frame"] = quads / frames;
     state.counters["culled_per_frame"] = culled / frames;
     state.counters["list_offset"] =
