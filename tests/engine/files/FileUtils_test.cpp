@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/files/LogCapture.h"
-#include "engine/files/TemporaryDirectory.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 
