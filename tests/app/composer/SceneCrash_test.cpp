@@ -17,9 +17,9 @@
 
 #include "catalogue/ItemTypes.h"
 #include "data/ViewDataManager.h"
-#include "engine/files/TemporaryDirectory.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/store/SettingsStore.h"
+#include "support/TemporaryDirectory.h"
 #include "view/StickerBase.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "ComposerFixture.h"
 #include "catalogue/ItemTypes.h"
 #include "data/CharacterSaveDataManager.h"
-#include "engine/files/LogCapture.h"
 #include "engine/scene/Sprite.h"
+#include "support/LogCapture.h"
 #include "view/SpeechBubbleSticker.h"
 
 namespace {
