@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/TitleScene.h"
+#include "editor/EditLayer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "ui/FakeLoadingLayer.h"
@@ -25,7 +26,7 @@ FrameParts::FrameParts()
       createViewLayer(&emptyNode),
       allRenewStickerBox([](engine::Node&) {}),
       renewCharacterStickerArray([](engine::Node&) {}),
-      createEditLayer(&emptyNode),
+      createEditLayer([] { return engine::RefPtr<engine::Node>(EditLayer::create()); }),
       createGameBackGround(&emptyNode),
       createViewSpace(&emptyNode),
       createFakeLoadingLayer(&fakeLoadingLayer),
