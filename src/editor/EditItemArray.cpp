@@ -111,11 +111,15 @@ void EditItemArray::selectCallBack(int num) {
     }
     // Multi-choice: the main item and every extra item stay marked besides
     // `num`; cell 0 (nothing worn) only while nothing else is marked.
+    // Stored numbers outside the category (a damaged store) count as the default item 0.
     std::vector<int32_t> worn;
     if (const CharacterBody* body = GameData::getInstance()->editBody) {
         const CharacterBodyInfo info = body->getBodyInfo();
         worn = partType == PART_ACCESSORY ? info.additionalAccessoryVec : info.additionalCorsalyAccessoryVec;
         worn.push_back(info.itemNumVec[static_cast<size_t>(partType)]);
+        for (int32_t& item : worn) {
+            if (item < 0 || item >= itemCnt) item = 0;
+        }
     }
     bool anyItemMarked = false;
     EditItemBox* nothingCell = nullptr;

@@ -81,6 +81,12 @@ protected:
         return nullptr;
     }
     static engine::Vec2 worldOf(const engine::Node* node) { return node->convertToWorldSpace({0, 0}); }
+    static engine::Vec2 centreOf(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
+    }
+    // Closes the store; the next access opens it again from its file, as after a restart.
+    static void restartStore() { engine::SettingsStore::resetShared(); }
 
     // Taps the tab of a category (scrolling the strip so that the tab shows).
     void tapTab(int type) {
