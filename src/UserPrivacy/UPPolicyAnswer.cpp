@@ -32,9 +32,11 @@ UPPolicyAnswer UPPolicyAnswer::read(std::string_view body, int heldVersion) {
         if (heldVersion < serverVersion && policy != end) {
             // A text is empty when its first character is the terminating zero, and ends at the first zero.
             if (!policy->value.IsString() || policy->value.GetString()[0] == '\0') return answer;
+            std::string text = policy->value.GetString();
+            if (text.size() > kMaxPolicyTextBytes) return answer;
             answer.newPolicy = true;
             answer.version = serverVersion;
-            answer.policyText = policy->value.GetString();
+            answer.policyText = std::move(text);
         }
     }
     answer.outcome = Outcome::LoadEnded;

@@ -9,6 +9,7 @@
 #include "UserPrivacy/UPDeviceCommunicator.h"
 #include "UserPrivacy/UPHttpConnection.h"
 #include "UserPrivacy/UPNoticePopup.h"
+#include "UserPrivacy/UPPolicyAnswer.h"
 #include "UserPrivacy/UPSettingPopup.h"
 #include "engine/action/Fade.h"
 #include "engine/action/RemoveSelf.h"
@@ -84,6 +85,13 @@ bool UserPrivacy::isCountryState() { return getInstance()->countryState; }
 
 void UserPrivacy::loadLocalUserPrivacyText() {
     std::optional<std::string> text = engine::FileUtils::readFile(cachedTextPath());
+    if (text && text->size() > UPPolicyAnswer::kMaxPolicyTextBytes) {
+        // Only an older version could have cached it; it would not show anyway.
+        engine::logf(engine::LogLevel::Warning, "PRIVACY",
+                     "cached policy text '%s' is %zu bytes, over the %zu allowed; using the shipped one",
+                     cachedTextPath().c_str(), text->size(), UPPolicyAnswer::kMaxPolicyTextBytes);
+        text.reset();
+    }
     if (!text || text->empty()) text = engine::FileUtils::readFile(kShippedTextFile);
     if (!text)
         engine::logf(engine::LogLevel::Warning, "PRIVACY", "no policy text ('%s' is missing)",

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "app/TitleScene.h"
+#include "data/ViewDataManager.h"
 #include "editor/EditLayer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "ui/FakeLoadingLayer.h"
 #include "ui/TouchEffectLayer.h"
+#include "view/ViewSpace.h"
 
 namespace {
 
@@ -18,17 +20,19 @@ engine::RefPtr<engine::Node> fakeLoadingLayer(float seconds) { return FakeLoadin
 
 engine::RefPtr<engine::Node> touchEffectLayer() { return TouchEffectLayer::create(); }
 
+engine::RefPtr<engine::Node> viewSpace() { return ViewSpace::create(); }
+
 }  // namespace
 
 FrameParts::FrameParts()
     : createTitleScene(&TitleScene::createScene),
-      initViewDataManager([] {}),
+      initViewDataManager([] { ViewDataManager::getInstance()->init(); }),
       createViewLayer(&emptyNode),
       allRenewStickerBox([](engine::Node&) {}),
       renewCharacterStickerArray([](engine::Node&) {}),
       createEditLayer([] { return engine::RefPtr<engine::Node>(EditLayer::create()); }),
       createGameBackGround(&emptyNode),
-      createViewSpace(&emptyNode),
+      createViewSpace(&viewSpace),
       createFakeLoadingLayer(&fakeLoadingLayer),
       createTouchEffectLayer(&touchEffectLayer) {}
 

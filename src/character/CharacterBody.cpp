@@ -65,6 +65,46 @@ std::vector<PartData*> CharacterBody::getPartVec() const {
     return parts;
 }
 
+void CharacterBody::setPartVec(const std::vector<PartData*>& parts) {
+    // Every other call indexes the parts by type and tints their sprites, so a
+    // list of another shape or a sprite owned elsewhere would break them.
+    bool usable = parts.size() == static_cast<size_t>(PART_TYPE_CNT);
+    std::vector<engine::Sprite*> sprites;
+    for (size_t type = 0; usable && type < parts.size(); ++type) {
+        usable = parts[type] != nullptr && parts[type]->partType == static_cast<int32_t>(type);
+        if (usable && parts[type]->partSpr != nullptr) sprites.push_back(parts[type]->partSpr);
+    }
+    if (!usable) {
+        engine::logf(engine::LogLevel::Warning, "CHARACTER",
+                     "refused a part list of %zu entries (one part per type 0 to %d, in type order)",
+                     parts.size(), PART_TYPE_CNT - 1);
+        return;
+    }
+    if (!ownsSprites(sprites, "part")) return;
+    for (size_t type = 0; type < parts.size(); ++type)
+        partVec[type] = std::make_unique<PartData>(*parts[type]);
+}
+
+void CharacterBody::setAdditionalAccessorySprVec(const std::vector<engine::Sprite*>& sprites) {
+    if (ownsSprites(sprites, "extra accessory")) additionalAccessorySprVec = sprites;
+}
+
+void CharacterBody::setAdditionalCORSALYAccessorySprVec(const std::vector<engine::Sprite*>& sprites) {
+    if (ownsSprites(sprites, "extra corsaly accessory")) additionalCORSALYAccessorySprVec = sprites;
+}
+
+bool CharacterBody::ownsSprites(const std::vector<engine::Sprite*>& sprites, const char* what) const {
+    for (const engine::Sprite* sprite : sprites) {
+        if (sprite == nullptr || sprite->getParent() != this) {
+            engine::logf(engine::LogLevel::Warning, "CHARACTER",
+                         "refused %s sprites of slot %d: each must be a sprite drawn by this body", what,
+                         saveNum);
+            return false;
+        }
+    }
+    return true;
+}
+
 void CharacterBody::changeBody(int type, int num, bool save) {
     PartData* part = getPartData(type);
     if (part == nullptr) {
@@ -119,7 +159,12 @@ void CharacterBody::addAdditionalAccessory(int type, int num, bool save) {
     std::vector<engine::Sprite*>* sprites = additionalSprites(type);
     if (sprites == nullptr) return;
     sprites->push_back(addAdditionalAccessorySprite(type, num));
-    if (ItemStatics::isHaveAttachedSkinSpr(type, num)) renewSkinColor();
+    // The skin tint also reaches the hair's colourable layer, so the hair tint
+    // must follow it, or the hair shows the skin colour until the next hair change.
+    if (ItemStatics::isHaveAttachedSkinSpr(type, num)) {
+        renewSkinColor();
+        renewHairColor();
+    }
     bodyInfo.addAccessory(type, num);
     if (save) saveWholeRecord();
 }

@@ -44,13 +44,23 @@ public:
     virtual void setBodyInfo(const CharacterBodyInfo& info) { bodyInfo = info; }
     // One entry per part type, index = type; the body keeps ownership.
     virtual std::vector<PartData*> getPartVec() const;
+    // Replaces every part with a copy of the given one (the body keeps owning
+    // its own). Refused, with a log line, unless there is one non-null part per
+    // type in type order and each sprite is null or a child of this body.
+    // Redraws nothing, like setBodyInfo().
+    virtual void setPartVec(const std::vector<PartData*>& parts);
     // The extra accessory sprites, in the order of the record's lists.
     virtual std::vector<engine::Sprite*> getAdditionalAccessorySprVec() const {
         return additionalAccessorySprVec;
     }
+    // Replace the list of extra sprites of type 11 / 17 (sprites leave or join
+    // the scene only through the add/remove/clean calls). Refused, with a log
+    // line, when an entry is null or not a child of this body.
+    virtual void setAdditionalAccessorySprVec(const std::vector<engine::Sprite*>& sprites);
     virtual std::vector<engine::Sprite*> getAdditionalCORSALYAccessorySprVec() const {
         return additionalCORSALYAccessorySprVec;
     }
+    virtual void setAdditionalCORSALYAccessorySprVec(const std::vector<engine::Sprite*>& sprites);
 
     int getSaveNum() const { return saveNum; }
 
@@ -104,6 +114,9 @@ private:
     // The extra sprites / items of type 11 or 17; null for any other type.
     std::vector<engine::Sprite*>* additionalSprites(int type);
     std::vector<int32_t>* additionalItems(int type);
+
+    // True when every sprite is a child of this body (logged otherwise).
+    bool ownsSprites(const std::vector<engine::Sprite*>& sprites, const char* what) const;
 
     // The bound slot, or null (logged) when there is none.
     CharacterSaveData* boundSlot() const;

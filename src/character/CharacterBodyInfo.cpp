@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "catalogue/ItemStatics.h"
 #include "catalogue/ItemTypes.h"
 #include "catalogue/ResourceChannelUtil.h"
+#include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
@@ -34,9 +36,20 @@ ExtraList extraListOf(CharacterBodyInfo& info, int type) {
     return {};
 }
 
-std::vector<int32_t> loadList(const engine::SettingsStore& store, const std::string& keyBase, int32_t count) {
+// Reads the extra list of `type` stored under `keyBase`. The stored count is
+// not trusted: wearing every item of the type at once is the longest sensible
+// list, so a larger count is cut there (logged) instead of reading, say, two
+// billion keys at launch.
+std::vector<int32_t> loadList(const engine::SettingsStore& store, const std::string& keyBase, int type,
+                              int32_t count) {
+    const int32_t limit = ItemStatics::getItemMaxCnt(type);
+    if (count > limit) {
+        engine::logf(engine::LogLevel::Warning, "CHARACTER",
+                     "stored count %d of '%s' is more than the %d items of the type; reading %d", count,
+                     keyBase.c_str(), limit, limit);
+        count = limit;
+    }
     std::vector<int32_t> items;
-    // No reserve: the count comes from the store and is not trusted for an allocation.
     for (int32_t i = 0; i < count; ++i) {
         const int32_t item = store.getInteger(keyBase + std::to_string(i));
         items.push_back(item);  // NOLINT(performance-inefficient-vector-operation)
@@ -114,10 +127,10 @@ void CharacterBodyInfo::loadUserDefaultData(const std::string& prefix) {
     customColor = {static_cast<uint8_t>(store.getInteger(prefix + kCustomColorRKey) & 0xFF),
                    static_cast<uint8_t>(store.getInteger(prefix + kCustomColorGKey) & 0xFF),
                    static_cast<uint8_t>(store.getInteger(prefix + kCustomColorBKey) & 0xFF)};
-    additionalAccessoryVec =
-        loadList(store, prefix + kAccessoryItemKey, store.getInteger(prefix + kAccessoryCntKey));
-    additionalCorsalyAccessoryVec =
-        loadList(store, prefix + kCorsalyItemKey, store.getInteger(prefix + kCorsalyCntKey));
+    additionalAccessoryVec = loadList(store, prefix + kAccessoryItemKey, PART_ACCESSORY,
+                                      store.getInteger(prefix + kAccessoryCntKey));
+    additionalCorsalyAccessoryVec = loadList(store, prefix + kCorsalyItemKey, PART_ACCESSORY_CORSALY,
+                                             store.getInteger(prefix + kCorsalyCntKey));
     // Counts follow the lists read, so a negative stored count reads as an empty list.
     additionalAccessoryCnt = static_cast<int32_t>(additionalAccessoryVec.size());
     additionalCorsalyAccessoryCnt = static_cast<int32_t>(additionalCorsalyAccessoryVec.size());

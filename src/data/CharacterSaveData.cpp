@@ -16,13 +16,18 @@ void CharacterSaveData::load() {
     bodyInfo.loadUserDefaultData(prefix);
 }
 
-void CharacterSaveData::save() const {
+bool CharacterSaveData::save() {
     engine::SettingsStore& store = engine::SettingsStore::shared();
     engine::SettingsStore::Transaction transaction(store);
     const std::string prefix = keyPrefix();
     store.setBool(prefix + "_ishave", isHave);
     store.setString(prefix + "_namestr", nameStr);
     bodyInfo.saveUserDefaultData(prefix);
+    const bool committed = transaction.end();
+    // A slot that differs from the store would later be written over other
+    // characters; an enclosing transaction's owner reloads what it changed.
+    if (!committed && transaction.isOutermost()) load();
+    return committed;
 }
 
 std::string CharacterSaveData::keyPrefix() const { return "charactersavedata_" + std::to_string(saveNum); }

@@ -19,8 +19,12 @@ struct CharacterSaveData {
     void init(int slotNum);
     // Replaces the fields with the stored slot.
     void load();
-    // Writes the whole slot in one transaction, so a crash leaves it wholly old or wholly new.
-    void save() const;
+    // Writes the whole slot in one transaction, so a crash leaves it wholly old
+    // or wholly new. True when it was committed (or, inside an enclosing
+    // transaction, can still be). When this call's own transaction cannot
+    // commit (disk full, store locked), the store keeps the old slot and so
+    // do the fields: they are loaded again, and false is returned.
+    bool save();
 
     // "charactersavedata_" + slot number, the prefix of every key of the slot.
     std::string keyPrefix() const;

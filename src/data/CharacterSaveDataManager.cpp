@@ -27,6 +27,7 @@ void CharacterSaveDataManager::addData() {
     slot->isHave = true;
     slot->nameStr = "charater #" + std::to_string(slot->saveNum);
     slot->bodyInfo.reset();
+    // A slot that cannot be written is loaded back as free, so the count stays.
     slot->save();
     renewHaveDataCnt();
 }
@@ -40,6 +41,7 @@ void CharacterSaveDataManager::deleteData(int saveNum) {
                      "cannot delete slot %d (characters are in slots 1 to %d)", saveNum, haveDataCnt);
         return;
     }
+    const int lastSlot = haveDataCnt;
     engine::SettingsStore::Transaction transaction(engine::SettingsStore::shared());
     clearSlot(saveDataVec[static_cast<std::size_t>(saveNum)]);
     for (int from = saveNum + 1; from <= haveDataCnt; ++from) {
@@ -51,6 +53,10 @@ void CharacterSaveDataManager::deleteData(int saveNum) {
         target.save();
     }
     if (haveDataCnt > saveNum) clearSlot(saveDataVec[static_cast<std::size_t>(haveDataCnt)]);
+    // Not committed: the store still has every slot as before, so memory takes them back.
+    if (!transaction.end()) {
+        for (int slot = saveNum; slot <= lastSlot; ++slot) saveDataVec[static_cast<std::size_t>(slot)].load();
+    }
     renewHaveDataCnt();
 }
 

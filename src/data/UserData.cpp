@@ -1,6 +1,8 @@
 // Loading of the user's settings and counters, and the launch counter.
 #include "data/UserData.h"
 
+#include <limits>
+
 #include "bridge/DeviceCommunicator.h"
 #include "engine/store/SettingsStore.h"
 #include "locale/CountryStatics.h"
@@ -22,6 +24,7 @@ void UserData::initCounty() {
 }
 
 void UserData::upPlayCnt(bool save) {
-    ++playCnt;
+    // The count stops at the largest value rather than wrapping to a negative one.
+    if (playCnt < std::numeric_limits<int>::max()) ++playCnt;
     if (save) engine::SettingsStore::shared().setInteger(kPlayCntKey, playCnt);
 }

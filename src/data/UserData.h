@@ -33,6 +33,6 @@ public:
     bool init();
     // country = the index of the device's country code.
     void initCounty();
-    // Adds 1 to playCnt; with `save`, writes "playcnt" at once.
+    // Adds 1 to playCnt, which stays at INT_MAX once there; with `save`, writes "playcnt" at once.
     void upPlayCnt(bool save);
 };

@@ -81,6 +81,12 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
     return openInMemory();
 }
 
+std::unique_ptr<SettingsStore> SettingsStore::openReadOnly(const std::string& path, std::string* reason) {
+    auto result = SqliteSettingsStore::tryOpen(path, SqliteSettingsStore::OpenMode::ReadOnly);
+    if (!result.store) *reason = result.reason;
+    return std::move(result.store);
+}
+
 SettingsStore& SettingsStore::shared() {
     auto& store = sharedSlot();
     if (!store) store = open(FileUtils::writablePath() + "settings.sqlite");
@@ -89,8 +95,17 @@ SettingsStore& SettingsStore::shared() {
 
 void SettingsStore::resetShared() { sharedSlot().reset(); }
 
-SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store) { store_.beginTransaction(); }
+SettingsStore::Transaction::Transaction(SettingsStore& store)
+    : store_(store), outermost_(store_.beginTransaction()) {}
 
-SettingsStore::Transaction::~Transaction() { store_.commitTransaction(); }
+SettingsStore::Transaction::~Transaction() { (void)end(); }
+
+bool SettingsStore::Transaction::end() {
+    if (!ended_) {
+        ended_ = true;
+        committed_ = store_.commitTransaction();
+    }
+    return committed_;
+}
 
 }  // namespace engine

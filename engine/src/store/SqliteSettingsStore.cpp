@@ -17,19 +17,17 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings ("
     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 
+// Version of the stored layout, kept in the file's user_version so that a
+// later layout can tell which files it has to migrate. 0 is a file written
+// before versions were recorded, which has the same layout as version 1.
+constexpr int kSchemaVersion = 1;
+
 // Failures that say the file itself is bad, as opposed to the moment (a lock,
-// a full disk) being bad. Only the first kind justifies moving the file aside.
+// a full disk, no file descriptors left, a permission) being bad. Only the
+// first kind justifies moving the file aside.
 bool meansUnusableFile(int code) {
-    switch (code & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_ERROR:  // a "settings" table of another shape, or a schema that cannot be read
-            return true;
-        default:
-            return false;
-    }
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 int typeCode(SettingsStore::ValueType type) { return static_cast<int>(type); }
@@ -76,38 +74,82 @@ void SqliteSettingsStore::StatementDeleter::operator()(sqlite3_stmt* statement) 
     sqlite3_finalize(statement);
 }
 
-SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen(const std::string& path) {
+namespace {
+
+// A corrupt page may also be a read that failed for a moment; the file is
+// only called corrupt when a full check of it agrees.
+bool integrityCheckFails(sqlite3* db) {
+    std::string answer;
+    int code = SQLITE_OK;
+    if (!pragmaText(db, "PRAGMA quick_check", &answer, &code)) return meansUnusableFile(code);
+    return answer != "ok";
+}
+
+}  // namespace
+
+SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen(const std::string& path, OpenMode mode) {
     OpenResult result;
     sqlite3* db = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const auto fail = [&](int failedCode, const std::string& reason) {
-        result.failure = meansUnusableFile(failedCode) ? Failure::Unusable : Failure::Unavailable;
+    const bool readOnly = mode == OpenMode::ReadOnly;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    // Each step classifies the failure by its own result code, never by the
+    // connection's last error, which a later statement may have overwritten.
+    const auto fail = [&](int failedCode, const std::string& reason, bool unusable) {
+        result.failure = unusable ? Failure::Unusable : Failure::Unavailable;
         result.reason = reason.empty() ? sqlite3_errstr(failedCode) : reason;
         sqlite3_close(db);
         return std::move(result);
     };
-    if (code != SQLITE_OK) return fail(code, db ? sqlite3_errmsg(db) : "");
+    const auto failStep = [&](int failedCode) {
+        const std::string reason = sqlite3_errmsg(db);
+        bool unusable = (failedCode & 0xff) == SQLITE_NOTADB;
+        if ((failedCode & 0xff) == SQLITE_CORRUPT) unusable = integrityCheckFails(db);
+        return fail(failedCode, reason, unusable);
+    };
+    if (code != SQLITE_OK) return fail(code, db ? sqlite3_errmsg(db) : "", false);
     sqlite3_extended_result_codes(db, 1);
     // Another instance may be writing; wait for it briefly rather than fail.
     sqlite3_busy_timeout(db, 1000);
 
     std::string answer;
-    if (!pragmaText(db, "PRAGMA journal_mode=WAL", &answer, &code)) return fail(code, sqlite3_errmsg(db));
-    if (!pragmaText(db, "PRAGMA quick_check", &answer, &code)) return fail(code, sqlite3_errmsg(db));
-    if (answer != "ok") return fail(SQLITE_CORRUPT, "quick_check: " + answer);
-    // In WAL mode NORMAL keeps every commit across a process crash; only a
-    // power loss can take back the last commits, never corrupt the file.
-    code = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK) code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) return fail(code, sqlite3_errmsg(db));
+    if (!readOnly && !pragmaText(db, "PRAGMA journal_mode=WAL", &answer, &code)) return failStep(code);
+    if (!pragmaText(db, "PRAGMA quick_check", &answer, &code)) return failStep(code);
+    if (answer != "ok") return fail(SQLITE_CORRUPT, "quick_check: " + answer, true);
+    int version = 0;
+    if (!pragmaText(db, "PRAGMA user_version", &answer, &code)) return failStep(code);
+    std::from_chars(answer.data(), answer.data() + answer.size(), version);
+    if (version > kSchemaVersion) {
+        // A later version of the application wrote it; its keys are still read as they are.
+        logf(LogLevel::Warning, kTag, "'%s' has layout version %d, newer than %d", path.c_str(), version,
+             kSchemaVersion);
+    }
+    if (!readOnly) {
+        // In WAL mode NORMAL keeps every commit across a process crash; only a
+        // power loss can take back the last commits, never corrupt the file.
+        code = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return failStep(code);
+        code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return failStep(code);
+        if (version < kSchemaVersion) {
+            const std::string setVersion = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
+            code = sqlite3_exec(db, setVersion.c_str(), nullptr, nullptr, nullptr);
+            if (code != SQLITE_OK) return failStep(code);
+        }
+    }
 
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(db, path));
     std::string reason;
-    if (!store->prepareAll(&reason)) {
+    code = store->prepareAll(&reason);
+    if (code != SQLITE_OK) {
+        // A statement on the store's own table that does not compile means a
+        // table of another shape (or a damaged schema): the file is not ours to use.
+        const int primary = code & 0xff;
+        const bool unusable = primary == SQLITE_ERROR || primary == SQLITE_NOTADB ||
+                              (primary == SQLITE_CORRUPT && integrityCheckFails(db));
         // The store owns the connection now: let it close it.
-        code = sqlite3_errcode(db);
         store.reset();
-        result.failure = meansUnusableFile(code) ? Failure::Unusable : Failure::Unavailable;
+        result.failure = unusable ? Failure::Unusable : Failure::Unavailable;
         result.reason = reason;
         return result;
     }
@@ -133,26 +175,30 @@ SqliteSettingsStore::~SqliteSettingsStore() {
     sqlite3_close(db_);
 }
 
-SqliteSettingsStore::Statement SqliteSettingsStore::prepare(const char* sql, std::string* reason) const {
+SqliteSettingsStore::Statement SqliteSettingsStore::prepare(const char* sql, int* firstFailure,
+                                                            std::string* reason) const {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+    const int code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (code != SQLITE_OK && *firstFailure == SQLITE_OK) {
+        *firstFailure = code;
         *reason = sqlite3_errmsg(db_);
     }
     return Statement(statement);
 }
 
-bool SqliteSettingsStore::prepareAll(std::string* reason) {
-    select_ = prepare("SELECT type, value FROM settings WHERE key = ?1", reason);
+int SqliteSettingsStore::prepareAll(std::string* reason) {
+    int failure = SQLITE_OK;
+    select_ = prepare("SELECT type, value FROM settings WHERE key = ?1", &failure, reason);
     upsert_ = prepare(
         "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
         "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
-        reason);
-    delete_ = prepare("DELETE FROM settings WHERE key = ?1", reason);
-    list_ = prepare("SELECT key, type, value FROM settings ORDER BY key", reason);
-    begin_ = prepare("BEGIN IMMEDIATE", reason);
-    commit_ = prepare("COMMIT", reason);
-    rollback_ = prepare("ROLLBACK", reason);
-    return select_ && upsert_ && delete_ && list_ && begin_ && commit_ && rollback_;
+        &failure, reason);
+    delete_ = prepare("DELETE FROM settings WHERE key = ?1", &failure, reason);
+    list_ = prepare("SELECT key, type, value FROM settings ORDER BY key", &failure, reason);
+    begin_ = prepare("BEGIN IMMEDIATE", &failure, reason);
+    commit_ = prepare("COMMIT", &failure, reason);
+    rollback_ = prepare("ROLLBACK", &failure, reason);
+    return failure;
 }
 
 bool SqliteSettingsStore::findValue(const std::string& key, ValueType type) const {
@@ -318,23 +364,27 @@ bool SqliteSettingsStore::runControl(sqlite3_stmt* statement, const char* what) 
     return false;
 }
 
-void SqliteSettingsStore::beginTransaction() {
-    if (transactionDepth_++ > 0) return;
+bool SqliteSettingsStore::beginTransaction() {
+    if (transactionDepth_++ > 0) return false;
     transactionFailed_ = !runControl(begin_.get(), "begin");
+    return true;
 }
 
-void SqliteSettingsStore::commitTransaction() {
-    if (transactionDepth_ == 0 || --transactionDepth_ > 0) return;
+bool SqliteSettingsStore::commitTransaction() {
+    if (transactionDepth_ == 0) return false;
+    // An inner scope commits nothing itself; it reports whether the record can still commit.
+    if (--transactionDepth_ > 0) return !transactionFailed_;
     const bool open = sqlite3_get_autocommit(db_) == 0;
     const bool failed = transactionFailed_;
     transactionFailed_ = false;
-    if (!failed && open && runControl(commit_.get(), "commit")) return;
+    if (!failed && open && runControl(commit_.get(), "commit")) return true;
     // The failure was logged where it happened. SQLite rolls some failures
     // back by itself; roll back only what is still open.
     if (sqlite3_get_autocommit(db_) == 0) {
         sqlite3_step(rollback_.get());
         sqlite3_reset(rollback_.get());
     }
+    return false;
 }
 
 }  // namespace engine

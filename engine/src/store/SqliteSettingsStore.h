@@ -16,8 +16,13 @@ public:
     // Why an open failed, which decides what open() does with the file.
     enum class Failure {
         None,
-        Unusable,     // not a database, corrupt, unreadable or of another shape: move it aside
-        Unavailable,  // locked by another process, disk full, out of memory: leave the file alone
+        Unusable,     // not a database, corrupt (a check agrees) or a table of another shape: move it aside
+        Unavailable,  // cannot be opened now (permission, no descriptors, a lock, disk full): leave it alone
+    };
+
+    enum class OpenMode {
+        ReadWrite,  // creates the file, switches it to WAL and records the layout version
+        ReadOnly,   // never writes to the file; a file that does not exist fails
     };
 
     struct OpenResult {
@@ -28,7 +33,7 @@ public:
 
     // Opens `path` (":memory:" for a store that lives only in this process),
     // switches it to WAL, checks it with quick_check and prepares the statements.
-    static OpenResult tryOpen(const std::string& path);
+    static OpenResult tryOpen(const std::string& path, OpenMode mode = OpenMode::ReadWrite);
 
     ~SqliteSettingsStore() override;
 
@@ -49,8 +54,8 @@ public:
     uint64_t writeCount() const override { return writeCount_; }
 
 protected:
-    void beginTransaction() override;
-    void commitTransaction() override;
+    bool beginTransaction() override;
+    bool commitTransaction() override;
 
 private:
     struct StatementDeleter {
@@ -59,8 +64,9 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     SqliteSettingsStore(sqlite3* db, std::string path);
-    bool prepareAll(std::string* reason);
-    Statement prepare(const char* sql, std::string* reason) const;
+    // Prepares every statement; the result code of the first that failed (SQLITE_OK when none did).
+    int prepareAll(std::string* reason);
+    Statement prepare(const char* sql, int* firstFailure, std::string* reason) const;
 
     // Steps the lookup of `key`; true with the statement on the row when the
     // key holds a value of `type`. The caller resets the statement.

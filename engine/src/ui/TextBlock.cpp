@@ -6,12 +6,6 @@
 namespace engine {
 namespace {
 
-int widestLine(const std::vector<TextLine>& lines) {
-    int widest = 0;
-    for (const TextLine& line : lines) widest = std::max(widest, line.width);
-    return widest;
-}
-
 int lineOffset(int spare, TextHAlignment alignment) {
     switch (alignment) {
         case TextHAlignment::Left:
@@ -26,22 +20,32 @@ int lineOffset(int spare, TextHAlignment alignment) {
 
 }  // namespace
 
-TextBlockSize measureTextBlock(const std::vector<TextLine>& lines, const Font& fill, int outline) {
-    if (lines.empty()) return {};
-    const int n = static_cast<int>(lines.size());
-    return {widestLine(lines) + 2 * outline, (n - 1) * fill.lineSkip() + fill.lineHeight() + 2 * outline};
+int widestLine(const std::vector<TextLine>& lines) {
+    int widest = 0;
+    for (const TextLine& line : lines) widest = std::max(widest, line.width);
+    return widest;
 }
 
-Image renderTextBlock(const std::vector<TextLine>& lines, const Font& fill, const Font* stroke,
-                      TextHAlignment alignment) {
+TextBlockSize measureLines(int count, int widest, const Font& fill, int outline) {
+    if (count <= 0) return {};
+    return {widest + 2 * outline, (count - 1) * fill.lineSkip() + fill.lineHeight() + 2 * outline};
+}
+
+TextBlockSize measureTextBlock(const std::vector<TextLine>& lines, const Font& fill, int outline) {
+    return measureLines(static_cast<int>(lines.size()), widestLine(lines), fill, outline);
+}
+
+Image renderTextBlock(const std::vector<TextLine>& lines, size_t first, size_t count, int widest,
+                      const Font& fill, const Font* stroke, TextHAlignment alignment, int maxWidth) {
     const int outline = stroke ? stroke->outline() : 0;
-    const TextBlockSize size = measureTextBlock(lines, fill, outline);
+    count = std::min(count, lines.size() - std::min(first, lines.size()));
+    TextBlockSize size = measureLines(static_cast<int>(count), widest, fill, outline);
+    size.width = std::min(size.width, maxWidth);
     if (size.width <= 0 || size.height <= 0) return {};
-    const int widest = widestLine(lines);
     const int fillTop = stroke ? size.height : 0;
     Image block(size.width, stroke ? size.height * 2 : size.height, {255, 255, 255, 0});
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const TextLine& line = lines[i];
+    for (size_t i = 0; i < count; ++i) {
+        const TextLine& line = lines[first + i];
         if (line.text.empty()) continue;
         const int x = lineOffset(widest - line.width, alignment);
         const int y = static_cast<int>(i) * fill.lineSkip();

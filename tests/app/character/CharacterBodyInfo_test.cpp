@@ -8,6 +8,8 @@
 
 #include "app/PartKeywords.h"
 #include "app/data/TempStore.h"
+#include "catalogue/ItemStatics.h"
+#include "engine/files/LogCapture.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
@@ -178,6 +180,25 @@ TEST_F(CharacterBodyInfoStore, storedValuesOutsideTheirRangeReadSafely) {
     EXPECT_EQ(loaded.additionalAccessoryCnt, 0);
     EXPECT_EQ(loaded.additionalCorsalyAccessoryVec, (Items{0, 0}));
     EXPECT_EQ(loaded.additionalCorsalyAccessoryCnt, 2);
+}
+
+TEST_F(CharacterBodyInfoStore, aHugeStoredCountIsCutAtEveryItemOfTheTypeWithOneLogLine) {
+    engine::SettingsStore& store = engine::SettingsStore::shared();
+    store.setInteger("P_additionalaccessorycnt", 100000);  // read without bound, this took seconds
+    store.setInteger("P_additionalAccesrroy_0", 54);
+    store.setInteger("P_additionalCORSALYaccessorycnt", 2);
+    store.setInteger("P_additionalCORSALYAccesrroy_1", 9);
+    testing_support::LogCapture log;
+    CharacterBodyInfo loaded;
+    loaded.loadUserDefaultData("P");
+    const auto limit = static_cast<size_t>(ItemStatics::getItemMaxCnt(11));
+    ASSERT_EQ(loaded.additionalAccessoryVec.size(), limit);
+    EXPECT_EQ(loaded.additionalAccessoryVec[0], 54);
+    EXPECT_EQ(loaded.additionalAccessoryCnt, static_cast<int32_t>(limit));
+    EXPECT_EQ(log.count("P_additionalAccesrroy_"), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
+    // The rest of the record loads as stored.
+    EXPECT_EQ(loaded.additionalCorsalyAccessoryVec, (Items{0, 9}));
 }
 
 }  // namespace

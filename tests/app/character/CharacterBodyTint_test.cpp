@@ -106,6 +106,16 @@ TEST_F(BodyTint, aNewSkinColourReachesEverySkinLayerButNotTheHairLayer) {
     EXPECT_TRUE(near(at(kHairRight), CharacterStatic::getHairColor(10)));
 }
 
+TEST_F(BodyTint, addingAnExtraAccessoryWithASkinLayerKeepsTheHairLayerInTheHairColour) {
+    for (int type : {PART_ACCESSORY, PART_ACCESSORY_CORSALY}) {
+        SCOPED_TRACE(type);
+        CharacterBody& body = show(dressed());
+        body.addAdditionalAccessory(type, type == PART_ACCESSORY ? 54 : 5, false);
+        EXPECT_TRUE(near(at(kHairRight), CharacterStatic::getHairColor(10)));
+        EXPECT_TRUE(near(at(kHairLeft), Color3B(kRibbon.r, kRibbon.g, kRibbon.b)));
+    }
+}
+
 TEST_F(BodyTint, hairWithoutALayerIsTintedWholeAndLeavesNoLayerBehind) {
     CharacterBody& body = show(dressed());
     body.changeBody(PART_HAIR, 2, false);

@@ -446,4 +446,52 @@ TEST_F(BodyTest, aBodyOnASlotThatDoesNotExistShowsADefaultCharacterAndWritesNoth
     EXPECT_EQ(body->getBodyInfo().itemNumVec[PART_HAIR], 4);
 }
 
+TEST_F(BodyTest, partsAndExtraSpritesCanBeSetBackButOnlyInTheShapeTheBodyDraws) {
+    addDefaultFrames();
+    addPartFrames(PART_ACCESSORY, {4, 6});
+    storeRecord(1, recordWith({}, {4, 6}));
+    RefPtr<CharacterBody> body = CharacterBody::create(1);
+
+    // A part list read, changed and set back takes effect; the body keeps its own copies.
+    std::vector<PartData*> parts = body->getPartVec();
+    PartData changed = *parts[PART_HAIR];
+    changed.num = 7;
+    parts[PART_HAIR] = &changed;
+    body->setPartVec(parts);
+    EXPECT_EQ(body->getPartData(PART_HAIR)->num, 7);
+    EXPECT_NE(body->getPartData(PART_HAIR), &changed);
+
+    const std::vector<Sprite*> extras = body->getAdditionalAccessorySprVec();
+    body->setAdditionalAccessorySprVec({extras[1], extras[0]});
+    EXPECT_EQ(frameNames(body->getAdditionalAccessorySprVec()),
+              (std::vector<std::string>{"accessory_6.png", "accessory_4.png"}));
+    body->setAdditionalCORSALYAccessorySprVec({extras[0]});
+    EXPECT_EQ(body->getAdditionalCORSALYAccessorySprVec().size(), 1u);
+
+    // Lists the body could not draw are refused and change nothing.
+    RefPtr<Sprite> stranger = Sprite::create();
+    PartData foreign = *parts[PART_HAIR];
+    foreign.partSpr = stranger.get();
+    std::vector<PartData*> withForeignSprite = body->getPartVec();
+    withForeignSprite[PART_HAIR] = &foreign;
+    std::vector<PartData*> outOfOrder = body->getPartVec();
+    std::swap(outOfOrder[1], outOfOrder[2]);
+    const std::vector<std::vector<PartData*>> refusedParts = {
+        {},
+        std::vector<PartData*>(parts.begin(), parts.end() - 1),
+        withForeignSprite,
+        outOfOrder,
+        std::vector<PartData*>(parts.size(), nullptr)};
+    for (const std::vector<PartData*>& refused : refusedParts) {
+        body->setPartVec(refused);
+        EXPECT_EQ(body->getPartData(PART_HAIR)->num, 7);
+        EXPECT_EQ(body->getPartData(PART_HAIR)->partSpr, parts[PART_HAIR]->partSpr);
+        EXPECT_EQ(body->getPartData(1)->partType, 1);
+    }
+    body->setAdditionalAccessorySprVec({extras[0], stranger.get()});
+    body->setAdditionalCORSALYAccessorySprVec({nullptr});
+    EXPECT_EQ(body->getAdditionalAccessorySprVec().size(), 2u);
+    EXPECT_EQ(body->getAdditionalCORSALYAccessorySprVec().size(), 1u);
+}
+
 }  // namespace

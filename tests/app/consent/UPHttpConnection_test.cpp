@@ -141,6 +141,18 @@ TEST(UPPolicyAnswerRead, EachKindOfBodyLeadsWhereItShould) {
     }
 }
 
+TEST(UPPolicyAnswerRead, APolicyTextOverTheCapIsABadAnswer) {
+    const auto body = [](size_t textBytes) {
+        return R"({"success": true, "accepted": true, "version": 3, "privacyPolicy": ")" +
+               std::string(textBytes, 'p') + "\"}";
+    };
+    const UPPolicyAnswer atCap = UPPolicyAnswer::read(body(UPPolicyAnswer::kMaxPolicyTextBytes), 0);
+    EXPECT_EQ(atCap.outcome, UPPolicyAnswer::Outcome::LoadEnded);
+    EXPECT_EQ(atCap.policyText.size(), UPPolicyAnswer::kMaxPolicyTextBytes);
+    EXPECT_EQ(UPPolicyAnswer::read(body(UPPolicyAnswer::kMaxPolicyTextBytes + 1), 0).outcome,
+              UPPolicyAnswer::Outcome::TimeOut);
+}
+
 TEST(UPPolicyAnswerRead, DeeplyNestedMembersAreReadWithoutExhaustingTheStack) {
     // Two megabytes, well inside what the HTTP client accepts; a recursive parse needs far more stack.
     constexpr size_t kDepth = 1000000;

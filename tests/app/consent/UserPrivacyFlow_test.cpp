@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ConsentFixture.h"
+#include "UserPrivacy/UPPolicyAnswer.h"
 #include "UserPrivacy/UserPrivacy.h"
 #include "engine/input/TouchListener.h"
 #include "engine/platform/FileUtils.h"
@@ -99,6 +100,15 @@ TEST_F(UserPrivacyFlow, TheCachedTextIsShownWhenTheServerCannotBeReached) {
 TEST_F(UserPrivacyFlow, AnEmptyCachedTextFallsBackToTheShippedOne) {
     ASSERT_TRUE(
         engine::FileUtils::writeFile(engine::FileUtils::writablePath() + "Quorvel_UserPrivacy.txt", ""));
+    useClosedPort();
+    start();
+    ASSERT_TRUE(deliverAnswer());
+    EXPECT_EQ(shownText(), shippedText());
+}
+
+TEST_F(UserPrivacyFlow, ACachedTextOverTheCapFallsBackToTheShippedOne) {
+    ASSERT_TRUE(engine::FileUtils::writeFile(engine::FileUtils::writablePath() + "Quorvel_UserPrivacy.txt",
+                                             std::string(UPPolicyAnswer::kMaxPolicyTextBytes + 1, 'p')));
     useClosedPort();
     start();
     ASSERT_TRUE(deliverAnswer());

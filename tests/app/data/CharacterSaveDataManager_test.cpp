@@ -173,4 +173,27 @@ TEST_F(CharacterSaveSlots, aSlotWrittenBackByItsOwnerReadsBackWhole) {
     EXPECT_EQ(slots().getSaveData(2)->bodyInfo, expected);
 }
 
+TEST_F(CharacterSaveSlots, changesTheStoreCannotCommitLeaveTheSlotsAsTheStoreHasThem) {
+    addCharacters(3);
+    const std::string file = engine::FileUtils::writablePath() + "settings.sqlite";
+    {
+        // Another connection holds the write lock, so no transaction of the slots can commit.
+        auto other = engine::SettingsStore::open(file);
+        engine::SettingsStore::Transaction holding(*other);
+        other->setInteger("lock", 1);
+
+        slots().deleteData(1);
+        EXPECT_EQ(names(), (std::vector<std::string>{"c1", "c2", "c3"}));
+        EXPECT_EQ(slots().getSaveData(1)->bodyInfo, recordOf(1));
+        slots().addData();
+        EXPECT_EQ(slots().getHaveDataCnt(), 3);
+        EXPECT_FALSE(slots().getSaveData(4)->isHave);
+    }
+    // Once the store commits again, a new character goes after the three, over none of them.
+    slots().addData();
+    restart();
+    EXPECT_EQ(names(), (std::vector<std::string>{"c1", "c2", "c3", "charater #4"}));
+    EXPECT_EQ(slots().getSaveData(3)->bodyInfo, recordOf(3));
+}
+
 }  // namespace

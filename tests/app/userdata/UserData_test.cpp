@@ -1,6 +1,7 @@
 // The user's settings and counters: first-run defaults, key-by-key persistence across restarts, country.
 #include "data/UserData.h"
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -62,6 +63,18 @@ TEST_F(UserDataTest, TheLaunchCountSurvivesEachRestart) {
     data.init();
     EXPECT_EQ(data.playCnt, 10);
     EXPECT_EQ(engine::SettingsStore::shared().getInteger("playcnt"), 10);
+}
+
+TEST_F(UserDataTest, TheLaunchCountStopsAtTheLargestIntegerInsteadOfWrapping) {
+    engine::SettingsStore::shared().setInteger("playcnt", INT_MAX - 1);
+    for (int launch = 0; launch < 3; ++launch) {
+        UserData data;
+        data.init();
+        data.upPlayCnt(true);
+        EXPECT_EQ(data.playCnt, INT_MAX);
+        restart();
+    }
+    EXPECT_EQ(engine::SettingsStore::shared().getInteger("playcnt"), INT_MAX);
 }
 
 TEST_F(UserDataTest, CountingWithoutSaveChangesOnlyTheField) {

@@ -1,11 +1,15 @@
 // The settings store: values across reopening, types and defaults, transactions, unusable files.
 #include "engine/store/SettingsStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "engine/files/LogCapture.h"
@@ -190,11 +194,43 @@ TEST_F(SettingsStoreTest, aTransactionThatCannotBeginDropsItsWholeRecordAndSaysS
     EXPECT_EQ(store->getInteger("other"), 1);
 }
 
+TEST_F(SettingsStoreTest, aTransactionTellsWhetherItsRecordWasCommitted) {
+    auto store = SettingsStore::open(path);
+    {
+        SettingsStore::Transaction outer(*store);
+        EXPECT_TRUE(outer.isOutermost());
+        store->setInteger("a", 1);
+        SettingsStore::Transaction inner(*store);
+        EXPECT_FALSE(inner.isOutermost());
+        store->setInteger("b", 1);
+        EXPECT_TRUE(inner.end()) << "nothing failed so far";
+        EXPECT_TRUE(outer.end());
+        EXPECT_TRUE(outer.end()) << "a second call answers the same";
+    }
+    auto other = SettingsStore::open(path);
+    LogCapture log;
+    SettingsStore::Transaction holding(*other);  // holds the write lock
+    other->setInteger("other", 1);
+    SettingsStore::Transaction blocked(*store);
+    store->setInteger("a", 2);
+    SettingsStore::Transaction inner(*store);
+    EXPECT_FALSE(inner.end());
+    EXPECT_FALSE(blocked.end());
+    EXPECT_EQ(store->getInteger("a"), 1);
+}
+
 // A store with enough rows to span many pages, so that cutting the file loses real data.
 void fillStore(const std::string& path) {
     auto store = SettingsStore::open(path);
     SettingsStore::Transaction t(*store);
     for (int i = 0; i < 2000; ++i) store->setString("key_" + std::to_string(i), std::string(100, 'v'));
+}
+
+void runSql(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
 }
 
 struct UnusableFile {
@@ -226,8 +262,8 @@ const UnusableFile kUnusableFiles[] = {
          for (size_t i = fourthPage; i < fourthPage + 200; ++i) bytes[i] = '\x5a';
          writeBytes(path, bytes);
      }},
-    {"directory in place of the file",
-     [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); }},
+    {"settings table of another shape",
+     [](const std::string& path) { runSql(path, "CREATE TABLE settings (name TEXT, data BLOB)"); }},
 };
 
 TEST_F(SettingsStoreTest, anUnusableFileIsMovedAsideAndAFreshStoreStarts) {
@@ -259,6 +295,106 @@ TEST_F(SettingsStoreTest, theOriginalBytesOfAMovedAsideFileAreKept) {
     const auto aside = namesStartingWith(dir.path(), "settings.sqlite.corrupt-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(readBytes(dir.file(aside[0])), "not a database, but the user's data all the same");
+}
+
+// Opens descriptors until none is left, and gives them back when it goes.
+class DescriptorsUsedUp {
+public:
+    DescriptorsUsedUp() {
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) fds_.push_back(fd);
+    }
+    ~DescriptorsUsedUp() {
+        for (int fd : fds_) ::close(fd);
+    }
+
+private:
+    std::vector<int> fds_;
+};
+
+TEST_F(SettingsStoreTest, aFileThatCannotBeOpenedNowIsKeptAndTheRunGoesOnWithoutSaving) {
+    {
+        auto store = SettingsStore::open(path);
+        store->setInteger("playcnt", 7);
+    }
+    const std::string bytes = readBytes(path);
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<SettingsStore>()> open;
+    };
+    const Case cases[] = {
+        {"no file descriptors left",
+         [&] {
+             DescriptorsUsedUp exhausted;
+             return SettingsStore::open(path);
+         }},
+        {"directory in place of the file",
+         [&] {
+             const std::string folder = dir.file("folder.sqlite");
+             std::filesystem::create_directories(folder + "/inside");
+             auto store = SettingsStore::open(folder);
+             EXPECT_TRUE(std::filesystem::exists(folder + "/inside"));
+             return store;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        auto store = c.open();
+        EXPECT_EQ(log.count("settings are kept in memory for this run only"), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count("moved aside"), 0u);
+        store->setInteger("playcnt", 8);
+        EXPECT_EQ(store->getInteger("playcnt"), 8);
+    }
+    EXPECT_TRUE(namesStartingWith(dir.path(), "settings.sqlite.corrupt-").empty());
+    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_EQ(SettingsStore::open(path)->getInteger("playcnt"), 7);
+}
+
+TEST_F(SettingsStoreTest, aStoreRecordsItsLayoutVersionForLaterMigrations) {
+    runSql(
+        path,
+        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "INSERT INTO settings VALUES ('playcnt', 1, 5)");
+    ASSERT_EQ(readBytes(path).substr(60, 4), std::string(4, '\0')) << "a file from before versions";
+    SettingsStore::open(path).reset();
+    EXPECT_EQ(readBytes(path).substr(60, 4), std::string("\0\0\0\1", 4));
+    EXPECT_EQ(SettingsStore::open(path)->getInteger("playcnt"), 5);
+}
+
+TEST_F(SettingsStoreTest, aReadOnlyStoreReadsEveryValueAndNeverChangesTheFile) {
+    {
+        auto store = SettingsStore::open(path);
+        store->setInteger("playcnt", 3);
+        store->setString("name", "Mia");
+    }
+    const std::string bytes = readBytes(path);
+    std::string reason;
+    {
+        auto store = SettingsStore::openReadOnly(path, &reason);
+        ASSERT_NE(store, nullptr) << reason;
+        EXPECT_EQ(store->entries().size(), 2u);
+        EXPECT_EQ(store->getString("name"), "Mia");
+        LogCapture log;
+        store->setInteger("playcnt", 4);
+        EXPECT_EQ(log.count("cannot write 'playcnt'"), 1u);
+    }
+    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_EQ(SettingsStore::open(path)->getInteger("playcnt"), 3);
+}
+
+TEST_F(SettingsStoreTest, aReadOnlyOpenOfAnUnreadableFileFailsAndLeavesEverythingAsItWas) {
+    const std::string missing = dir.file("missing.sqlite");
+    writeBytes(path, "not a database");
+    for (const std::string& file : {path, missing}) {
+        SCOPED_TRACE(file);
+        std::string reason;
+        EXPECT_EQ(SettingsStore::openReadOnly(file, &reason), nullptr);
+        EXPECT_FALSE(reason.empty());
+    }
+    EXPECT_EQ(readBytes(path), "not a database");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_TRUE(namesStartingWith(dir.path(), "settings.sqlite.corrupt-").empty());
 }
 
 TEST_F(SettingsStoreTest, aStoreThatCannotBeCreatedLivesInMemoryForTheRun) {

@@ -18,13 +18,23 @@ public:
         std::string value;  // the value as text: "true"/"false", decimal numbers, or the string itself
     };
 
-    // Opens or creates the store at `path` (WAL journal). A file that cannot
-    // be opened or is corrupt is renamed to "<path>.corrupt-<timestamp>" with
-    // one log line, and a fresh store is started in its place. When no file
-    // can be used at all (no such directory, locked by another process, disk
-    // full) the store keeps its values in memory for this run, also logged.
-    // Never null. A store is used from one thread (the main thread).
+    // Opens or creates the store at `path` (WAL journal). A file that SQLite
+    // reports as not a database, or as corrupt when a check of the whole file
+    // agrees, or whose table has another shape, is renamed to
+    // "<path>.corrupt-<timestamp>" with one log line, and a fresh store is
+    // started in its place. On any other failure (no such directory, no
+    // permission, no file descriptors left, locked by another process, disk
+    // full) the file is kept as it is and the store keeps its values in memory
+    // for this run, said in one log line. The file records its layout version
+    // (user_version) for later migrations. Never null. A store is used from
+    // one thread (the main thread).
     static std::unique_ptr<SettingsStore> open(const std::string& path);
+
+    // Opens an existing store for reading only: nothing is ever written to the
+    // file, nothing is moved or created. Null, with SQLite's reason in
+    // `*reason`, when the file does not exist or cannot be read as a store.
+    // Writes to the returned store fail (logged).
+    static std::unique_ptr<SettingsStore> openReadOnly(const std::string& path, std::string* reason);
 
     // The store the application uses: "<writable directory>/settings.sqlite",
     // opened on first use.
@@ -63,23 +73,37 @@ public:
 
     // Groups the writes of one logical record: after a crash the record is
     // wholly old or wholly new. Scopes nest; the outermost one commits when it
-    // ends. If a write inside fails (or the transaction cannot begin), the
-    // whole record is dropped with a log line and the old one stays.
-    // Use: { SettingsStore::Transaction t(store); store.set...; }
+    // ends. If a write inside fails (or the transaction cannot begin, or the
+    // commit fails, say on a full disk), the whole record is dropped with a log
+    // line and the old one stays.
+    // Use: { SettingsStore::Transaction t(store); store.set...; if (!t.end()) ...; }
     class Transaction {
     public:
         explicit Transaction(SettingsStore& store);
+        // Ends the scope if end() was not called.
         ~Transaction();
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
 
+        // Ends the scope now. The outermost scope answers whether its record
+        // was committed; an inner scope whether the record can still commit
+        // (no write of it has failed so far). A second call answers the same.
+        [[nodiscard]] bool end();
+        // True for the scope that commits (no other scope was open when it began).
+        bool isOutermost() const { return outermost_; }
+
     private:
         SettingsStore& store_;
+        bool outermost_ = false;
+        bool ended_ = false;
+        bool committed_ = false;
     };
 
 protected:
-    virtual void beginTransaction() = 0;
-    virtual void commitTransaction() = 0;
+    // True when this begins the outermost scope.
+    virtual bool beginTransaction() = 0;
+    // See Transaction::end().
+    virtual bool commitTransaction() = 0;
 };
 
 }  // namespace engine

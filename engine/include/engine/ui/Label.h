@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Font.h"
 
@@ -28,6 +29,12 @@ enum class TextVAlignment { Top, Center, Bottom };
 // node's displayed colour, so setColor() tints the text as it tints a sprite; the
 // outline keeps its own colour and is drawn behind the fill. Both take the
 // displayed opacity. The anchor defaults to the centre.
+//
+// Pictures are at most getTextureSizeLimit() pixels on a side. A text taller than
+// that (a long policy, say) is drawn in blocks of whole lines, each its own texture,
+// made when the block comes near the screen and released when it is far from it,
+// so any length of text shows and scrolls with a bounded amount of memory. A line
+// wider than the limit is cut at it.
 //
 // A font that cannot be loaded leaves the label without text (logged once per file).
 class Label : public Node {
@@ -81,8 +88,18 @@ public:
     const std::vector<TextLine>& getLines() const { return lines_; }
 
     // The picture of the text, drawn now if something changed; null without text.
-    // Its upper half holds the outline when there is one.
+    // Its upper half holds the outline when there is one. For a text drawn in
+    // several blocks, the picture of the first block.
     Texture* getTexture();
+    // Number of blocks of lines the text is drawn in (1 for any text that fits
+    // one picture, 0 without text), and how many of them hold a picture now.
+    int getBlockCount() const { return static_cast<int>(blocks_.size()); }
+    int getLiveBlockCount() const;
+
+    // The largest picture side, in pixels, for every label. Default 4096, which
+    // every graphics chip takes; values below 64 count as 64.
+    static void setTextureSizeLimit(int pixels);
+    static int getTextureSizeLimit();
     // How many times the picture of the text was drawn, for tests and profiling.
     uint64_t getRenderCount() const { return renderCount_; }
 
@@ -93,9 +110,26 @@ public:
     Label();
 
 private:
+    // Lines firstLine to firstLine + lineCount - 1, `top` pixels below the top of
+    // the whole text and `height` pixels tall (outline included, not doubled).
+    struct LineBlock {
+        size_t firstLine = 0;
+        size_t lineCount = 0;
+        int top = 0;
+        int height = 0;
+        RefPtr<Texture> texture;
+        bool dirty = true;
+    };
+
     void reloadFonts();
     void relayout();
-    void drawBlock(Renderer& renderer, const AffineTransform& world, int rowOffset, Color4B color);
+    void splitIntoBlocks();
+    void markBlocksDirty();
+    Texture* blockTexture(LineBlock& block);
+    // The rectangle of the whole text in the content rectangle, placed by the alignment.
+    Rect textRect() const;
+    void drawBlock(Renderer& renderer, const AffineTransform& world, const LineBlock& block, bool outline,
+                   Color4B color);
 
     std::string text_;
     std::string fontFile_;
@@ -113,8 +147,8 @@ private:
     std::vector<TextLine> lines_;
     int blockWidth_ = 0;  // pixels of the text with its outline
     int blockHeight_ = 0;
-    RefPtr<Texture> texture_;
-    bool textureDirty_ = false;
+    int widestLine_ = 0;
+    std::vector<LineBlock> blocks_;
     uint64_t renderCount_ = 0;
 };
 
