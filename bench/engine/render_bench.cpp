@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/app/Director.h"
-#include "engine/platform/Window.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/testing/Harness.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ std::vector<Placement> placements(int count) {
     std::uniform_int_distribution<int> channel(64, 255);
     std::vector<Placement> out;
     for (int i = 0; i < count; ++i) {
-        out.push_back({x(random), y(random), static_cast<uint8_t>(channel(random)), static_cast<uint8_t>(channel(random)),
-                       static_cast<uint8_t>(channel(random)), 200});
+        out.push_back({x(random), y(random), static_cast<uint8_t>(channel(random)),
+                       static_cast<uint8_t>(channel(random)), static_cast<uint8_t>(channel(random)), 200});
     }
     return out;
 }
@@ -46,11 +46,11 @@ engine::Image spritePicture() {
 void sceneGraph(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const float size = static_cast<float>(state.range(1));
-    engine::WindowOptions options;
-    options.headless = true;
-    engine::Director& director = engine::Director::instance();
-    director.attachWindow(engine::Window::open(options));
-    if (!director.getWindow()) {
+    engine::HarnessOptions options;
+    options.designSize = {kWidth, kHeight};
+    engine::Harness harness(options);
+    engine::Director& director = harness.director();
+    if (!harness.isReady()) {
         state.SkipWithError("no window");
         return;
     }
@@ -70,7 +70,6 @@ void sceneGraph(benchmark::State& state) {
     state.SetLabel(director.getGraphics()->driverName());
     scene.reset();
     texture.reset();
-    director.shutdown();
 }
 
 void rawGeometry(benchmark::State& state) {
@@ -83,11 +82,12 @@ void rawGeometry(benchmark::State& state) {
         return;
     }
     SDL_Window* window = SDL_CreateWindow("raw", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     const engine::Image picture = spritePicture();
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPictureSize, kPictureSize);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             kPictureSize, kPictureSize);
     SDL_UpdateTexture(texture, nullptr, picture.data(), kPictureSize * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -112,8 +112,8 @@ void rawGeometry(benchmark::State& state) {
         }
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
         SDL_RenderPresent(renderer);
     }
     SDL_RendererInfo info{};

@@ -19,11 +19,13 @@ std::string className(const Node& node) {
     const char* mangled = typeid(node).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                      std::free);
+                                                     std::free);
     return status == 0 && demangled ? demangled.get() : mangled;
 }
 
-void writeString(Writer& w, const std::string& s) { w.String(s.c_str(), static_cast<rapidjson::SizeType>(s.size())); }
+void writeString(Writer& w, const std::string& s) {
+    w.String(s.c_str(), static_cast<rapidjson::SizeType>(s.size()));
+}
 
 void writeNode(Writer& w, const Node& node) {
     w.StartObject();
@@ -75,7 +77,23 @@ void writeNode(Writer& w, const Node& node) {
     w.EndObject();
 }
 
+bool isCalled(const Node& node, const std::string& name) {
+    if (node.getName() == name) return true;
+    const std::string full = className(node);
+    if (full == name) return true;
+    const size_t scope = full.rfind("::");
+    return scope != std::string::npos && full.compare(scope + 2, std::string::npos, name) == 0;
+}
+
 }  // namespace
+
+const Node* findNodeByClassOrName(const Node& root, const std::string& name) {
+    if (isCalled(root, name)) return &root;
+    for (const RefPtr<Node>& child : root.getChildren()) {
+        if (const Node* found = findNodeByClassOrName(*child, name)) return found;
+    }
+    return nullptr;
+}
 
 std::string dumpNodeTree(const Node& root) {
     rapidjson::StringBuffer buffer;
