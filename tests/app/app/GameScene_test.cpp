@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "LaunchedApp.h"
-#include "app/CaptureAndShareManager.h"
+#include "capture/CaptureAndShareManager.h"
 #include "character/CharacterManager.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"
