@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/app/Director.h"
-#include "engine/files/LogCapture.h"
 #include "engine/label/Ink.h"
 #include "engine/label/TestFonts.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
