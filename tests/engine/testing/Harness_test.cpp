@@ -2,6 +2,7 @@
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <filesystem>
 
@@ -12,8 +13,6 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-
-#include <rapidjson/document.h>
 
 namespace engine {
 namespace {
@@ -84,7 +83,11 @@ TEST(Harness, treeDumpStaysValidJsonWhenTextsAreNotUtf8) {
     };
     const Case cases[] = {
         {"valid text is kept", "캐릭터 \xF0\x9F\x8E\x80", "캐릭터 \xF0\x9F\x8E\x80"},
-        {"a stray byte", "a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+        {"a stray byte",
+         "a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"a cut sequence", "x\xE3\x81", "x\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"an overlong slash", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"a surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
