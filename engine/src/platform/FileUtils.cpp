@@ -58,7 +58,8 @@ long temporaryWriterPid(const std::string& name) {
     const std::string rest = name.substr(mark + 5);
     const size_t dash = rest.find('-');
     if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size()) return 0;
-    if (rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos)
+    if (rest.find_first_not_of("0123456789-") != std::string::npos ||
+        rest.find('-', dash + 1) != std::string::npos)
         return 0;
     if (dash > 9) return 0;
     return std::stol(rest.substr(0, dash));
@@ -70,18 +71,20 @@ long temporaryWriterPid(const std::string& name) {
 void removeLeftoverTemporaries(const std::string& directory) {
     std::error_code error;
     int removed = 0;
-    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
         const std::string name = it->path().filename().string();
         const long pid = temporaryWriterPid(name);
         if (pid <= 0 || !it->is_regular_file(error)) continue;
-        const bool writerRuns = pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        const bool writerRuns =
+            pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
         if (writerRuns) continue;
         std::error_code removeError;
         if (std::filesystem::remove(it->path(), removeError)) ++removed;
     }
     if (removed > 0) {
-        logf(LogLevel::Info, kTag, "removed %d temporary file%s left in '%s' by an interrupted write", removed,
-             removed == 1 ? "" : "s", directory.c_str());
+        logf(LogLevel::Info, kTag, "removed %d temporary file%s left in '%s' by an interrupted write",
+             removed, removed == 1 ? "" : "s", directory.c_str());
     }
 }
 

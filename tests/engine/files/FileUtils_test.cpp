@@ -139,9 +139,9 @@ TEST_F(FileUtilsTest, temporariesLeftByAKilledWriterAreRemovedWhenTheDirectoryIs
     const std::string dead = ".tmp-" + std::to_string(gone) + "-0";
     const std::string running = ".tmp-" + std::to_string(::getppid()) + "-3";
     const std::string own = ".tmp-" + std::to_string(::getpid()) + "-1";
-    for (const std::string& name : {"settings.sqlite" + dead, "analytics.jsonl" + own, "policy.txt" + running,
-                                    std::string("notes.tmp-draft"), std::string("photo.tmp-12-x"),
-                                    std::string("keep.txt")}) {
+    for (const std::string& name :
+         {"settings.sqlite" + dead, "analytics.jsonl" + own, "policy.txt" + running,
+          std::string("notes.tmp-draft"), std::string("photo.tmp-12-x"), std::string("keep.txt")}) {
         writeBytes(dir.file("data/" + name), "x");
     }
     LogCapture log;
@@ -170,4 +170,3 @@ TEST_F(FileUtilsTest, theCacheDirectoryIsTheWritableOneUnlessItIsSet) {
 }
 
 }  // namespace
-
