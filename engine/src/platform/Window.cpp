@@ -210,6 +210,9 @@ void Window::pushText(const std::string& utf8) {
     while (start < utf8.size()) {
         size_t end = std::min(start + limit, utf8.size());
         while (end < utf8.size() && end > start && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        // A run of continuation bytes longer than an event has no character boundary
+        // to split at; it is malformed anyway, so it is cut at the limit.
+        if (end == start) end = std::min(start + limit, utf8.size());
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
         e.text.windowID = SDL_GetWindowID(impl_->window);
