@@ -2,9 +2,9 @@
 #include "desktop/AnalyticsLog.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>

@@ -21,6 +21,7 @@ constexpr size_t kAnalyticsLogBytes = size_t{1} << 20;
 // one write, after moving a file of `rotateAtBytes` or more aside. False, with
 // a log line, when the event was not recorded.
 bool appendAnalyticsEvent(const std::string& file, const std::string& category, const std::string& action,
-                          const std::string& label, std::time_t now, size_t rotateAtBytes = kAnalyticsLogBytes);
+                          const std::string& label, std::time_t now,
+                          size_t rotateAtBytes = kAnalyticsLogBytes);
 
 }  // namespace host

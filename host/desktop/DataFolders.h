@@ -10,9 +10,9 @@
 namespace host {
 
 struct DataFolders {
-    std::string data;      // $XDG_DATA_HOME/lunadex: the settings store, the analytics log
-    std::string cache;     // $XDG_CACHE_HOME/lunadex: files that can be fetched again
-    std::string earlier;   // where earlier versions kept the data ($XDG_DATA_HOME/Lunadex/Lunadex)
+    std::string data;     // $XDG_DATA_HOME/lunadex: the settings store, the analytics log
+    std::string cache;    // $XDG_CACHE_HOME/lunadex: files that can be fetched again
+    std::string earlier;  // where earlier versions kept the data ($XDG_DATA_HOME/Lunadex/Lunadex)
 };
 
 // The folders for this environment. An XDG variable that is unset, empty or

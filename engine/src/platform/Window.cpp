@@ -203,6 +203,21 @@ void Window::pushMouseMove(Vec2 design) {
     SDL_PushEvent(&e);
 }
 
+void Window::pushWheel(Vec2 design, Vec2 amount) {
+    const Vec2 p = impl_->designToPoint(design);
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = SDL_GetWindowID(impl_->window);
+    e.wheel.preciseX = amount.x;
+    e.wheel.preciseY = amount.y;
+    e.wheel.x = static_cast<Sint32>(amount.x);
+    e.wheel.y = static_cast<Sint32>(amount.y);
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = static_cast<Sint32>(std::lround(p.x));
+    e.wheel.mouseY = static_cast<Sint32>(std::lround(p.y));
+    SDL_PushEvent(&e);
+}
+
 void Window::pushText(const std::string& utf8) {
     // An SDL text event holds at most 31 bytes: split between whole characters.
     const size_t limit = sizeof(SDL_TextInputEvent::text) - 1;

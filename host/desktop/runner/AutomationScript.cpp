@@ -145,9 +145,11 @@ std::string quotedLine(const std::string& line) {
     size_t i = 0;
     while (i < line.size() && out.size() < kQuotedBytes) {
         const auto byte = static_cast<unsigned char>(line[i]);
-        size_t length = byte < 0x80 ? 1 : byte >= 0xC2 && byte <= 0xDF ? 2 : byte >= 0xE0 && byte <= 0xEF ? 3
-                                      : byte >= 0xF0 && byte <= 0xF4                   ? 4
-                                                                                       : 0;
+        size_t length = byte < 0x80                    ? 1
+                        : byte >= 0xC2 && byte <= 0xDF ? 2
+                        : byte >= 0xE0 && byte <= 0xEF ? 3
+                        : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                       : 0;
         for (size_t k = 1; k < length; ++k) {
             if (i + k >= line.size() || (static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) length = 0;
         }
@@ -183,8 +185,8 @@ AutomationScript AutomationScript::parse(const std::string& text, const std::str
         ScriptCommand command;
         command.line = number;
         // A NUL would silently end the text or the file name where the platform reads it.
-        const std::string problem =
-            line.find('\0') != std::string::npos ? "a NUL byte in the line" : parseLine(line, screen, command);
+        const std::string problem = line.find('\0') != std::string::npos ? "a NUL byte in the line"
+                                                                         : parseLine(line, screen, command);
         if (!problem.empty()) {
             script.commands.clear();
             script.error = sourceName + ":" + std::to_string(number) + ": ";
@@ -216,7 +218,8 @@ AutomationScript AutomationScript::load(const std::string& path, engine::Size sc
     file.read(contents.data(), static_cast<std::streamsize>(contents.size()));
     contents.resize(static_cast<size_t>(file.gcount()));
     if (contents.size() > kMaxScriptBytes) {
-        script.error = "the script '" + path + "' is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+        script.error =
+            "the script '" + path + "' is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
         return script;
     }
     return parse(contents, path, screen);

@@ -71,7 +71,8 @@ std::string setWindowScale(const std::string& value, CommandLineOptions& options
 }
 
 std::string setAdsSettingDialog(const std::string& value, CommandLineOptions& options) {
-    if (value != "allowed" && value != "opted-out") return "needs 'allowed' or 'opted-out', not '" + value + "'";
+    if (value != "allowed" && value != "opted-out")
+        return "needs 'allowed' or 'opted-out', not '" + value + "'";
     options.adsSettingDialog = value == "allowed";
     return "";
 }
@@ -139,8 +140,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args,
         }
         if (!inlineValue && i + 1 >= args.size()) return fail("option '" + name + "' needs a value");
         if (!inlineValue && args[i + 1].size() > 1 && args[i + 1][0] == '-') {
-            return fail("option '" + name + "' needs a value, not the option '" + args[i + 1] +
-                        "' (write " + name + "=VALUE for a value that starts with '-')");
+            return fail("option '" + name + "' needs a value, not the option '" + args[i + 1] + "' (write " +
+                        name + "=VALUE for a value that starts with '-')");
         }
         const std::string value = inlineValue ? *inlineValue : args[++i];
         if (const std::string problem = option->set(value, o); !problem.empty()) {

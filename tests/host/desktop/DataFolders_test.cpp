@@ -37,25 +37,30 @@ TEST(DataFolders, followTheXdgVariablesWhereTheyAreAbsoluteAndHomeOtherwise) {
          "relative/dir/Lunadex/Lunadex"},
     };
     for (const Case& c : cases) {
-        const std::optional<host::DataFolders> folders = host::desktopDataFolders(fakeEnvironment(c.variables));
+        const std::optional<host::DataFolders> folders =
+            host::desktopDataFolders(fakeEnvironment(c.variables));
         ASSERT_TRUE(folders.has_value());
         EXPECT_EQ(folders->data, c.data);
         EXPECT_EQ(folders->cache, c.cache);
         EXPECT_EQ(folders->earlier, c.earlier);
     }
     EXPECT_FALSE(host::desktopDataFolders(fakeEnvironment({})).has_value());
-    EXPECT_TRUE(host::desktopDataFolders(fakeEnvironment({{"XDG_DATA_HOME", "/d"}, {"XDG_CACHE_HOME", "/c"}})));
+    EXPECT_TRUE(
+        host::desktopDataFolders(fakeEnvironment({{"XDG_DATA_HOME", "/d"}, {"XDG_CACHE_HOME", "/c"}})));
 }
 
 TEST(DataFolders, theStoreOfEarlierVersionsMovesOnceWithEverythingBesideIt) {
     TempDir dir;
-    const host::DataFolders folders{dir / "share/lunadex", dir / "cache/lunadex", dir / "share/Lunadex/Lunadex"};
-    for (const char* name : {"settings.sqlite", "settings.sqlite-wal", "host-settings.sqlite", "analytics.jsonl"}) {
+    const host::DataFolders folders{dir / "share/lunadex", dir / "cache/lunadex",
+                                    dir / "share/Lunadex/Lunadex"};
+    for (const char* name :
+         {"settings.sqlite", "settings.sqlite-wal", "host-settings.sqlite", "analytics.jsonl"}) {
         writeTextFile(folders.earlier + "/" + name, std::string("old ") + name);
     }
     testing_support::LogCapture log;
     EXPECT_TRUE(host::moveEarlierData(folders));
-    for (const char* name : {"settings.sqlite", "settings.sqlite-wal", "host-settings.sqlite", "analytics.jsonl"}) {
+    for (const char* name :
+         {"settings.sqlite", "settings.sqlite-wal", "host-settings.sqlite", "analytics.jsonl"}) {
         EXPECT_EQ(readTextFile(folders.data + "/" + name), std::string("old ") + name);
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "share/Lunadex")) << "the emptied folders go";

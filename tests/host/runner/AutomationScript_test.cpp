@@ -102,7 +102,8 @@ TEST(AutomationScriptTest, aBadLineIsQuotedShortenedAndEscaped) {
     };
     const std::vector<Case> cases = {
         {"a NUL byte", std::string("type ab\0cd", 10), "s:1: a NUL byte in the line: type ab\\x00cd"},
-        {"control and stray bytes", "tapp \x1b[2J\xff 한", "s:1: unknown command 'tapp': tapp \\x1B[2J\\xFF 한"},
+        {"control and stray bytes", "tapp \x1b[2J\xff 한",
+         "s:1: unknown command 'tapp': tapp \\x1B[2J\\xFF 한"},
         {"a long line", "tapp " + std::string(200, 'x'),
          "s:1: unknown command 'tapp': tapp " + std::string(75, 'x') + "..."},
     };
@@ -129,7 +130,8 @@ TEST(AutomationScriptTest, loadingReadsARegularFileUnderTheLimitAndNamesWhatItCa
     {
         std::ofstream big(dir.file("big.txt"), std::ios::binary);
         const std::string line = "wait 0\n";
-        for (size_t written = 0; written <= AutomationScript::kMaxScriptBytes; written += line.size()) big << line;
+        for (size_t written = 0; written <= AutomationScript::kMaxScriptBytes; written += line.size())
+            big << line;
     }
     EXPECT_EQ(AutomationScript::load(dir.file("big.txt"), kScreen).error,
               "the script '" + dir.file("big.txt") + "' is larger than 16 MB");

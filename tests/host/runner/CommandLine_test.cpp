@@ -64,7 +64,8 @@ TEST(CommandLineTest, badArgumentsAreRejectedWithAMessageNamingThem) {
         {{"--window-scale", "1e30"}, "at most 16384 can be drawn"},
         {{"--window-scale", "20"}, "asks for a window 44160 pixels tall"},
         {{"--seconds", "0x10"}, "not '0x10'"},
-        {{"--country", "KOR"}, "option '--country' needs a two-letter country code (KR, JP, US...), not 'KOR'"},
+        {{"--country", "KOR"},
+         "option '--country' needs a two-letter country code (KR, JP, US...), not 'KOR'"},
         {{"--country="}, "not ''"},
         {{"--country", "k1"}, "not 'k1'"},
         {{"--country", "\xED\x95\x9C"}, "two-letter"},
@@ -106,9 +107,11 @@ TEST(CommandLineTest, theHelpNamesTheEnvironmentAndTheDefaultDataFolder) {
 }
 
 TEST(CommandLineTest, theAdsSettingDialogModeIsReadForTheDesktopHost) {
-    EXPECT_EQ(CommandLine::parse({"--ads-setting-dialog=allowed"}, std::nullopt).options.adsSettingDialog, true);
-    EXPECT_EQ(CommandLine::parse({"--ads-setting-dialog", "opted-out"}, std::nullopt).options.adsSettingDialog,
-              false);
+    EXPECT_EQ(CommandLine::parse({"--ads-setting-dialog=allowed"}, std::nullopt).options.adsSettingDialog,
+              true);
+    EXPECT_EQ(
+        CommandLine::parse({"--ads-setting-dialog", "opted-out"}, std::nullopt).options.adsSettingDialog,
+        false);
     EXPECT_FALSE(CommandLine::parse({}, std::nullopt).options.adsSettingDialog.has_value());
 }
 

@@ -132,4 +132,3 @@ TEST(PolicyServerLifetime, aPortInUseIsRefusedInsteadOfShared) {
 }
 
 }  // namespace
-

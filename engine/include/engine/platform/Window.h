@@ -47,6 +47,13 @@ public:
     virtual void quitRequested() = 0;
     virtual void enteredBackground() = 0;  // minimised, or the platform took the screen
     virtual void enteredForeground() = 0;
+    // The mouse wheel or a trackpad scrolled by `amount` notches (fractions from
+    // precise devices) with the pointer at `design`: y > 0 away from the user
+    // (up), x > 0 to the right. Ignored unless a sink handles it.
+    virtual void wheelScrolled(Vec2 design, Vec2 amount) {
+        (void)design;
+        (void)amount;
+    }
 };
 
 class Window {
@@ -72,6 +79,8 @@ public:
     void pushMouseDown(Vec2 design);
     void pushMouseMove(Vec2 design);
     void pushMouseUp(Vec2 design);
+    // A wheel event of `amount` notches with the pointer at `design`.
+    void pushWheel(Vec2 design, Vec2 amount);
     void pushText(const std::string& utf8);
     void pushComposition(const std::string& utf8, int cursor);
     void pushKey(TextKey key);
