@@ -10,18 +10,18 @@
 #include <system_error>
 #include <vector>
 
-#include "desktop/runner/AutomationScript.h"
-#include "desktop/runner/CommandLine.h"
-#include "desktop/runner/HeadlessDriver.h"
 #include "app/LunadexApplication.h"
-#include "desktop/runner/ResourceLocator.h"
 #include "app/RunSettings.h"
-#include "desktop/runner/ScriptPlayer.h"
-#include "desktop/runner/StoreDump.h"
-#include "desktop/runner/WindowDriver.h"
 #include "bridge/BridgeBackend.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/runner/AutomationScript.h"
+#include "desktop/runner/CommandLine.h"
+#include "desktop/runner/ResourceLocator.h"
+#include "desktop/runner/RuntimeDriver.h"
+#include "desktop/runner/ScriptPlayer.h"
+#include "desktop/runner/StoreDump.h"
 #include "engine/app/Director.h"
+#include "engine/app/TerminationSignals.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/store/SettingsStore.h"
 
@@ -58,13 +58,16 @@ int dumpStore() {
     const std::string path = engine::FileUtils::writablePath() + "settings.sqlite";
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return 0;
-    std::fputs(StoreDump::format(engine::SettingsStore::shared().entries()).c_str(), stdout);
+    std::fputs(StoreDump::format(engine::SettingsStore::openShared(path).entries()).c_str(), stdout);
+    engine::SettingsStore::closeShared();
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const engine::ApplicationInfo info = LunadexApplication::info();
+    engine::FileUtils::setApplicationName(info.organisation, info.name);
     const CommandLine commandLine =
         CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), variable("LUNADEX_POLICY_URL"));
     if (!commandLine.error.empty()) return usageError(commandLine.error);
@@ -119,51 +122,42 @@ int main(int argc, char** argv) {
 
     // Screens built outside the frame plug in through FrameParts (app/FrameParts.h).
     LunadexApplication application;
-    std::unique_ptr<RunDriver> driver;
+    engine::RuntimeOptions run;
+    run.scale = options.windowScale;
+    run.searchPaths = searchPaths;
+    run.handleTerminationSignals = true;
     if (options.headless) {
         // Virtual time has no sound to keep pace with; skip the device unless a driver is asked for.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::HarnessOptions harness;
-        harness.application = &application;
-        harness.writablePath = engine::FileUtils::writablePath();
-        harness.searchPaths = searchPaths;
-        if (options.windowScale > 0) {
-            harness.windowWidth =
-                static_cast<int>(std::lround(LunadexApplication::kDesignSize.width * options.windowScale));
-            harness.windowHeight =
-                static_cast<int>(std::lround(LunadexApplication::kDesignSize.height * options.windowScale));
-        }
-        auto headless = std::make_unique<HeadlessDriver>(std::move(harness));
-        if (!headless->isReady()) {
-            std::fprintf(stderr, "lunadex: cannot start headless (no offscreen video driver?)\n");
-            return kExitFailed;
-        }
-        driver = std::move(headless);
-    } else {
-        WindowDriverOptions window;
-        window.scale = options.windowScale;
-        window.title = LunadexApplication::kViewName;
-        auto windowed = std::make_unique<WindowDriver>(application, window);
-        if (!windowed->isReady()) {
-            std::fprintf(stderr, "lunadex: cannot open a window (try --headless)\n");
-            return kExitFailed;
-        }
-        driver = std::move(windowed);
+        run.mode = engine::RunMode::Headless;
+        run.frameSeconds = LunadexApplication::kFrameSeconds;
+        // A request's answer comes at the same virtual time on a loaded machine and an idle one.
+        run.paceNetworkToRealTime = true;
+    }
+    RuntimeDriver driver(application, run);
+    if (!driver.isReady()) {
+        std::fprintf(stderr, options.headless
+                                 ? "lunadex: cannot start headless (no offscreen video driver?)\n"
+                                 : "lunadex: cannot open a window (try --headless)\n");
+        return engine::TerminationSignals::received() ? 128 + engine::TerminationSignals::received()
+                                                      : kExitFailed;
     }
 
-    ScriptPlayer player(*driver, options.seconds);
+    ScriptPlayer player(driver, options.seconds);
     player.play(script.commands);
     // A headless script run ends with its script unless a time is given; a window stays until it is closed.
     if (options.seconds || !options.headless || options.scriptPath.empty()) player.runOn();
 
     int exitCode = player.getFailures() > 0 ? kExitFailed : 0;
-    if (!options.screenshotPath.empty() && !driver->saveScreenshot(options.screenshotPath)) {
+    if (!options.screenshotPath.empty() && !driver.saveScreenshot(options.screenshotPath)) {
         std::fprintf(stderr, "lunadex: cannot write the screenshot '%s'\n", options.screenshotPath.c_str());
         exitCode = kExitFailed;
     }
-    if (!options.dumpTreePath.empty() && !driver->saveTree(options.dumpTreePath)) {
+    if (!options.dumpTreePath.empty() && !driver.saveTree(options.dumpTreePath)) {
         std::fprintf(stderr, "lunadex: cannot write the node tree '%s'\n", options.dumpTreePath.c_str());
         exitCode = kExitFailed;
     }
+    // Ended by SIGINT / SIGTERM: the conventional 128 + signal, after the same clean stop.
+    if (const int signal = engine::TerminationSignals::received()) return 128 + signal;
     return exitCode;
 }

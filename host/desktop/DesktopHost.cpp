@@ -91,7 +91,12 @@ void DesktopHost::captureShare(const std::string& path) {
                      "cannot share '%s' (not an existing file's full path)", path.c_str());
         return;
     }
-    options_.launch({options_.opener, path});
+    // The desktop has no share sheet: the picture opens in the default viewer, from where it can be sent on.
+    if (options_.launch({options_.opener, path})) {
+        engine::logf(engine::LogLevel::Info, "BRIDGE",
+                     "sharing '%s': opened in the desktop's picture viewer (%s)", path.c_str(),
+                     options_.opener.c_str());
+    }
 }
 
 void DesktopHost::reconnect() {

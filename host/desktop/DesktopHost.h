@@ -58,7 +58,8 @@ public:
     void checkAllPermission() override;
     // Copies the picture into "<pictures>/Lunadex" under a new time-stamped name.
     void captureSaveGallery(const std::string& path) override;
-    // Hands the picture file (an absolute path) to the opener.
+    // Hands the picture file (an absolute path) to the opener, which shows it in the
+    // desktop's default picture viewer, and says so in one log line.
     void captureShare(const std::string& path) override;
     void reconnect() override;
 

@@ -3,7 +3,7 @@
 
 #include <cassert>
 
-#include "app/CaptureAndShareManager.h"
+#include "capture/CaptureAndShareManager.h"
 #include "app/CharacterManager.h"
 #include "app/GameBackGroundManager.h"
 #include "app/UiManager.h"

@@ -2,7 +2,7 @@
 // managers.
 #include "app/GameLayer.h"
 
-#include "app/CaptureAndShareManager.h"
+#include "capture/CaptureAndShareManager.h"
 #include "app/CharacterManager.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"

@@ -7,13 +7,21 @@
 #include "data/UserData.h"
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Window.h"
 #include "engine/scene/Scene.h"
 #include "locale/CountryImage.h"
 #include "locale/CountryText.h"
 #include "ui/SoundManager.h"
 
-LunadexApplication::~LunadexApplication() { engine::AudioEngine::end(); }
+engine::ApplicationInfo LunadexApplication::info() {
+    engine::ApplicationInfo info;
+    info.organisation = "Lunadex";
+    info.name = "Lunadex";
+    info.title = kViewName;
+    info.logVariable = kLogVariable;
+    info.designSize = kDesignSize;
+    info.frameSeconds = kFrameSeconds;
+    return info;
+}
 
 engine::SurfaceAttributes LunadexApplication::initSurfaceAttributes() {
     engine::SurfaceAttributes attributes;
@@ -29,16 +37,7 @@ engine::SurfaceAttributes LunadexApplication::initSurfaceAttributes() {
 
 bool LunadexApplication::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::instance();
-    if (!director.getWindow()) {
-        engine::WindowOptions options;
-        options.title = kViewName;
-        options.design = kDesignSize;
-        options.surface = initSurfaceAttributes();
-        director.attachWindow(engine::Window::open(options));
-    }
     director.setDisplayStats(false);
-    director.setAnimationInterval(kFrameSeconds);
-    director.setDesignResolution(kDesignSize);
     director.setKeepScreenOn(true);
 
     CharacterSaveDataManager::getInstance()->init();

@@ -5,19 +5,24 @@
 #include "engine/app/Application.h"
 #include "engine/math/Size.h"
 
-// Holds no state of its own. Launch fixes the frame rate and the design
-// resolution, brings up the stored data and the localisation tables in a
-// fixed order and runs the title scene. Destroying the entry shuts the audio
-// engine down.
+// Holds no state of its own. It gives the engine its names, frame rate and
+// design resolution (getInfo); launch brings up the stored data and the
+// localisation tables in a fixed order and runs the title scene.
 class LunadexApplication : public engine::Application {
 public:
-    // The name of the drawing view (the window) the application makes when the engine has none.
+    // The title of the drawing view (the window).
     static constexpr const char* kViewName = "lunadex";
     static constexpr engine::Size kDesignSize{1242, 2208};
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // Environment variable: "debug" shows the engine's debug lines.
+    static constexpr const char* kLogVariable = "LUNADEX_LOG";
 
     LunadexApplication() = default;
-    ~LunadexApplication() override;
+
+    // "Lunadex"/"Lunadex" for the per-user data directory, the view's title, the log variable, the
+    // design size and the frame interval above.
+    static engine::ApplicationInfo info();
+    engine::ApplicationInfo getInfo() const override { return info(); }
 
     // 8 bits per colour and alpha, 24 depth, 8 stencil, no multisampling.
     engine::SurfaceAttributes initSurfaceAttributes() override;

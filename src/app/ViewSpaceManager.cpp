@@ -1,30 +1,49 @@
-// The sticker canvas's creation and its slide with the view switch.
+// The sticker canvas's creation, its slide with the view switch and the palette's ways to add stickers.
 #include "app/ViewSpaceManager.h"
 
 #include "app/FrameParts.h"
 #include "app/ViewSlide.h"
+#include "catalogue/ItemTypes.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
-
-namespace {
-
-constexpr int kViewSpaceZOrder = 11;
-
-}  // namespace
+#include "view/ViewSpace.h"
 
 void ViewSpaceManager::gameReady() { generateViewSpace(); }
 
+void ViewSpaceManager::setViewSpace(ViewSpace* canvas) {
+    viewSpace = canvas;
+    viewSpaceNode = canvas;
+}
+
 void ViewSpaceManager::generateViewSpace() {
     engine::RefPtr<engine::Node> canvas = FrameParts::shared().createViewSpace();
-    viewSpace = target->addChild(canvas, kViewSpaceZOrder);
+    if (!canvas || target == nullptr) {
+        engine::logMessage(engine::LogLevel::Error, "VIEWSPACE", "the sticker canvas could not be created");
+        return;
+    }
+    viewSpaceNode = target->addChild(canvas, kViewSpaceZOrder);
+    viewSpace = dynamic_cast<ViewSpace*>(canvas.get());
 }
 
 void ViewSpaceManager::changeView(bool toEdit) {
-    if (!viewSpace) return;
+    if (!viewSpaceNode) return;
     if (toEdit) {
-        ViewSlide::moveTo(*viewSpace, {visibleWidth, 0});
-        ViewSlide::blockTouches(*viewSpace);
+        ViewSlide::moveTo(*viewSpaceNode, {visibleWidth, 0});
+        ViewSlide::blockTouches(*viewSpaceNode);
     } else {
-        ViewSlide::blockTouches(*viewSpace);
-        ViewSlide::moveTo(*viewSpace, {0, 0});
+        ViewSlide::blockTouches(*viewSpaceNode);
+        ViewSlide::moveTo(*viewSpaceNode, {0, 0});
     }
+}
+
+void ViewSpaceManager::addCharSticker(int saveNum) {
+    if (viewSpace) viewSpace->addSticker(VIEW_CHARSTICKER, saveNum, true);
+}
+
+void ViewSpaceManager::addObjectSticker(int type, int num) {
+    if (viewSpace) viewSpace->addSticker(type, num, true);
+}
+
+void ViewSpaceManager::allReset() {
+    if (viewSpace) viewSpace->allReset();
 }

@@ -3,17 +3,28 @@
 
 #include "app/BaseManager.h"
 
-// gameReady() creates the canvas (FrameParts::createViewSpace) and adds it to
-// the target, the world layer, at z 11.
+class ViewSpace;
+
+// gameReady() creates the canvas (FrameParts::createViewSpace, ViewSpace by
+// default) and adds it to the target, the world layer, at z 11. The canvas
+// node is what slides with the view switch and what the view screen shifts for
+// the lowered board and the capture; getViewSpace() is that node as a
+// ViewSpace, null when the creation point made something else.
 class ViewSpaceManager : public BaseManager {
 public:
+    static constexpr int kViewSpaceZOrder = 11;
+
     void initManager() override {}
     void endManager() override {}
     void gameReady() override;
+    void gameOver() override {}
+    void update(float) override {}
 
     // The canvas, null before gameReady().
-    virtual engine::Node* getViewSpace() { return viewSpace; }
-    virtual void setViewSpace(engine::Node* canvas) { viewSpace = canvas; }
+    virtual ViewSpace* getViewSpace() { return viewSpace; }
+    virtual void setViewSpace(ViewSpace* canvas);
+    // The canvas node, whatever its class; null before gameReady().
+    engine::Node* getViewSpaceNode() const { return viewSpaceNode; }
 
     // Creates the canvas and adds it to the target at z 11 (what gameReady() does).
     void generateViewSpace();
@@ -21,6 +32,14 @@ public:
     // gets a 0.33 s touch block. Back: the block first, then the slide to (0, 0).
     void changeView(bool toEdit);
 
+    // A character sticker of save slot `saveNum`, stored at once.
+    void addCharSticker(int saveNum);
+    // A sticker of palette type `type` (any but the character list), item `num`, stored at once.
+    void addObjectSticker(int type, int num);
+    // Every sticker off the canvas with one delete sound; the store is ViewDataManager::allReset()'s.
+    void allReset();
+
 private:
-    engine::Node* viewSpace = nullptr;
+    engine::Node* viewSpaceNode = nullptr;
+    ViewSpace* viewSpace = nullptr;
 };

@@ -1,8 +1,7 @@
-// The platform loop around the application entry object.
+// The current application entry object, and the simplest run of it.
 #include "engine/app/Application.h"
 
-#include "engine/app/Director.h"
-#include "engine/base/Log.h"
+#include "engine/app/Runtime.h"
 
 namespace engine {
 namespace {
@@ -23,27 +22,14 @@ Application::~Application() {
 Application* Application::getInstance() { return current(); }
 
 int Application::run(const RunOptions& options) {
-    Director& director = Director::instance();
-    WindowOptions window;
-    window.title = options.title;
-    window.design = director.getDesignResolution();
-    window.scale = options.scale;
-    window.width = options.width;
-    window.height = options.height;
-    window.headless = options.headless;
-    window.surface = initSurfaceAttributes();
-    std::unique_ptr<Window> opened = Window::open(window);
-    if (!opened) return 1;
-    director.attachWindow(std::move(opened));
-    director.setLifecycleHandlers([this] { applicationDidEnterBackground(); },
-                                  [this] { applicationWillEnterForeground(); });
-    if (!applicationDidFinishLaunching()) {
-        logf(LogLevel::Error, "APP", "launch failed: ending");
-        director.shutdown();
-        return 1;
-    }
-    director.mainLoop();
-    director.shutdown();
+    RuntimeOptions runtime;
+    runtime.mode = options.headless ? RunMode::Headless : RunMode::RealTime;
+    runtime.scale = options.scale;
+    runtime.width = options.width;
+    runtime.height = options.height;
+    std::unique_ptr<Runtime> engine = Runtime::start(this, getInfo(), runtime);
+    if (!engine) return 1;
+    engine->run();
     return 0;
 }
 

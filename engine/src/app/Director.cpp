@@ -1,9 +1,5 @@
 // The frame loop: input, scene changes, scheduler ticks and drawing, in real or virtual time.
 #include "engine/app/Director.h"
-#include "engine/net/HttpClient.h"
-
-#include <chrono>
-#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
@@ -13,15 +9,12 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/Visible.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
 namespace {
 
-// Frames longer than this (a debugger stop, a suspended laptop) advance time by this only.
-constexpr double kLongestFrame = 0.25;
 // The one touch the platform reports.
 constexpr int kTouchId = 0;
 
@@ -54,8 +47,8 @@ private:
     Director& director_;
 };
 
-// Never destroyed: at exit other singletons may already be gone, and Application::run
-// and the harness shut the engine down before that.
+// Never destroyed: at exit other singletons may already be gone, and the runtime
+// shuts the engine down before that.
 Director& Director::instance() {
     static Director* director = new Director();
     return *director;
@@ -64,11 +57,7 @@ Director& Director::instance() {
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       touches_(std::make_unique<TouchDispatcher>()),
-      input_(std::make_unique<Input>(*this)) {
-    setVisibleSize(design_);
-    // HTTP completions arrive on the frame loop's thread, drained with the scheduler's tick.
-    HttpClient::setSharedQueue(&scheduler_->mainThreadQueue());
-}
+      input_(std::make_unique<Input>(*this)) {}
 
 Director::~Director() = default;
 
@@ -105,7 +94,8 @@ void Director::runWithScene(RefPtr<Scene> scene) {
         return;
     }
     if (runningScene_) {
-        logf(LogLevel::Warning, "DIRECTOR", "runWithScene while a scene runs: replacing it at the next frame");
+        logf(LogLevel::Warning, "DIRECTOR",
+             "runWithScene while a scene runs: replacing it at the next frame");
         replaceScene(std::move(scene));
         return;
     }
@@ -142,7 +132,6 @@ void Director::setDesignResolution(Size size) {
         return;
     }
     design_ = size;
-    setVisibleSize(size);
     if (window_) window_->setDesignSize(size);
 }
 
@@ -156,7 +145,8 @@ void Director::setAnimationInterval(double seconds) {
 
 void Director::setKeepScreenOn(bool on) { Window::setKeepScreenOn(on); }
 
-void Director::setLifecycleHandlers(std::function<void()> enteredBackground, std::function<void()> enteredForeground) {
+void Director::setLifecycleHandlers(std::function<void()> enteredBackground,
+                                    std::function<void()> enteredForeground) {
     onBackground_ = std::move(enteredBackground);
     onForeground_ = std::move(enteredForeground);
 }
@@ -200,19 +190,6 @@ void Director::logStats(float dt) {
     statsFrames_ = 0;
 }
 
-void Director::mainLoop() {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    while (!ending_) {
-        const auto frameStart = Clock::now();
-        double dt = std::chrono::duration<double>(frameStart - last).count();
-        last = frameStart;
-        step(static_cast<float>(dt < kLongestFrame ? dt : kLongestFrame));
-        const auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval_));
-        std::this_thread::sleep_until(next);
-    }
-}
-
 void Director::runAfterNextDraw(std::function<void()> callback) {
     if (callback) afterDraw_.push_back(std::move(callback));
 }
@@ -231,8 +208,8 @@ bool Director::renderNode(Node& node, Texture& target, Vec2 origin, std::optiona
 
 std::optional<Image> Director::renderToImage(Node& node, const Rect& area, Color4B background) {
     GraphicsDevice* g = getGraphics();
-    RefPtr<Texture> target = Texture::createRenderTarget(static_cast<int>(area.size.width),
-                                                         static_cast<int>(area.size.height));
+    RefPtr<Texture> target =
+        Texture::createRenderTarget(static_cast<int>(area.size.width), static_cast<int>(area.size.height));
     if (!g || !target || !g->beginTarget(*target, area.origin, background)) return std::nullopt;
     node.visit(*g, parentWorldOf(node));
     Image image = g->readPixels();

@@ -20,22 +20,21 @@ LogSink& currentSink() {
     return sink;
 }
 
-LogLevel initialLevel() {
-    const char* env = std::getenv("LUNADEX_LOG");
-    return env && std::strcmp(env, "debug") == 0 ? LogLevel::Debug : LogLevel::Info;
-}
-
 LogLevel& minimumLevel() {
-    static LogLevel level = initialLevel();
+    static LogLevel level = LogLevel::Info;
     return level;
 }
 
 const char* levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
@@ -71,6 +70,11 @@ LogSink setLogSink(LogSink sink) {
 void setLogLevel(LogLevel minimum) {
     std::lock_guard<std::mutex> lock(sinkMutex());
     minimumLevel() = minimum;
+}
+
+void setLogLevelFromVariable(const char* variable) {
+    const char* value = variable ? std::getenv(variable) : nullptr;
+    if (value && std::strcmp(value, "debug") == 0) setLogLevel(LogLevel::Debug);
 }
 
 }  // namespace engine

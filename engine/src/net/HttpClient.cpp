@@ -269,12 +269,28 @@ HttpClient& HttpClient::shared() {
     return *state.client;
 }
 
+void HttpClient::startShared(MainThreadQueue* queue) {
+    setSharedQueue(queue);
+    shared();
+}
+
+size_t HttpClient::sharedPendingCount() {
+    const SharedState& state = sharedState();
+    return state.client ? state.client->pendingCount() : 0;
+}
+
+size_t HttpClient::pendingCount() const { return core_->completions.size(); }
+
 void HttpClient::setSharedQueue(MainThreadQueue* queue) {
     SharedState& state = sharedState();
     state.queue = queue;
     if (state.client) state.client->setQueue(queue);
 }
 
-void HttpClient::endShared() { sharedState().client.reset(); }
+void HttpClient::endShared() {
+    SharedState& state = sharedState();
+    state.client.reset();
+    state.queue = nullptr;
+}
 
 }  // namespace engine

@@ -44,6 +44,7 @@ struct AudioEngine::Impl {
     std::set<std::string> reported;  // names already logged as unplayable
 
     void open() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // termination signals are the engine's
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             logf(LogLevel::Warning, kTag, "cannot open the audio device (%s); sound stays off",
                  SDL_GetError());

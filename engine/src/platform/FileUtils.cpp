@@ -25,9 +25,12 @@ constexpr const char* kTag = "FILES";
 struct State {
     std::mutex mutex;
     std::vector<std::string> searchPaths;
-    std::string writablePath;    // empty: SDL's preference path, looked up when first asked for
-    bool writableReady = false;  // the directory was looked up and created
-    std::string cachePath;       // empty: the writable directory
+    std::string writableOverride;  // empty: SDL's preference path
+    std::string writablePath;      // the directory in use, once looked up
+    bool writableReady = false;    // the directory was looked up and created
+    std::string organisation;      // the application's, for the preference path
+    std::string application;
+    std::string cachePath;  // empty: the writable directory
     bool cacheReady = false;
 };
 
@@ -88,8 +91,14 @@ void removeLeftoverTemporaries(const std::string& directory) {
     }
 }
 
+// Called with the state's mutex held.
 std::string defaultWritablePath() {
-    char* prefPath = SDL_GetPrefPath("Lunadex", "Lunadex");
+    if (state().application.empty()) {
+        logf(LogLevel::Error, kTag,
+             "no application name for the per-user data directory; using the working directory");
+        return "./";
+    }
+    char* prefPath = SDL_GetPrefPath(state().organisation.c_str(), state().application.c_str());
     if (!prefPath) {
         logf(LogLevel::Error, kTag, "no per-user data directory (%s); using the working directory",
              SDL_GetError());
@@ -200,15 +209,24 @@ void prepareDirectory(const std::string& directory) {
 std::string FileUtils::writablePath() {
     std::lock_guard<std::mutex> lock(state().mutex);
     if (state().writableReady) return state().writablePath;
-    if (state().writablePath.empty()) state().writablePath = defaultWritablePath();
+    state().writablePath =
+        state().writableOverride.empty() ? defaultWritablePath() : state().writableOverride;
     prepareDirectory(state().writablePath);
     state().writableReady = true;
     return state().writablePath;
 }
 
+void FileUtils::setApplicationName(const std::string& organisation, const std::string& application) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    if (state().organisation == organisation && state().application == application) return;
+    state().organisation = organisation;
+    state().application = application;
+    if (state().writableOverride.empty()) state().writableReady = false;
+}
+
 void FileUtils::setWritablePath(const std::string& directory) {
     std::lock_guard<std::mutex> lock(state().mutex);
-    state().writablePath = directory.empty() ? std::string() : withTrailingSlash(directory);
+    state().writableOverride = directory.empty() ? std::string() : withTrailingSlash(directory);
     state().writableReady = false;
 }
 

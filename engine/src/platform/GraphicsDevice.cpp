@@ -27,100 +27,138 @@ bool isEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 
 }  // namespace
 
-void GraphicsDevice::Impl::flush() {
-    if (vertices.empty()) return;
-    if (SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size())) != 0 &&
-        !reportedDrawFailure) {
-        reportedDrawFailure = true;
-        logf(LogLevel::Error, "RENDER", "SDL_RenderGeometry failed (%s)", SDL_GetError());
-    }
-    ++stats.drawCalls;
-    stats.quads += static_cast<int>(vertices.size() / 4);
-    vertices.clear();
-    indices.clear();
+void GraphicsDevice::Impl::reportFailure() {
+    if (reportedDrawFailure) return;
+    reportedDrawFailure = true;
+    logf(LogLevel::Error, "RENDER", "SDL_RenderGeometry failed (%s)", SDL_GetError());
 }
 
-void GraphicsDevice::Impl::applyClip() {
-    const SDL_Rect& clip = current().clips.back();
-    // An empty clip draws nothing; drawQuad drops quads before they reach SDL.
-    if (!isEmpty(clip)) SDL_RenderSetClipRect(renderer, &clip);
+void GraphicsDevice::Impl::useTarget(SDL_Texture* texture) {
+    // SDL ignores a switch to the target already in use.
+    if (SDL_SetRenderTarget(renderer, texture) != 0) {
+        logf(LogLevel::Error, "RENDER", "cannot switch render target (%s)", SDL_GetError());
+    }
+}
+
+void GraphicsDevice::Impl::sendPending() {
+    Target& level = current();
+    if (level.pending.empty()) return;
+    useTarget(level.texture);
+    bool failed = false;
+    stats.drawCalls += level.pending.submit(renderer, indices, failed);
+    stats.quads += level.pending.quadCount();
+    if (failed) reportFailure();
+    if (onWindow() && frameOpen) frameSent = true;
+    level.pending.reset(std::nullopt, level.clips.back());
 }
 
 GraphicsDevice::GraphicsDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
     impl_->targets.push_back({});
     const Size out = outputPixels();
     impl_->targets.back().clips.push_back({0, 0, static_cast<int>(out.width), static_cast<int>(out.height)});
+    impl_->targets.back().pending.reset(std::nullopt, impl_->targets.back().clips.back());
 }
 
 GraphicsDevice::~GraphicsDevice() = default;
 
 void GraphicsDevice::drawQuad(Texture* texture, const Vertex (&quad)[4]) {
     Impl& d = *impl_;
-    if (isEmpty(d.current().clips.back())) return;
+    Impl::Target& level = d.current();
+    const SDL_Rect& clip = level.clips.back();
+    if (isEmpty(clip)) return;
     SDL_Texture* native = nullptr;
     if (texture) {
         native = textures::nativeFor(*texture);
         if (!native) return;
     }
-    if (native != d.batchTexture) {
-        d.flush();
-        d.batchTexture = native;
+    SDL_Vertex pixels[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& v = quad[i];
+        const Vec2 p = level.mapping.toPixels(v.position);
+        pixels[i] = {{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.texCoord.x, v.texCoord.y}};
     }
-    const PixelMapping& mapping = d.current().mapping;
-    const int base = static_cast<int>(d.vertices.size());
-    for (const Vertex& v : quad) {
-        const Vec2 p = mapping.toPixels(v.position);
-        d.vertices.push_back({{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.texCoord.x, v.texCoord.y}});
+    const PixelBox box = PixelBox::of(pixels);
+    // The clip never reaches past the target, so this also drops quads off the screen.
+    if (!box.overlaps(PixelBox::of(clip))) {
+        ++d.stats.culledQuads;
+        return;
     }
-    // Corners arrive bottom-left, bottom-right, top-left, top-right.
-    const int order[6] = {0, 1, 2, 2, 1, 3};
-    for (int i : order) d.indices.push_back(base + i);
+    level.pending.add(native, texture ? textures::serialOf(*texture) : 0, pixels, box, d.reorder);
 }
 
 void GraphicsDevice::pushClipRect(const Rect& worldRect) {
-    Impl& d = *impl_;
-    d.flush();
-    const SDL_Rect wanted = roundedPixelRect(d.current().mapping.toPixelRect(worldRect));
-    d.current().clips.push_back(intersect(d.current().clips.back(), wanted));
-    d.applyClip();
+    Impl::Target& level = impl_->current();
+    const SDL_Rect wanted = roundedPixelRect(level.mapping.toPixelRect(worldRect));
+    level.clips.push_back(intersect(level.clips.back(), wanted));
+    level.pending.setClip(level.clips.back());
 }
 
 void GraphicsDevice::popClipRect() {
-    Impl& d = *impl_;
-    if (d.current().clips.size() <= 1) {
+    Impl::Target& level = impl_->current();
+    if (level.clips.size() <= 1) {
         logf(LogLevel::Error, "RENDER", "popClipRect without a matching pushClipRect");
         return;
     }
-    d.flush();
-    d.current().clips.pop_back();
-    d.applyClip();
+    level.clips.pop_back();
+    level.pending.setClip(level.clips.back());
 }
 
 void GraphicsDevice::beginFrame(const PixelMapping& screen, const Rect& designArea, Color4B clear) {
     Impl& d = *impl_;
-    d.flush();
     if (d.targets.size() > 1) {
-        logf(LogLevel::Error, "RENDER", "frame started with %d render targets still open", int(d.targets.size()) - 1);
-        d.targets.resize(1);
+        logf(LogLevel::Error, "RENDER", "frame started with %d render targets still open",
+             int(d.targets.size()) - 1);
+        while (d.targets.size() > 1) endTarget();
     }
-    SDL_SetRenderTarget(d.renderer, nullptr);
-    SDL_RenderSetClipRect(d.renderer, nullptr);
-    SDL_SetRenderDrawColor(d.renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(d.renderer);
     Impl::Target& window = d.current();
     window.mapping = screen;
     const Size out = outputPixels();
     const SDL_Rect whole{0, 0, static_cast<int>(out.width), static_cast<int>(out.height)};
     window.clips.assign(1, intersect(whole, roundedPixelRect(screen.toPixelRect(designArea))));
-    d.applyClip();
+    window.pending.reset(clear, window.clips.back());
+    d.frameOpen = true;
+    d.frameSent = false;
+    d.presentPending = false;
 }
 
-void GraphicsDevice::endFrame() { impl_->flush(); }
+void GraphicsDevice::endFrame() {
+    Impl& d = *impl_;
+    if (!d.frameOpen || !d.onWindow()) {
+        // Quads drawn on the window outside a frame go out as they are.
+        if (d.onWindow()) d.sendPending();
+        return;
+    }
+    Impl::Target& window = d.current();
+    d.stats.unchanged = false;
+    if (!d.frameSent && d.skipUnchanged && d.shownValid && window.pending.sameAs(d.shown)) {
+        d.stats.unchanged = true;
+        d.stats.drawCalls += window.pending.batchCount();
+        d.stats.quads += window.pending.quadCount();
+        d.frameOpen = false;
+        return;
+    }
+    const bool whole = !d.frameSent;
+    if (whole) std::swap(d.shown, window.pending);
+    // Sent from `shown` when the frame went out whole, so the next frame compares with it.
+    DrawList& toSend = whole ? d.shown : window.pending;
+    d.useTarget(nullptr);
+    bool failed = false;
+    d.stats.drawCalls += toSend.submit(d.renderer, d.indices, failed);
+    d.stats.quads += toSend.quadCount();
+    if (failed) d.reportFailure();
+    d.shownValid = whole;
+    window.pending.reset(std::nullopt, window.clips.back());
+    d.frameOpen = false;
+    d.presentPending = true;
+}
 
 void GraphicsDevice::present() {
-    impl_->flush();
-    SDL_RenderPresent(impl_->renderer);
+    Impl& d = *impl_;
+    endFrame();
+    if (!d.presentPending) return;
+    d.presentPending = false;
+    SDL_RenderPresent(d.renderer);
+    ++d.presentedFrames;
 }
 
 bool GraphicsDevice::beginTarget(Texture& target, Vec2 designOrigin, std::optional<Color4B> clear) {
@@ -131,24 +169,19 @@ bool GraphicsDevice::beginTarget(Texture& target, Vec2 designOrigin, std::option
              target.pixelsWide(), target.pixelsHigh());
         return false;
     }
-    d.flush();
+    // What was drawn before may show this target's old picture: it goes out first.
+    d.sendPending();
     if (SDL_SetRenderTarget(d.renderer, native) != 0) {
         logf(LogLevel::Error, "RENDER", "cannot draw into a render target (%s)", SDL_GetError());
-        SDL_SetRenderTarget(d.renderer, d.current().texture);
-        d.applyClip();
+        d.useTarget(d.current().texture);
         return false;
     }
     Impl::Target level;
     level.texture = native;
     level.mapping = PixelMapping::fromOrigin(designOrigin, static_cast<float>(target.pixelsHigh()));
     level.clips.push_back({0, 0, target.pixelsWide(), target.pixelsHigh()});
+    level.pending.reset(clear, level.clips.back());
     d.targets.push_back(std::move(level));
-    SDL_RenderSetClipRect(d.renderer, nullptr);
-    if (clear) {
-        SDL_SetRenderDrawColor(d.renderer, clear->r, clear->g, clear->b, clear->a);
-        SDL_RenderClear(d.renderer);
-    }
-    d.applyClip();
     return true;
 }
 
@@ -158,16 +191,20 @@ void GraphicsDevice::endTarget() {
         logf(LogLevel::Error, "RENDER", "endTarget without a matching beginTarget");
         return;
     }
-    d.flush();
+    d.sendPending();
     d.targets.pop_back();
-    SDL_SetRenderTarget(d.renderer, d.current().texture);
-    SDL_RenderSetClipRect(d.renderer, nullptr);
-    d.applyClip();
+    // Also what outputPixels() reports: the size of SDL's current target.
+    d.useTarget(d.current().texture);
+    // The window may show the picture that just changed.
+    d.shownValid = false;
 }
+
+void GraphicsDevice::invalidate() { impl_->shownValid = false; }
 
 Image GraphicsDevice::readPixels() {
     Impl& d = *impl_;
-    d.flush();
+    d.sendPending();
+    d.useTarget(d.current().texture);
     int w = 0, h = 0;
     if (d.current().texture) {
         SDL_QueryTexture(d.current().texture, nullptr, nullptr, &w, &h);
@@ -180,9 +217,21 @@ Image GraphicsDevice::readPixels() {
     if (SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), w * 4) != 0) {
         logf(LogLevel::Error, "RENDER", "cannot read back %dx%d pixels (%s)", w, h, SDL_GetError());
     }
-    d.applyClip();
     return image;
 }
+
+void GraphicsDevice::finish() {
+    Impl& d = *impl_;
+    uint8_t pixel[4];
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderSetClipRect(d.renderer, nullptr);
+    // A read-back waits until the device has drawn everything sent before it.
+    SDL_RenderReadPixels(d.renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+}
+
+void GraphicsDevice::setBatchReordering(bool on) { impl_->reorder = on; }
+void GraphicsDevice::setSkipUnchangedFrames(bool on) { impl_->skipUnchanged = on; }
+uint64_t GraphicsDevice::presentedFrames() const { return impl_->presentedFrames; }
 
 const RenderStats& GraphicsDevice::stats() const { return impl_->stats; }
 void GraphicsDevice::resetStats() { impl_->stats = {}; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GraphicsDeviceDrawList.h"
 #include "engine/render/GraphicsDevice.h"
 
 namespace engine {
@@ -16,20 +17,33 @@ struct GraphicsDevice::Impl {
         SDL_Texture* texture = nullptr;
         PixelMapping mapping;
         std::vector<SDL_Rect> clips;  // never empty: the first entry bounds the whole target
+        DrawList pending;             // recorded, not sent yet
     };
 
     SDL_Renderer* renderer = nullptr;
     std::string driverName;
     std::vector<Target> targets;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    SDL_Texture* batchTexture = nullptr;
+    std::vector<int> indices;  // shared by every batch: six per quad
     RenderStats stats;
     bool reportedDrawFailure = false;
+    bool reorder = true;
+    bool skipUnchanged = true;
+
+    // The window's frame: recorded between beginFrame and endFrame, compared with
+    // the last one sent, and sent only when it differs or the window lost its picture.
+    DrawList shown;
+    bool shownValid = false;  // `shown` is what the window holds
+    bool frameOpen = false;
+    bool frameSent = false;  // part of the open frame went out early (a read, a render target)
+    bool presentPending = false;
+    uint64_t presentedFrames = 0;
 
     Target& current() { return targets.back(); }
-    void flush();
-    void applyClip();
+    bool onWindow() const { return targets.size() == 1; }
+    // Sends the current target's recorded quads now and starts an empty list under the same clip.
+    void sendPending();
+    void useTarget(SDL_Texture* texture);
+    void reportFailure();
 };
 
 }  // namespace engine

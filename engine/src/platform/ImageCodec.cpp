@@ -2,8 +2,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 
@@ -15,22 +13,25 @@ std::optional<Image> Image::load(const std::string& path) {
         logf(LogLevel::Error, "IMAGE", "cannot load '%s' (%s)", path.c_str(), IMG_GetError());
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        logf(LogLevel::Error, "IMAGE", "cannot convert '%s' to RGBA (%s)", path.c_str(), SDL_GetError());
+    // PNGs with alpha decode straight to RGBA rows: those are kept as they are.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32 || loaded->pitch != loaded->w * 4 ||
+        SDL_MUSTLOCK(loaded)) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) {
+            logf(LogLevel::Error, "IMAGE", "cannot convert '%s' to RGBA (%s)", path.c_str(), SDL_GetError());
+            return std::nullopt;
+        }
+    }
+    if (rgba->pitch != rgba->w * 4) {
+        logf(LogLevel::Error, "IMAGE", "cannot load '%s' (unexpected row length %d for width %d)",
+             path.c_str(), rgba->pitch, rgba->w);
+        SDL_FreeSurface(rgba);
         return std::nullopt;
     }
-    Image image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(image.data() + static_cast<size_t>(row) * rgba->w * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
+    return Image(rgba->w, rgba->h, static_cast<uint8_t*>(rgba->pixels),
+                 Owner(rgba, [](void* surface) { SDL_FreeSurface(static_cast<SDL_Surface*>(surface)); }));
 }
 
 bool Image::savePng(const std::string& path, bool withAlpha) const {
@@ -38,8 +39,8 @@ bool Image::savePng(const std::string& path, bool withAlpha) const {
         logf(LogLevel::Error, "IMAGE", "cannot save '%s' (empty picture)", path.c_str());
         return false;
     }
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(data()), width_, height_, 32,
-                                                             width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(data()), width_, height_,
+                                                             32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* encoded = source;
     if (source && !withAlpha) encoded = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0);
     const bool ok = encoded && IMG_SavePNG(encoded, path.c_str()) == 0;

@@ -1,4 +1,5 @@
-// Textures on the SDL renderer: lazy upload of decoded pixels, render targets, and teardown with the device.
+// Textures on the SDL renderer: upload when made (or on first use before a device exists), render targets,
+// teardown.
 #include "engine/render/Texture.h"
 
 #include <unordered_set>
@@ -20,6 +21,11 @@ std::unordered_set<TextureStorage*>& liveStorages() {
     return *storages;
 }
 
+uint64_t nextSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
 SDL_Texture* upload(const Image& image) {
     SDL_Texture* native = SDL_CreateTexture(currentDevice(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                             image.width(), image.height());
@@ -36,6 +42,8 @@ namespace textures {
 
 void setDevice(SDL_Renderer* renderer) { currentDevice() = renderer; }
 SDL_Renderer* device() { return currentDevice(); }
+
+uint64_t serialOf(const Texture& texture) { return texture.storage().serial; }
 
 SDL_Texture* nativeFor(Texture& texture) {
     TextureStorage& storage = texture.storage();
@@ -62,6 +70,7 @@ void releaseAll() {
 
 Texture::Texture(int width, int height, std::string path, std::unique_ptr<TextureStorage> storage)
     : width_(width), height_(height), path_(std::move(path)), storage_(std::move(storage)) {
+    storage_->serial = nextSerial();
     liveStorages().insert(storage_.get());
 }
 
@@ -75,13 +84,10 @@ bool Texture::isRenderTarget() const { return storage_->renderTarget; }
 RefPtr<Texture> Texture::createFromFile(const std::string& fullPath) {
     std::optional<Image> image = Image::load(fullPath);
     if (!image) return nullptr;
-    const int w = image->width(), h = image->height();
-    auto storage = std::make_unique<TextureStorage>();
-    storage->pending = std::move(image);
-    return makeRef<Texture>(w, h, fullPath, std::move(storage));
+    return createFromImage(std::move(*image), fullPath);
 }
 
-RefPtr<Texture> Texture::createFromImage(Image image) {
+RefPtr<Texture> Texture::createFromImage(Image image, std::string sourcePath) {
     if (image.empty()) {
         logf(LogLevel::Error, "TEXTURE", "cannot make a texture of an empty %dx%d picture", image.width(),
              image.height());
@@ -90,12 +96,16 @@ RefPtr<Texture> Texture::createFromImage(Image image) {
     const int w = image.width(), h = image.height();
     auto storage = std::make_unique<TextureStorage>();
     storage->pending = std::move(image);
-    return makeRef<Texture>(w, h, std::string(), std::move(storage));
+    RefPtr<Texture> texture = makeRef<Texture>(w, h, std::move(sourcePath), std::move(storage));
+    // Uploaded at once where a device exists: the CPU copy of the pixels is freed now, not at the first draw.
+    textures::nativeFor(*texture);
+    return texture;
 }
 
 RefPtr<Texture> Texture::createRenderTarget(int width, int height) {
     if (!currentDevice()) {
-        logf(LogLevel::Error, "TEXTURE", "cannot make a %dx%d render target (no graphics device yet)", width, height);
+        logf(LogLevel::Error, "TEXTURE", "cannot make a %dx%d render target (no graphics device yet)", width,
+             height);
         return nullptr;
     }
     if (width <= 0 || height <= 0) {
@@ -105,7 +115,8 @@ RefPtr<Texture> Texture::createRenderTarget(int width, int height) {
     SDL_Texture* native =
         SDL_CreateTexture(currentDevice(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!native) {
-        logf(LogLevel::Error, "TEXTURE", "cannot make a %dx%d render target (%s)", width, height, SDL_GetError());
+        logf(LogLevel::Error, "TEXTURE", "cannot make a %dx%d render target (%s)", width, height,
+             SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/render/Image.h"
@@ -13,6 +14,7 @@ class Texture;
 
 struct TextureStorage {
     SDL_Texture* native = nullptr;
+    uint64_t serial = 0;           // unique over the process: draw lists tell textures apart by it
     std::optional<Image> pending;  // pixels not uploaded yet
     bool renderTarget = false;
     bool lost = false;  // the device that held it is gone
@@ -27,6 +29,9 @@ SDL_Renderer* device();
 // The uploaded SDL texture of `texture`, uploading pending pixels on first use.
 // Null when there is no device or the upload fails (logged once).
 SDL_Texture* nativeFor(Texture& texture);
+
+// The texture's serial number, never reused.
+uint64_t serialOf(const Texture& texture);
 
 // Destroys every SDL texture of the current device; their Textures become empty.
 void releaseAll();

@@ -31,7 +31,8 @@ void fitScreen(const WindowOptions& options, int& w, int& h) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
         usable = {0, 0, 1280, 720};
     }
-    const float scale = std::min(usable.w * 0.95f / options.design.width, usable.h * 0.9f / options.design.height);
+    const float scale =
+        std::min(usable.w * 0.95f / options.design.width, usable.h * 0.9f / options.design.height);
     w = std::max(1, static_cast<int>(options.design.width * scale));
     h = std::max(1, static_cast<int>(options.design.height * scale));
 }
@@ -55,9 +56,11 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     // Choosing a driver (SDL_RENDER_DRIVER) turns SDL's own batching off unless asked for:
     // many quads of one texture rely on it.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (renderer) return renderer;
-    logf(LogLevel::Warning, "WINDOW", "no accelerated renderer (%s): using the software renderer", SDL_GetError());
+    logf(LogLevel::Warning, "WINDOW", "no accelerated renderer (%s): using the software renderer",
+         SDL_GetError());
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
 }
 
@@ -76,6 +79,8 @@ bool startVideo(bool headless) {
     static bool started = false;
     if (started) return true;
     if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // SIGINT and SIGTERM are the engine's (TerminationSignals), not a quit event only the frame loop reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logf(LogLevel::Error, "WINDOW", "cannot start the video subsystem (%s)", SDL_GetError());
         return false;
@@ -101,7 +106,8 @@ float Window::Impl::pixelsPerPoint() const {
 
 Vec2 Window::Impl::pointToDesign(float x, float y) const {
     const float ppp = pixelsPerPoint();
-    return graphics ? PixelMapping::showAll(design, graphics->outputPixels()).toDesign({x * ppp, y * ppp}) : Vec2{};
+    return graphics ? PixelMapping::showAll(design, graphics->outputPixels()).toDesign({x * ppp, y * ppp})
+                    : Vec2{};
 }
 
 Vec2 Window::Impl::designToPoint(Vec2 p) const {
@@ -120,7 +126,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     auto impl = std::make_unique<Impl>();
     impl->design = options.design;
     impl->videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    impl->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!impl->window) {
         logf(LogLevel::Error, "WINDOW", "cannot open a %dx%d window (%s)", w, h, SDL_GetError());
         return nullptr;
@@ -188,7 +195,9 @@ void pushButtonEvent(SDL_Window* window, Vec2 point, bool pressed) {
 
 }  // namespace
 
-void Window::pushMouseDown(Vec2 design) { pushButtonEvent(impl_->window, impl_->designToPoint(design), true); }
+void Window::pushMouseDown(Vec2 design) {
+    pushButtonEvent(impl_->window, impl_->designToPoint(design), true);
+}
 
 void Window::pushMouseUp(Vec2 design) { pushButtonEvent(impl_->window, impl_->designToPoint(design), false); }
 
@@ -224,7 +233,8 @@ void Window::pushText(const std::string& utf8) {
     size_t start = 0;
     while (start < utf8.size()) {
         size_t end = std::min(start + limit, utf8.size());
-        while (end < utf8.size() && end > start && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        while (end < utf8.size() && end > start && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+            --end;
         // A run of continuation bytes longer than an event has no character boundary
         // to split at; it is malformed anyway, so it is cut at the limit.
         if (end == start) end = std::min(start + limit, utf8.size());
@@ -254,8 +264,14 @@ void Window::pushKey(TextKey key) {
     e.key.windowID = SDL_GetWindowID(impl_->window);
     e.key.state = SDL_PRESSED;
     switch (key) {
-        case TextKey::Return: e.key.keysym.sym = SDLK_RETURN; e.key.keysym.scancode = SDL_SCANCODE_RETURN; break;
-        case TextKey::Escape: e.key.keysym.sym = SDLK_ESCAPE; e.key.keysym.scancode = SDL_SCANCODE_ESCAPE; break;
+        case TextKey::Return:
+            e.key.keysym.sym = SDLK_RETURN;
+            e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+            break;
+        case TextKey::Escape:
+            e.key.keysym.sym = SDLK_ESCAPE;
+            e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+            break;
         case TextKey::BackSpace:
             e.key.keysym.sym = SDLK_BACKSPACE;
             e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;

@@ -99,6 +99,11 @@ void Window::pollEvents(WindowEventSink& sink) {
             case SDL_APP_DIDENTERBACKGROUND: sink.enteredBackground(); break;
             case SDL_APP_WILLENTERFOREGROUND: sink.enteredForeground(); break;
             case SDL_WINDOWEVENT:
+                // The window system may have dropped the picture: the next frame draws it again.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    graphics().invalidate();
+                }
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !d.minimized) {
                     d.minimized = true;
                     // A touch cannot go on while the window is away.

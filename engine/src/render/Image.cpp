@@ -3,14 +3,50 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
-Image::Image(int width, int height, Color4B fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<size_t>(width_) * height_ * 4) {
-    // The pixels start transparent black.
-    if (fill != Color4B(0, 0, 0, 0)) fillRect(0, 0, width_, height_, fill);
+Image::Owner Image::allocate(size_t bytes, uint8_t*& pixels) {
+    // Left unset: every caller writes all of them at once.
+    pixels = bytes ? new uint8_t[bytes] : nullptr;
+    return Owner(pixels, [](void* p) { delete[] static_cast<uint8_t*>(p); });
+}
+
+Image::Image(int width, int height, uint8_t* pixels, Owner owner)
+    : width_(width), height_(height), pixels_(pixels), owner_(std::move(owner)) {}
+
+Image::Image(int width, int height, Color4B fill) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+    owner_ = allocate(byteSize(), pixels_);
+    if (fill == Color4B(0, 0, 0, 0)) {
+        if (pixels_) std::memset(pixels_, 0, byteSize());
+    } else {
+        fillRect(0, 0, width_, height_, fill);
+    }
+}
+
+Image::Image(const Image& other) : width_(other.width_), height_(other.height_) {
+    owner_ = allocate(byteSize(), pixels_);
+    if (pixels_) std::memcpy(pixels_, other.pixels_, byteSize());
+}
+
+Image::Image(Image&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      pixels_(std::exchange(other.pixels_, nullptr)),
+      owner_(std::move(other.owner_)) {}
+
+Image& Image::operator=(Image&& other) noexcept {
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    pixels_ = std::exchange(other.pixels_, nullptr);
+    owner_ = std::move(other.owner_);
+    return *this;
+}
+
+Image& Image::operator=(const Image& other) {
+    if (this != &other) *this = Image(other);
+    return *this;
 }
 
 Color4B Image::at(int x, int y) const {

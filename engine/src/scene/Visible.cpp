@@ -1,18 +1,10 @@
-// The visible size shared by full-screen nodes.
+// The visible size shared by full-screen nodes, read from the director.
 #include "engine/scene/Visible.h"
 
+#include "engine/app/Director.h"
+
 namespace engine {
-namespace {
 
-Size& currentVisibleSize() {
-    static Size size{1242, 2208};
-    return size;
-}
-
-}  // namespace
-
-Size visibleSize() { return currentVisibleSize(); }
-
-void setVisibleSize(Size size) { currentVisibleSize() = size; }
+Size visibleSize() { return Director::instance().getVisibleSize(); }
 
 }  // namespace engine

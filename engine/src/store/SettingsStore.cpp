@@ -52,9 +52,14 @@ std::unique_ptr<SettingsStore> openInMemory() {
     return std::move(SqliteSettingsStore::tryOpen(":memory:").store);
 }
 
-std::unique_ptr<SettingsStore>& sharedSlot() {
-    static std::unique_ptr<SettingsStore> store;
-    return store;
+struct Shared {
+    std::unique_ptr<SettingsStore> store;
+    std::string path;
+};
+
+Shared& sharedSlot() {
+    static Shared instance;
+    return instance;
 }
 
 }  // namespace
@@ -87,13 +92,30 @@ std::unique_ptr<SettingsStore> SettingsStore::openReadOnly(const std::string& pa
     return std::move(result.store);
 }
 
-SettingsStore& SettingsStore::shared() {
-    auto& store = sharedSlot();
-    if (!store) store = open(FileUtils::writablePath() + "settings.sqlite");
-    return *store;
+SettingsStore& SettingsStore::openShared(const std::string& path) {
+    Shared& slot = sharedSlot();
+    if (!slot.store || slot.path != path) {
+        slot.store.reset();
+        slot.store = open(path);
+        slot.path = path;
+    }
+    return *slot.store;
 }
 
-void SettingsStore::resetShared() { sharedSlot().reset(); }
+void SettingsStore::closeShared() {
+    Shared& slot = sharedSlot();
+    if (slot.store) slot.store->flush();
+    slot.store.reset();
+    slot.path.clear();
+}
+
+SettingsStore& SettingsStore::shared() {
+    Shared& slot = sharedSlot();
+    if (!slot.store) return openShared(FileUtils::writablePath() + "settings.sqlite");
+    return *slot.store;
+}
+
+void SettingsStore::resetShared() { closeShared(); }
 
 SettingsStore::Transaction::Transaction(SettingsStore& store)
     : store_(store), outermost_(store_.beginTransaction()) {}

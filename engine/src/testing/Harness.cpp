@@ -1,14 +1,16 @@
-// The headless harness: boots the director on an offscreen window and drives it frame by frame.
+// The headless harness: the engine started in virtual time, driven frame by frame.
 #include "engine/testing/Harness.h"
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
+#include "engine/app/Runtime.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Window.h"
@@ -19,9 +21,19 @@ namespace {
 
 std::string makeTemporaryDirectory() {
     std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "lunadex-harness-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "engine-harness-XXXXXX").string();
     if (error || !mkdtemp(pattern.data())) return {};
     return pattern;
+}
+
+ApplicationInfo infoFor(const HarnessOptions& options) {
+    if (options.application) return options.application->getInfo();
+    ApplicationInfo info;
+    info.name = "harness";
+    info.title = "harness";
+    info.designSize = options.designSize;
+    info.frameSeconds = options.frameSeconds;
+    return info;
 }
 
 }  // namespace
@@ -36,35 +48,19 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
         logf(LogLevel::Error, "HARNESS", "cannot make a temporary writable directory");
         return;
     }
-    FileUtils::setWritablePath(writablePath_);
-    FileUtils::setSearchPaths(options_.searchPaths);
-
-    Director& d = Director::instance();
-    WindowOptions window;
-    window.headless = true;
-    window.design = d.getDesignResolution();
-    window.width = options_.windowWidth;
-    window.height = options_.windowHeight;
-    if (options_.application) window.surface = options_.application->initSurfaceAttributes();
-    std::unique_ptr<Window> opened = Window::open(window);
-    if (!opened) return;
-    d.attachWindow(std::move(opened));
-
-    if (Application* app = options_.application) {
-        d.setLifecycleHandlers([app] { app->applicationDidEnterBackground(); },
-                               [app] { app->applicationWillEnterForeground(); });
-        if (!app->applicationDidFinishLaunching()) {
-            logf(LogLevel::Error, "HARNESS", "the application did not launch");
-            return;
-        }
-    } else {
-        d.setLifecycleHandlers([&d] { d.stopAnimation(); }, [&d] { d.startAnimation(); });
-    }
-    ready_ = true;
+    RuntimeOptions run;
+    run.mode = RunMode::Headless;
+    run.width = options_.windowWidth;
+    run.height = options_.windowHeight;
+    run.frameSeconds = options_.frameSeconds;
+    run.paceNetworkToRealTime = options_.paceNetworkToRealTime;
+    run.writablePath = writablePath_;
+    run.searchPaths = options_.searchPaths;
+    runtime_ = Runtime::start(options_.application, infoFor(options_), run);
 }
 
 Harness::~Harness() {
-    Director::instance().shutdown();
+    runtime_.reset();
     if (ownsWritablePath_) {
         std::error_code ignored;
         std::filesystem::remove_all(writablePath_, ignored);
@@ -74,7 +70,8 @@ Harness::~Harness() {
 Director& Harness::director() { return Director::instance(); }
 
 void Harness::step(int frames) {
-    for (int i = 0; i < frames; ++i) director().step(options_.frameSeconds);
+    if (!runtime_) return;
+    for (int i = 0; i < frames; ++i) runtime_->frame();
 }
 
 void Harness::wait(float seconds) {
@@ -84,19 +81,22 @@ void Harness::wait(float seconds) {
     step(static_cast<int>(frames));
 }
 
-void Harness::touchDown(Vec2 point) {
-    if (Window* w = director().getWindow()) w->pushMouseDown(point);
+template <typename Push>
+void Harness::pushInput(Push push) {
+    if (Window* w = director().getWindow()) push(*w);
     director().processInput();
+}
+
+void Harness::touchDown(Vec2 point) {
+    pushInput([point](Window& w) { w.pushMouseDown(point); });
 }
 
 void Harness::touchMove(Vec2 point) {
-    if (Window* w = director().getWindow()) w->pushMouseMove(point);
-    director().processInput();
+    pushInput([point](Window& w) { w.pushMouseMove(point); });
 }
 
 void Harness::touchUp(Vec2 point) {
-    if (Window* w = director().getWindow()) w->pushMouseUp(point);
-    director().processInput();
+    pushInput([point](Window& w) { w.pushMouseUp(point); });
 }
 
 void Harness::wheel(Vec2 point, Vec2 amount) {
@@ -121,36 +121,29 @@ void Harness::drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Harness::type(const std::string& utf8) {
-    if (Window* w = director().getWindow()) w->pushText(utf8);
-    director().processInput();
+    pushInput([&utf8](Window& w) { w.pushText(utf8); });
 }
 
 void Harness::compose(const std::string& utf8, int cursor) {
-    if (Window* w = director().getWindow()) w->pushComposition(utf8, cursor);
-    director().processInput();
+    pushInput([&utf8, cursor](Window& w) { w.pushComposition(utf8, cursor); });
 }
 
 void Harness::key(TextKey key) {
-    if (Window* w = director().getWindow()) w->pushKey(key);
-    director().processInput();
+    pushInput([key](Window& w) { w.pushKey(key); });
 }
 
 void Harness::background() {
-    if (Window* w = director().getWindow()) w->pushMinimize();
-    director().processInput();
+    pushInput([](Window& w) { w.pushMinimize(); });
 }
 
 void Harness::foreground() {
-    if (Window* w = director().getWindow()) w->pushRestore();
-    director().processInput();
+    pushInput([](Window& w) { w.pushRestore(); });
 }
 
 Image Harness::screenshot() {
-    Scene* scene = director().getRunningScene();
+    if (runtime_) return runtime_->screenshot();
     const Size design = director().getDesignResolution();
-    if (!scene) return Image(static_cast<int>(design.width), static_cast<int>(design.height), {0, 0, 0, 255});
-    std::optional<Image> shot = director().renderToImage(*scene, {0, 0, design.width, design.height});
-    return shot ? std::move(*shot) : Image();
+    return Image(static_cast<int>(design.width), static_cast<int>(design.height), {0, 0, 0, 255});
 }
 
 bool Harness::saveScreenshot(const std::string& path) { return screenshot().savePng(path, false); }

@@ -97,7 +97,23 @@ void writeNode(Writer& w, const Node& node) {
     w.EndObject();
 }
 
+bool isCalled(const Node& node, const std::string& name) {
+    if (node.getName() == name) return true;
+    const std::string full = className(node);
+    if (full == name) return true;
+    const size_t scope = full.rfind("::");
+    return scope != std::string::npos && full.compare(scope + 2, std::string::npos, name) == 0;
+}
+
 }  // namespace
+
+const Node* findNodeByClassOrName(const Node& root, const std::string& name) {
+    if (isCalled(root, name)) return &root;
+    for (const RefPtr<Node>& child : root.getChildren()) {
+        if (const Node* found = findNodeByClassOrName(*child, name)) return found;
+    }
+    return nullptr;
+}
 
 std::string dumpNodeTree(const Node& root) {
     rapidjson::StringBuffer buffer;

@@ -136,9 +136,15 @@ void TextField::onExit() {
     Node::onExit();
 }
 
+bool TextField::isValidUtf8(const std::string& text) { return utf8::isValid(text); }
+
 void TextField::insertText(const std::string& utf8) {
     // Committing ends the composition: the committed text replaces what was shown of it.
     composition_.clear();
+    if (!utf8::isValid(utf8)) {
+        refreshLabel();
+        return;
+    }
     change(text_ + utf8);
 }
 

@@ -55,6 +55,16 @@ char32_t next(const std::string& text, size_t& offset) {
     return value;
 }
 
+bool isValid(const std::string& text) {
+    char32_t value = 0;
+    for (size_t offset = 0; offset < text.size();) {
+        const size_t length = sequenceLength(text, offset, value);
+        if (length == 0) return false;
+        offset += length;
+    }
+    return true;
+}
+
 size_t lastCharacterStart(const std::string& text) {
     if (text.empty()) return 0;
     // A sequence is at most 4 bytes: look back that far for a lead byte whose sequence ends the text.

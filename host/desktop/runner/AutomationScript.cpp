@@ -34,7 +34,11 @@ constexpr VerbForm kForms[] = {
     {"background", Verb::Background, 0},
     {"foreground", Verb::Foreground, 0},
     {"quit", Verb::Quit, 0},
+    {"until", Verb::Until, -1},
 };
+
+// How long `until` waits when the script gives no limit.
+constexpr double kDefaultUntilSeconds = 10;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -83,6 +87,18 @@ std::string parseLine(const std::string& line, engine::Size screen, ScriptComman
             return "";
         }
         const std::vector<std::string> parts = words(rest);
+        if (form->verb == Verb::Until) {
+            if (parts.empty() || parts.size() > 2)
+                return "'until' needs a node's class or name, then at most seconds";
+            command.text = parts[0];
+            command.seconds = kDefaultUntilSeconds;
+            if (parts.size() == 2) {
+                const std::optional<double> seconds = finiteNumber(parts[1]);
+                if (!seconds || *seconds <= 0) return "'until' needs seconds above 0, not '" + parts[1] + "'";
+                command.seconds = *seconds;
+            }
+            return "";
+        }
         if (form->verb == Verb::Key) {
             const std::optional<engine::TextKey> key =
                 parts.size() == 1 ? engine::textKeyFromName(parts[0]) : std::nullopt;

@@ -10,7 +10,22 @@
 #include "engine/platform/TextInput.h"
 
 struct ScriptCommand {
-    enum class Verb { Wait, Tap, Down, Move, Up, Drag, Type, Key, Shot, Dump, Background, Foreground, Quit };
+    enum class Verb {
+        Wait,
+        Tap,
+        Down,
+        Move,
+        Up,
+        Drag,
+        Type,
+        Key,
+        Shot,
+        Dump,
+        Background,
+        Foreground,
+        Quit,
+        Until
+    };
 
     Verb verb = Verb::Quit;
     // Line number in the script, from 1.
@@ -19,9 +34,9 @@ struct ScriptCommand {
     // `to`.
     engine::Vec2 at;
     engine::Vec2 to;
-    // wait and drag.
+    // wait and drag; until: the longest wait.
     double seconds = 0;
-    // type: the text (UTF-8); shot and dump: the file.
+    // type: the text (UTF-8); shot and dump: the file; until: the node's class or name.
     std::string text;
     engine::TextKey key = engine::TextKey::Return;
 };

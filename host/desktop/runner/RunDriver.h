@@ -30,4 +30,6 @@ public:
     // The running scene at design resolution, as a PNG / its node tree as JSON; false (logged) on failure.
     [[nodiscard]] virtual bool saveScreenshot(const std::string& path) = 0;
     [[nodiscard]] virtual bool saveTree(const std::string& path) = 0;
+    // A node whose class or name is `name` is in the running scene.
+    virtual bool hasNode(const std::string& name) const = 0;
 };

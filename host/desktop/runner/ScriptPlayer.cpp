@@ -54,6 +54,20 @@ void ScriptPlayer::drag(const ScriptCommand& command) {
     driver_.touchUp(command.to);
 }
 
+void ScriptPlayer::waitForNode(const ScriptCommand& command) {
+    const double until = elapsed_ + command.seconds;
+    while (!stopped_ && !driver_.hasNode(command.text)) {
+        if (elapsed_ >= until - kTimeSlack) {
+            engine::logf(engine::LogLevel::Error, "SCRIPT", "line %d: no node '%s' appeared within %g s",
+                         command.line, command.text.c_str(), command.seconds);
+            ++failures_;
+            stopped_ = true;
+            return;
+        }
+        runFrame();
+    }
+}
+
 void ScriptPlayer::perform(const ScriptCommand& command) {
     using Verb = ScriptCommand::Verb;
     switch (command.verb) {
@@ -101,6 +115,9 @@ void ScriptPlayer::perform(const ScriptCommand& command) {
             break;
         case Verb::Quit:
             stopped_ = true;
+            break;
+        case Verb::Until:
+            waitForNode(command);
             break;
     }
 }

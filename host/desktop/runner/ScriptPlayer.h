@@ -24,7 +24,8 @@ public:
     bool isStopped() const { return stopped_; }
     // Application time run so far, seconds.
     double getElapsed() const { return elapsed_; }
-    // shot and dump commands whose file could not be written (each logged with its line).
+    // shot and dump commands whose file could not be written, and until commands whose node did not
+    // appear (each logged with its line).
     int getFailures() const { return failures_; }
 
 private:
@@ -33,6 +34,8 @@ private:
     void runFor(double seconds);
     void runFrame();
     void drag(const ScriptCommand& command);
+    // Runs frames until the node is in the scene; past the limit the run fails and stops.
+    void waitForNode(const ScriptCommand& command);
 
     RunDriver& driver_;
     std::optional<double> limit_;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "LaunchedApp.h"
-#include "app/CaptureAndShareManager.h"
+#include "capture/CaptureAndShareManager.h"
 #include "app/CharacterManager.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"
@@ -132,7 +132,7 @@ TEST_F(GameSceneTest, creationBuildsBothLayersAndEveryScreenAtItsDepth) {
     EXPECT_EQ(director->getViewSpaceManager()->getTarget(), scene->getGameLayer());
     EXPECT_EQ(director->getCaptureAndShareManager()->getTarget(), scene->getGameLayer());
     EXPECT_EQ(uiManager->getTarget(), scene->getUiLayer());
-    EXPECT_EQ(director->getViewSpaceManager()->getViewSpace(), canvas.get());
+    EXPECT_EQ(director->getViewSpaceManager()->getViewSpaceNode(), canvas.get());
     EXPECT_EQ(director->getGameBackGroundMng()->getGameBackGround(), background.get());
 }
 

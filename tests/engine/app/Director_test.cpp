@@ -1,4 +1,5 @@
-// The director: scene replacement and release, stopped animation, draw callbacks, lifecycle, the real-time loop.
+// The director: scene replacement and release, stopped animation, draw callbacks, lifecycle, the real-time
+// loop.
 #include "engine/app/Director.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ TEST(Director, replaceSceneSwapsAtTheNextFrameAndReleasesTheOldScene) {
     EXPECT_EQ(log.size(), 2u);  // "second" was released unstarted; "first" still runs
     EXPECT_EQ(log.back(), "second destroyed");
     harness.step();
-    EXPECT_EQ(log, (std::vector<std::string>{"first entered", "second destroyed", "first exited", "first destroyed",
-                                             "third entered"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"first entered", "second destroyed", "first exited",
+                                             "first destroyed", "third entered"}));
     EXPECT_EQ(director.getRunningScene()->referenceCount(), 1u);
 }
 
@@ -57,7 +58,8 @@ TEST(Director, aSceneReplacedFromItsOwnCallbackSurvivesUntilTheCallbackReturns) 
     first->scheduleOnce([&] { harness.director().replaceScene(makeRef<TracedScene>(log, "next")); }, 0, "go");
     first.reset();
     harness.step(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"first entered", "first exited", "first destroyed", "next entered"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"first entered", "first exited", "first destroyed", "next entered"}));
 }
 
 TEST(Director, stoppedAnimationFreezesActionsCallbacksAndDrawingUntilStarted) {
@@ -123,6 +125,12 @@ public:
     std::vector<std::string> calls;
     int framesBeforeEnd = 0;
 
+    ApplicationInfo getInfo() const override {
+        ApplicationInfo info;
+        info.name = "recording";
+        info.designSize = {640, 960};
+        return info;
+    }
     SurfaceAttributes initSurfaceAttributes() override {
         calls.push_back("attributes");
         return {};

@@ -111,7 +111,7 @@ TEST_F(FileUtilsTest, aWriteThatCannotHappenFailsLoudlyAndLeavesTheTargetAlone) 
     EXPECT_EQ(entries, 1u) << "a failed write left its temporary file";
 }
 
-TEST_F(FileUtilsTest, theWritableDirectoryIsCreatedEndsInASlashAndDefaultsToThePreferencePath) {
+TEST_F(FileUtilsTest, theWritableDirectoryIsCreatedEndsInASlashAndDefaultsToTheApplicationsPreferencePath) {
     FileUtils::setWritablePath(dir.file("data/deeper"));
     EXPECT_EQ(FileUtils::writablePath(), dir.file("data/deeper/"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("data/deeper")));
@@ -120,8 +120,11 @@ TEST_F(FileUtilsTest, theWritableDirectoryIsCreatedEndsInASlashAndDefaultsToTheP
     const std::string saved = previous ? previous : "";
     ::setenv("XDG_DATA_HOME", dir.file("xdg").c_str(), 1);
     FileUtils::setWritablePath("");
-    EXPECT_EQ(FileUtils::writablePath(), dir.file("xdg/Lunadex/Lunadex/"));
-    EXPECT_TRUE(std::filesystem::is_directory(dir.file("xdg/Lunadex/Lunadex")));
+    FileUtils::setApplicationName("Maker", "Thing");
+    EXPECT_EQ(FileUtils::writablePath(), dir.file("xdg/Maker/Thing/"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("xdg/Maker/Thing")));
+    FileUtils::setApplicationName("Maker", "Other");
+    EXPECT_EQ(FileUtils::writablePath(), dir.file("xdg/Maker/Other/")) << "a new name is a new directory";
     if (previous) {
         ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
     } else {

@@ -15,7 +15,9 @@
 namespace engine {
 namespace {
 
-RefPtr<Texture> solidTexture(Color4B color, int size = 8) { return Texture::createFromImage(Image(size, size, color)); }
+RefPtr<Texture> solidTexture(Color4B color, int size = 8) {
+    return Texture::createFromImage(Image(size, size, color));
+}
 
 RefPtr<Sprite> spriteAt(const RefPtr<Texture>& texture, Vec2 position, float scale = 10) {
     RefPtr<Sprite> sprite = Sprite::createWithTexture(texture);
@@ -30,33 +32,44 @@ void expectColor(Color4B got, Color4B want, int tolerance = 2) {
     EXPECT_NEAR(got.b, want.b, tolerance);
 }
 
-TEST(GraphicsDevice, drawCallsFollowRunsOfOneTextureInDrawingOrder) {
+TEST(GraphicsDevice, drawCallsAreTextureBatchesThatMustStayInOrder) {
     Harness harness;
     ASSERT_TRUE(harness.isReady());
     RefPtr<Texture> a = solidTexture({255, 0, 0, 255});
     RefPtr<Texture> b = solidTexture({0, 255, 0, 255});
     struct Case {
         const char* order;
+        float spacing;  // sprites are 80 units wide: 100 apart they are separate, 40 apart each overlaps its
+                        // neighbours
         int drawCalls;
+        int culled;
     };
-    // 'c' is an untextured colour quad, which is a run of its own.
-    const Case cases[] = {{"aaaa", 1}, {"aabb", 2}, {"abab", 4}, {"aacaa", 3}, {"", 0}};
+    // 'c' is an untextured colour quad, 'x' a sprite of texture a off the screen.
+    const Case cases[] = {{"aaaa", 100, 1, 0},  {"aabb", 100, 2, 0},   {"abab", 100, 2, 0},
+                          {"aacaa", 100, 2, 0}, {"abcabc", 100, 3, 0}, {"", 100, 0, 0},
+                          {"abab", 40, 4, 0},   {"aabb", 40, 2, 0},    {"abba", 40, 3, 0},
+                          {"axbxa", 100, 2, 2}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.order << " " << c.spacing << " apart");
         RefPtr<Scene> scene = Scene::create();
         float x = 100;
-        for (const char* p = c.order; *p; ++p, x += 100) {
+        for (const char* p = c.order; *p; ++p, x += c.spacing) {
             if (*p == 'c') {
                 RefPtr<ColorLayer> layer = ColorLayer::create({0, 0, 255, 255}, 50, 50);
                 layer->setPosition(x, 100);
                 scene->addChild(layer);
+            } else if (*p == 'x') {
+                scene->addChild(spriteAt(a, {x, -500}));
             } else {
                 scene->addChild(spriteAt(*p == 'a' ? a : b, {x, 100}));
             }
         }
         harness.director().replaceScene(scene);
         harness.step();
-        EXPECT_EQ(harness.director().getLastFrameStats().drawCalls, c.drawCalls) << c.order;
-        EXPECT_EQ(harness.director().getLastFrameStats().quads, static_cast<int>(std::strlen(c.order))) << c.order;
+        const RenderStats& stats = harness.director().getLastFrameStats();
+        EXPECT_EQ(stats.drawCalls, c.drawCalls);
+        EXPECT_EQ(stats.culledQuads, c.culled);
+        EXPECT_EQ(stats.quads, static_cast<int>(std::strlen(c.order)) - c.culled);
     }
 }
 
@@ -119,7 +132,8 @@ TEST(GraphicsDevice, renderTargetShowsTheRegionFromItsOrigin) {
     // Horizontal bands 100 units tall, each its own colour: the band's index in red.
     RefPtr<Scene> scene = Scene::create();
     for (int band = 0; band < 22; ++band) {
-        RefPtr<ColorLayer> layer = ColorLayer::create({static_cast<uint8_t>(band * 10), 0, 0, 255}, 1242, 100);
+        RefPtr<ColorLayer> layer =
+            ColorLayer::create({static_cast<uint8_t>(band * 10), 0, 0, 255}, 1242, 100);
         layer->setPosition(0, band * 100.0f);
         scene->addChild(layer);
     }
@@ -130,7 +144,7 @@ TEST(GraphicsDevice, renderTargetShowsTheRegionFromItsOrigin) {
     ASSERT_TRUE(square);
     ASSERT_EQ(square->width(), 1242);
     ASSERT_EQ(square->height(), 1242);
-    EXPECT_EQ(square->at(10, square->height() - 1).r, 40);  // design y 483: band 4
+    EXPECT_EQ(square->at(10, square->height() - 1).r, 40);   // design y 483: band 4
     EXPECT_EQ(square->at(10, square->height() - 18).r, 50);  // design y 500: band 5
     EXPECT_EQ(square->at(10, 0).r, 170);                     // design y 1724: band 17
 }
@@ -140,7 +154,8 @@ TEST(GraphicsDevice, letterboxBandsStayEmptyInWiderAndTallerWindows) {
         int width, height;
         Vec2 insidePixel, bandPixel;
     };
-    // 2208 x 2208: scale 1, 483-pixel bands left and right. 621 x 2208: scale 0.5, 552-pixel bands above and below.
+    // 2208 x 2208: scale 1, 483-pixel bands left and right. 621 x 2208: scale 0.5, 552-pixel bands above and
+    // below.
     const Case cases[] = {{2208, 2208, {1104, 1104}, {200, 1104}}, {621, 2208, {310, 1104}, {310, 300}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
@@ -159,8 +174,10 @@ TEST(GraphicsDevice, letterboxBandsStayEmptyInWiderAndTallerWindows) {
         const Image window = harness.windowPixels();
         ASSERT_EQ(window.width(), c.width);
         ASSERT_EQ(window.height(), c.height);
-        expectColor(window.at(static_cast<int>(c.insidePixel.x), static_cast<int>(c.insidePixel.y)), {255, 0, 255, 255}, 0);
-        expectColor(window.at(static_cast<int>(c.bandPixel.x), static_cast<int>(c.bandPixel.y)), {0, 0, 0, 255}, 0);
+        expectColor(window.at(static_cast<int>(c.insidePixel.x), static_cast<int>(c.insidePixel.y)),
+                    {255, 0, 255, 255}, 0);
+        expectColor(window.at(static_cast<int>(c.bandPixel.x), static_cast<int>(c.bandPixel.y)),
+                    {0, 0, 0, 255}, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 // Entering and leaving the running tree: hook order, running state, nodes added or removed while running.
 #include <gtest/gtest.h>
 
+#include "engine/app/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Visible.h"
@@ -127,10 +128,12 @@ TEST(NodeLifecycle, aRootReleasedWhileRunningLetsItsHeldChildrenExit) {
 }
 
 TEST(SceneAndLayer, takeTheVisibleSizeWithTheAnchorAtTheOrigin) {
-    EXPECT_EQ(engine::Scene::create()->getContentSize(), engine::Size(1242, 2208));
-    engine::setVisibleSize({800, 600});
+    engine::Director& director = engine::Director::instance();
+    const engine::Size before = director.getDesignResolution();
+    director.setDesignResolution({800, 600});
+    EXPECT_EQ(engine::Scene::create()->getContentSize(), engine::Size(800, 600));
     RefPtr<engine::Layer> layer = engine::Layer::create();
-    engine::setVisibleSize({1242, 2208});
+    if (before.width > 0 && before.height > 0) director.setDesignResolution(before);
     EXPECT_EQ(layer->getContentSize(), engine::Size(800, 600));
     EXPECT_EQ(layer->getAnchorPoint(), engine::Vec2(0, 0));
 }

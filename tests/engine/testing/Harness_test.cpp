@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/app/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -24,7 +25,14 @@ TEST(Harness, bootsHeadlessOnADesignSizedWindowWithAFreshWritableDirectory) {
         ASSERT_TRUE(harness.isReady());
         writable = harness.getWritablePath();
         EXPECT_TRUE(std::filesystem::is_directory(writable));
-        EXPECT_TRUE(std::filesystem::is_empty(writable));
+        // The engine started its settings store there (with its journal files), and nothing else.
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(writable)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("settings.sqlite", 0) != 0) files.push_back(name);
+        }
+        EXPECT_TRUE(std::filesystem::is_regular_file(writable + "/settings.sqlite"));
+        EXPECT_EQ(files, std::vector<std::string>{});
         EXPECT_EQ(FileUtils::writablePath(), writable + "/");
         Window* window = harness.director().getWindow();
         ASSERT_NE(window, nullptr);

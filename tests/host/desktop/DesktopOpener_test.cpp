@@ -77,6 +77,10 @@ TEST_F(DesktopOpenerTest, SharingHandsOnlyAnExistingFilesFullPathToTheOpener) {
     writeTextFile(picture, "png");
 
     desktop->captureShare(picture);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0],
+              "BRIDGE: sharing '" + picture + "': opened in the desktop's picture viewer (test-opener)");
+    logged.clear();
     for (const std::string& path :
          {std::string("lastcapture.png"), std::string("-lastcapture.png"), dir / "missing.png", dir.path()}) {
         desktop->captureShare(path);

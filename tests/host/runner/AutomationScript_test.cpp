@@ -32,11 +32,13 @@ TEST(AutomationScriptTest, readsEveryCommandAndSkipsCommentsAndBlankLines) {
         "dump tree.json\n"
         "background\n"
         "foreground\n"
-        "quit\n",
+        "quit\n"
+        "until TitleScene\n"
+        "until play_button 2.5\n",
         "s.txt", kScreen);
     ASSERT_EQ(script.error, "");
     const std::vector<ScriptCommand>& c = script.commands;
-    ASSERT_EQ(c.size(), 13u);
+    ASSERT_EQ(c.size(), 15u);
     EXPECT_EQ(c[0].verb, Verb::Wait);
     EXPECT_EQ(c[0].seconds, 0.5);
     EXPECT_EQ(c[0].line, 3);
@@ -58,6 +60,11 @@ TEST(AutomationScriptTest, readsEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(c[11].verb, Verb::Foreground);
     EXPECT_EQ(c[12].verb, Verb::Quit);
     EXPECT_EQ(c[12].line, 15);
+    EXPECT_EQ(c[13].verb, Verb::Until);
+    EXPECT_EQ(c[13].text, "TitleScene");
+    EXPECT_EQ(c[13].seconds, 10) << "the default limit";
+    EXPECT_EQ(c[14].text, "play_button");
+    EXPECT_EQ(c[14].seconds, 2.5);
 }
 
 TEST(AutomationScriptTest, aBadLineRejectsTheWholeScriptNamingTheLine) {
@@ -85,6 +92,10 @@ TEST(AutomationScriptTest, aBadLineRejectsTheWholeScriptNamingTheLine) {
         {"tap 0x10 5", "'0x10' is not a number"},
         {"wait 0x1p3", "'0x1p3' is not a number"},
         {"wait nan", "'nan' is not a number"},
+        {"until", "'until' needs a node's class or name, then at most seconds"},
+        {"until A 1 2", "'until' needs a node's class or name, then at most seconds"},
+        {"until A 0", "'until' needs seconds above 0, not '0'"},
+        {"until A soon", "'until' needs seconds above 0, not 'soon'"},
     };
     for (const Case& c : cases) {
         const AutomationScript script =

@@ -42,6 +42,10 @@ public:
         events.push_back("dump " + path);
         return true;
     }
+    // A node named "Title" appears once `titleAfterFrames` frames have run.
+    bool hasNode(const std::string& name) const override {
+        return name == "Title" && titleAfterFrames >= 0 && frames >= titleAfterFrames;
+    }
 
     void record(const char* what, engine::Vec2 p) {
         std::ostringstream line;
@@ -52,6 +56,7 @@ public:
     std::vector<std::string> events;
     int frames = 0;
     int endAfterFrames = 0;
+    int titleAfterFrames = -1;
     bool ending = false;
 };
 
@@ -137,6 +142,36 @@ TEST(ScriptPlayerTest, aFileThatCannotBeWrittenIsCountedAndLoggedWithItsLine) {
     EXPECT_EQ(player.getFailures(), 1);
     EXPECT_EQ(log.count("SCRIPT: line 2: cannot write 'unwritable.png'"), 1u);
     EXPECT_EQ(driver.events.back(), "up 1 1") << "the run goes on";
+}
+
+TEST(ScriptPlayerTest, untilRunsFramesUntilTheNodeAppearsAndFailsTheRunPastItsLimit) {
+    {
+        RecordingDriver driver;
+        driver.titleAfterFrames = 30;
+        ScriptPlayer player(driver, std::nullopt);
+        player.play(script("until Title 1\ntap 1 1\n"));
+        EXPECT_EQ(driver.events, (std::vector<std::string>{"frames 30", "down 1 1", "up 1 1"}));
+        EXPECT_EQ(player.getFailures(), 0);
+    }
+    {
+        RecordingDriver driver;
+        driver.titleAfterFrames = 0;
+        ScriptPlayer player(driver, std::nullopt);
+        player.play(script("until Title\ntap 1 1\n"));
+        EXPECT_EQ(driver.events, (std::vector<std::string>{"down 1 1", "up 1 1"}))
+            << "already there: no frame";
+    }
+    {
+        testing_support::LogCapture log;
+        RecordingDriver driver;
+        driver.titleAfterFrames = 120;
+        ScriptPlayer player(driver, std::nullopt);
+        player.play(script("wait 0.5\nuntil Title 1\ntap 1 1\n"));
+        EXPECT_EQ(driver.events, (std::vector<std::string>{"frames 90"})) << "stopped at its limit, no tap";
+        EXPECT_EQ(player.getFailures(), 1);
+        EXPECT_TRUE(player.isStopped());
+        EXPECT_EQ(log.count("SCRIPT: line 2: no node 'Title' appeared within 1 s"), 1u);
+    }
 }
 
 }  // namespace

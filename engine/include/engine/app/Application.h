@@ -1,10 +1,12 @@
-// The application entry object: the engine's calls into the application, and the platform loop that makes them.
+// The application entry object: the engine's calls into the application.
 #pragma once
 
+#include "engine/app/ApplicationInfo.h"
 #include "engine/platform/Window.h"
 
 namespace engine {
 
+// Application::run's choice of run mode and window size.
 struct RunOptions {
     // Window size = design x scale; 0 fits the screen (headless: 1).
     float scale = 0;
@@ -12,13 +14,13 @@ struct RunOptions {
     int width = 0;
     int height = 0;
     bool headless = false;
-    const char* title = "lunadex";
 };
 
-// One per process: the latest one constructed is the instance. The engine calls
-// initSurfaceAttributes() before the window exists, applicationDidFinishLaunching()
-// once it does, and the background / foreground pair each time the window is
-// minimised and restored (or the platform takes the screen and gives it back).
+// One per process: the latest one constructed is the instance. The engine
+// (Runtime::start) reads getInfo() and initSurfaceAttributes() before the
+// window exists, calls applicationDidFinishLaunching() once it does, and the
+// background / foreground pair each time the window is minimised and restored
+// (or the platform takes the screen and gives it back).
 class Application {
 public:
     Application();
@@ -28,14 +30,16 @@ public:
 
     static Application* getInstance();
 
+    // Names, design size and frame interval: what the engine knows of the application.
+    virtual ApplicationInfo getInfo() const = 0;
     virtual SurfaceAttributes initSurfaceAttributes() { return {}; }
     // False ends the process before the loop starts.
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
 
-    // Opens the window, launches, runs the frame loop until Director::end() or the
-    // window is closed, then shuts the engine down. Returns the process exit code.
+    // Starts the engine with this application (Runtime::start), runs frames until
+    // Director::end() or the window is closed, then stops it. Returns the exit code.
     int run(const RunOptions& options = {});
 };
 

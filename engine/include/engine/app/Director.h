@@ -31,7 +31,7 @@ class Director {
 public:
     static Director& instance();
 
-    // The window the loop reads and draws (Application::run, the test harness).
+    // The window the loop reads and draws (Runtime::start).
     void attachWindow(std::unique_ptr<Window> window);
     Window* getWindow() const { return window_.get(); }
     GraphicsDevice* getGraphics() const;
@@ -48,7 +48,8 @@ public:
     Scene* getRunningScene() const { return runningScene_.get(); }
 
     // The design area, shown whole (show-all: one uniform scale, bands on the
-    // other axis). Also the visible size the nodes read. Default 1242 x 2208.
+    // other axis). Also the visible size the nodes read (engine::visibleSize()).
+    // Given by the application when the engine starts; 0 x 0 before.
     void setDesignResolution(Size size);
     Size getDesignResolution() const { return design_; }
     Size getVisibleSize() const { return design_; }
@@ -66,7 +67,8 @@ public:
     void setKeepScreenOn(bool on);
 
     // Called when the window goes to the background / comes back (minimised, restored).
-    void setLifecycleHandlers(std::function<void()> enteredBackground, std::function<void()> enteredForeground);
+    void setLifecycleHandlers(std::function<void()> enteredBackground,
+                              std::function<void()> enteredForeground);
 
     // Ends the loop after the current frame.
     void end() { ending_ = true; }
@@ -75,9 +77,8 @@ public:
     Scheduler& getScheduler() { return *scheduler_; }
     TouchDispatcher& getTouchDispatcher() { return *touches_; }
 
-    // Runs frames at the animation interval, in real time, until end().
-    void mainLoop();
-    // One frame of `dt` seconds of virtual time.
+    // One frame of `dt` seconds: the only place a frame is drawn. Runtime::frame
+    // calls it with the run mode's time.
     void step(float dt);
     // Reads the window's pending input only, without a frame.
     void processInput();
@@ -112,7 +113,7 @@ private:
     std::unique_ptr<Input> input_;
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> pendingScene_;
-    Size design_{1242, 2208};
+    Size design_;
     double interval_ = 1.0 / 60.0;
     bool displayStats_ = false;
     bool animating_ = true;

@@ -23,7 +23,10 @@ using LogSink = std::function<void(LogLevel, const std::string& subsystem, const
 // Replaces the sink; an empty function restores the default. Returns the previous sink.
 LogSink setLogSink(LogSink sink);
 
-// Messages below this level are dropped (default: Info; LUNADEX_LOG=debug lowers it).
+// Messages below this level are dropped (default: Info).
 void setLogLevel(LogLevel minimum);
+// Lowers the level to Debug when the environment variable `variable` is "debug" (the runtime
+// passes the application's).
+void setLogLevelFromVariable(const char* variable);
 
 }  // namespace engine

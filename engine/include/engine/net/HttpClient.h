@@ -46,11 +46,19 @@ public:
     // handed to the new queue. Set nullptr before the queue is destroyed.
     void setQueue(MainThreadQueue* queue);
 
-    // The client the application uses, created on first use, with the queue
-    // given by setSharedQueue (before or after it is created).
+    // Main thread only. Requests started whose completion has not run yet.
+    size_t pendingCount() const;
+
+    // The client the application uses: the runtime starts it with the frame
+    // loop's queue when the engine starts (startShared) and ends it when the
+    // engine stops (endShared). Outside an engine run it is made on first use,
+    // with the queue given by setSharedQueue (before or after it is made).
     static HttpClient& shared();
+    static void startShared(MainThreadQueue* queue);
     static void setSharedQueue(MainThreadQueue* queue);
-    // Destroys the shared client (application shut-down); the next shared() makes a new one.
+    // The shared client's pendingCount(); 0 when there is none.
+    static size_t sharedPendingCount();
+    // Destroys the shared client and forgets its queue; the next shared() makes a new one.
     static void endShared();
 
 private:

@@ -29,8 +29,11 @@ public:
     [[nodiscard]] static bool writeFile(const std::string& path, const std::string& contents);
 
     // The per-user writable directory, ending in '/': SDL's preference path
-    // for the application, unless overridden (tests, --data-dir). Created if needed.
+    // for the application named by setApplicationName, unless overridden
+    // (tests, a data directory option). Created if needed.
     static std::string writablePath();
+    // The names of the per-user directory (the runtime gives the application's).
+    static void setApplicationName(const std::string& organisation, const std::string& application);
     // Overrides the writable directory; an empty string restores SDL's preference path.
     static void setWritablePath(const std::string& directory);
 

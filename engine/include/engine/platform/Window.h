@@ -24,8 +24,9 @@ struct SurfaceAttributes {
 };
 
 struct WindowOptions {
-    std::string title = "lunadex";
-    Size design{1242, 2208};
+    std::string title;
+    // The design area the window shows whole; must be set.
+    Size design;
     // Window size = design x scale. 0 fits the screen; headless windows default to 1.
     float scale = 0;
     // An explicit window size in points; overrides scale when both are set.

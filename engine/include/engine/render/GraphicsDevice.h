@@ -1,6 +1,7 @@
 // The renderer of a window: batched textured quads, clip rectangles, render targets and pixel read-back.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,9 +17,15 @@ namespace engine {
 
 class Texture;
 
-// Quads are queued and sent as one draw call per run of consecutive quads of one
-// texture; a texture change, a clip change, a target change or a read flushes.
-// Colours are straight alpha with ordinary alpha blending.
+// Quads are recorded and sent in batches, one draw call per texture batch: a
+// quad joins the last batch of its texture when it overlaps nothing drawn since
+// (the picture is the one drawing in order gives), and quads wholly outside
+// the clip rectangle or the target are dropped. A clip change starts a new run
+// of batches. Colours are straight alpha with ordinary alpha blending.
+//
+// A window frame is sent at endFrame, unless its recorded quads, clips and
+// clear colour equal those of the frame the window already shows: then nothing
+// is drawn or presented and the last picture stays (idle frames cost nothing).
 class GraphicsDevice : public Renderer {
 public:
     struct Impl;
@@ -32,9 +39,14 @@ public:
     // Starts a frame on the window: clears it to `clear` and maps design space with
     // `screen`; nothing is drawn outside `designArea` (the letterbox bands stay empty).
     void beginFrame(const PixelMapping& screen, const Rect& designArea, Color4B clear = {0, 0, 0, 255});
-    // Sends what is queued. The frame shows once present() is called.
+    // Sends the frame, or leaves the window's picture when nothing changed. The
+    // frame shows once present() is called.
     void endFrame();
     void present();
+    // The window's picture must be drawn again at the next frame (exposed, resized, device reset).
+    void invalidate();
+    // Waits until the device has drawn everything sent so far (benchmarks measure fill with it).
+    void finish();
 
     // Draws into `target` (a render target texture) until the matching endTarget():
     // its bottom-left pixel shows design point `designOrigin`, at one pixel per unit.
@@ -44,6 +56,13 @@ public:
 
     // Pixels of what the current target (the window or a texture) holds so far.
     Image readPixels();
+
+    // On by default. Off, quads keep strict drawing order: one batch per run of one texture.
+    void setBatchReordering(bool on);
+    // On by default. Off, every frame is drawn and presented (benchmarks of drawing).
+    void setSkipUnchangedFrames(bool on);
+    // Window frames drawn and presented, unchanged frames left out.
+    uint64_t presentedFrames() const;
 
     // Counters since the last resetStats().
     const RenderStats& stats() const;

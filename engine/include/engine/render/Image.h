@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/math/Color.h"
 
@@ -15,8 +15,15 @@ public:
     Image() = default;
     // A width x height picture filled with `fill`.
     Image(int width, int height, Color4B fill = {0, 0, 0, 0});
+    Image(const Image& other);
+    Image& operator=(const Image& other);
+    // A moved-from picture is empty.
+    Image(Image&& other) noexcept;
+    Image& operator=(Image&& other) noexcept;
 
-    // Decodes a PNG (or any format the image library reads) into RGBA.
+    // Decodes a PNG (or any format the image library reads) into RGBA. The
+    // decoder's own buffer becomes the picture: nothing is copied, and nothing
+    // converted when the file already decodes to RGBA. Safe on any thread.
     // Logs and returns nothing when the file is missing or undecodable.
     static std::optional<Image> load(const std::string& path);
 
@@ -30,16 +37,23 @@ public:
     // Fills the pixel rectangle [x, x + w) x [y, y + h), clipped to the picture.
     void fillRect(int x, int y, int w, int h, Color4B color);
 
-    const uint8_t* data() const { return pixels_.data(); }
-    uint8_t* data() { return pixels_.data(); }
+    const uint8_t* data() const { return pixels_; }
+    uint8_t* data() { return pixels_; }
+    size_t byteSize() const { return static_cast<size_t>(width_) * height_ * 4; }
 
     // Writes a PNG, with or without its alpha channel; false (and one log line) on failure.
     [[nodiscard]] bool savePng(const std::string& path, bool withAlpha = true) const;
 
 private:
+    // Frees the buffer the pixels live in: an array of ours or a decoder's surface.
+    using Owner = std::unique_ptr<void, void (*)(void*)>;
+    Image(int width, int height, uint8_t* pixels, Owner owner);
+    static Owner allocate(size_t bytes, uint8_t*& pixels);
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t> pixels_;
+    uint8_t* pixels_ = nullptr;
+    Owner owner_{nullptr, nullptr};
 };
 
 }  // namespace engine

@@ -4,8 +4,12 @@
 namespace engine {
 
 struct RenderStats {
-    int drawCalls = 0;  // SDL_RenderGeometry calls: one per run of quads of one texture
-    int quads = 0;
+    int drawCalls = 0;    // SDL_RenderGeometry calls a frame takes: one per batch of one texture
+    int quads = 0;        // quads in those calls
+    int culledQuads = 0;  // quads dropped wholly outside the clip rectangle or the target
+    // The window frame equalled the one shown and was not drawn again (its calls
+    // and quads are still counted: what drawing it would take).
+    bool unchanged = false;
 };
 
 }  // namespace engine

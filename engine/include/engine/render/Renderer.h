@@ -20,8 +20,8 @@ public:
     virtual ~Renderer() = default;
 
     // Queues one quad: vertices bottom-left, bottom-right, top-left, top-right.
-    // A null texture draws a solid colour. Consecutive quads of one texture
-    // are sent together.
+    // A null texture draws a solid colour. Quads of one texture are sent
+    // together where that leaves the picture unchanged.
     virtual void drawQuad(Texture* texture, const Vertex (&quad)[4]) = 0;
 
     // Clips what is drawn until the matching pop to the intersection with

@@ -1,4 +1,4 @@
-// A picture on the graphics device: decoded pixels that are uploaded when first drawn.
+// A picture on the graphics device, uploaded when it is made; the CPU copy of its pixels is freed then.
 #pragma once
 
 #include <memory>
@@ -16,10 +16,13 @@ class Texture : public Ref {
 
     friend struct RefFactory;
 public:
+    // Before a graphics device exists the pixels wait in memory and go up at the first draw.
+    //
     // Decodes a file (full path). Null, with one log line, when it cannot be read.
     static RefPtr<Texture> createFromFile(const std::string& fullPath);
-    // Straight-alpha RGBA pixels, for example a rendered text. Null for an empty image.
-    static RefPtr<Texture> createFromImage(Image image);
+    // Straight-alpha RGBA pixels, for example a rendered text or a picture decoded
+    // elsewhere (`sourcePath`: the file it came from). Null for an empty image.
+    static RefPtr<Texture> createFromImage(Image image, std::string sourcePath = {});
     // A texture that can be drawn into (see GraphicsDevice::beginTarget). It needs the
     // graphics device, so it is null before a window exists.
     static RefPtr<Texture> createRenderTarget(int width, int height);

@@ -5,8 +5,7 @@
 
 namespace engine {
 
-// 1242 x 2208 until the director sets the size it shows.
+// The director's design resolution (Director::getVisibleSize), the one source of the size.
 Size visibleSize();
-void setVisibleSize(Size size);
 
 }  // namespace engine

@@ -36,8 +36,14 @@ public:
     // Writes to the returned store fail (logged).
     static std::unique_ptr<SettingsStore> openReadOnly(const std::string& path, std::string* reason);
 
-    // The store the application uses: "<writable directory>/settings.sqlite",
-    // opened on first use.
+    // The store the application uses, "<writable directory>/settings.sqlite":
+    // the runtime opens it when the engine starts (Runtime::start) and closes
+    // it when the engine stops. Kept when already open at `path`.
+    static SettingsStore& openShared(const std::string& path);
+    // Flushes and closes the shared store.
+    static void closeShared();
+    // The open shared store. Outside an engine run (unit tests of the code that
+    // stores) it is opened here, in the writable directory.
     static SettingsStore& shared();
     // Closes the shared store so that the next shared() opens it again from
     // disk (tests: restart; or after FileUtils::setWritablePath).

@@ -1,4 +1,5 @@
-// Headless engine for tests, benchmarks and scripted runs: virtual time, synthetic input, screenshots, tree dumps.
+// Headless engine for tests, benchmarks and scripted runs: virtual time, synthetic input, screenshots, tree
+// dumps.
 #pragma once
 
 #include <memory>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/platform/TextInput.h"
 #include "engine/render/Image.h"
@@ -15,6 +17,7 @@ namespace engine {
 class Application;
 class Director;
 class Node;
+class Runtime;
 
 struct HarnessOptions {
     // Window size in pixels; 0 x 0 is the design size at scale 1.
@@ -26,15 +29,21 @@ struct HarnessOptions {
     std::string writablePath;
     // Resource directories, searched in order.
     std::vector<std::string> searchPaths;
-    // Launched once the window exists; it gets the background / foreground calls.
-    // Without one, background and foreground stop and start the animation.
+    // Launched once the window exists; it gets the background / foreground calls
+    // and gives the design size. Without one, background and foreground stop and
+    // start the animation.
     Application* application = nullptr;
+    // The design size without an application: a portrait phone screen.
+    Size designSize{1242, 2208};
+    // While an HTTP request is in flight, virtual time is held to real time (scripted
+    // runs of the binary); tests leave it off and hold their servers' answers instead.
+    bool paceNetworkToRealTime = false;
 };
 
-// One harness at a time: it boots the Director headless (SDL's offscreen video
-// driver) and shuts it down when destroyed. Input goes through the platform's
-// event queue and is read at once, without a frame passing; only step() and
-// wait() advance time.
+// One harness at a time: it starts the engine in the headless run mode
+// (Runtime::start: SDL's offscreen video driver, virtual time) and stops it
+// when destroyed. Input goes through the platform's event queue and is read at
+// once, without a frame passing; only step() and wait() advance time.
 class Harness {
 public:
     explicit Harness(HarnessOptions options = {});
@@ -43,7 +52,7 @@ public:
     Harness& operator=(const Harness&) = delete;
 
     // The window opened and the application (if any) launched.
-    bool isReady() const { return ready_; }
+    bool isReady() const { return runtime_ != nullptr; }
     const std::string& getWritablePath() const { return writablePath_; }
     Director& director();
     float getFrameSeconds() const { return options_.frameSeconds; }
@@ -86,13 +95,20 @@ public:
     [[nodiscard]] bool saveTree(const std::string& path) const;
 
 private:
+    // Pushes synthetic input into the window's event queue and reads it at once.
+    template <typename Push>
+    void pushInput(Push push);
+
     HarnessOptions options_;
     std::string writablePath_;
     bool ownsWritablePath_ = false;
-    bool ready_ = false;
+    std::unique_ptr<Runtime> runtime_;
 };
 
 // The JSON of one subtree, as Harness::dumpTree writes it.
 std::string dumpNodeTree(const Node& root);
+// The first node of the subtree, depth first, whose name or class is `name` (a class with or
+// without its namespace: "engine::Sprite" or "Sprite"); null when there is none.
+const Node* findNodeByClassOrName(const Node& root, const std::string& name);
 
 }  // namespace engine

@@ -11,13 +11,12 @@
 namespace engine {
 
 // Attached to the keyboard (attachWithIME), the field receives the keyboard's input:
-// committed text is appended, the text an input method is still composing (Korean
-// syllables being built, Japanese before conversion) is shown after it but is not
-// part of the text until committed, BackSpace erases the last whole character, and
-// Return or Escape closes the keyboard. Opening and closing the keyboard notify the
-// keyboard delegates (KeyboardDelegate). One field holds the keyboard at a time: a
-// field that attaches takes it over from another, with the keyboard staying open.
-// A field that leaves the running tree closes the keyboard it holds.
+// committed text is appended (a commit that is not well-formed UTF-8 is refused whole), the text an input
+// method is still composing (Korean syllables being built, Japanese before conversion) is shown after it but
+// is not part of the text until committed, BackSpace erases the last whole character, and Return or Escape
+// closes the keyboard. Opening and closing the keyboard notify the keyboard delegates (KeyboardDelegate). One
+// field holds the keyboard at a time: a field that attaches takes it over from another, with the keyboard
+// staying open. A field that leaves the running tree closes the keyboard it holds.
 //
 // The field shows its text (or, when empty, the placeholder in the placeholder
 // colour) in its font, aligned in its box. The box is the content size; a box of
@@ -31,6 +30,9 @@ public:
     // Asked before the keyboard changes the text, with the text it would become;
     // false refuses the change (a commit or an erasure) and the text stays.
     using InputFilter = std::function<bool(const std::string& proposed)>;
+
+    // True when `text` is well-formed UTF-8 (no stray, truncated or overlong sequence).
+    static bool isValidUtf8(const std::string& text);
 
     // Centred text in a box that follows it; setContentSize() fixes the box.
     static RefPtr<TextField> create(const std::string& placeholder, const std::string& fontFile,

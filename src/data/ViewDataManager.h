@@ -1,0 +1,88 @@
+// The composed scene in memory and in the settings store: the background and every sticker record.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/SingleTon.h"
+#include "data/StickerSaveInfo.h"
+
+class StickerBase;
+
+// Stored form: "viewdata_bgtype" and "viewdata_stickercnt" (integers), and
+// for record i = 1 to the count "viewdata_sticker_type_" + i, "..._num_" + i
+// (integers), "..._xpos_" + i, "..._ypos_" + i (floats), "..._str_" + i
+// (text) and, for characters only, the character record's keys under
+// "viewdata_sticker_bodyinfo_" + i. Record i of the store is saveInfoVec[i - 1];
+// keys past the count stay in the store unread.
+//
+// The records are in the canvas's drawing order and mirror its stickers:
+// getStickerCnt() always equals the number of records. Each whole-scene write
+// (save(), and so every delete and reset) and each addition is one
+// transaction, so after a crash the stored scene is wholly the old or the new one.
+class ViewDataManager : public SingleTon<ViewDataManager> {
+public:
+    // Empties the scene in memory and loads the stored one. Returns true.
+    bool init();
+    // Reads the stored scene. Records stop at the first index that has no
+    // key at all, whatever the stored count says; a record of a type or item
+    // that does not exist is dropped (logged), as is a text that is not UTF-8.
+    // When the store said something else than what was read, the scene read
+    // is written back at once so that store and memory agree again.
+    void load();
+    // Writes the whole scene: every bound record is refreshed from its sticker
+    // first; a record not bound to a sticker is written with the values it has.
+    void save();
+    // Appends a record bound to `sticker`, filled from it, and stores that
+    // record and the count.
+    void addStickerData(StickerBase* sticker);
+    // Removes the first record bound to `sticker` and stores the whole scene;
+    // nothing (logged) when no record is bound to it.
+    void deleteStickerData(StickerBase* sticker);
+    // Background 0, no records, stored.
+    void allReset();
+
+    // The first record bound to `sticker`, or null.
+    StickerSaveInfo* getStickerSaveInfo(const StickerBase* sticker);
+    // Every record bound to `sticker` keeps its values and is bound to none (the sticker is going).
+    void unbindSticker(const StickerBase* sticker);
+    // Refreshes record i (1-based) from its sticker: type, item, position,
+    // text and, for a character, the body's record. Nothing for an index
+    // outside the records or a record without a sticker.
+    void renewStickerSaveInfo(int i);
+    // Writes record i's keys; a record that is not a character drops its body info instead.
+    void saveStickerData(int i, StickerSaveInfo* record);
+    // Reads record i and appends it; false (logged, nothing appended) when it
+    // names no sticker that exists.
+    bool loadStickerData(int i);
+
+    int getBgType() const { return bgType; }
+    // The background node sets it, then stores the scene.
+    void setBgType(int type) { bgType = type; }
+    int getStickerCnt() const { return stickerCnt; }
+    // The canvas reorders the records and binds them to the stickers it builds.
+    std::vector<std::unique_ptr<StickerSaveInfo>>& getSaveInfoVec() { return saveInfoVec; }
+
+private:
+    friend class SingleTon<ViewDataManager>;
+    ViewDataManager() = default;
+
+    // True when any key of record i is in the store.
+    bool hasRecordKeys(int i) const;
+    std::string indexed(const std::string& prefix, int i) const { return prefix + std::to_string(i); }
+
+    // Part of the stored data: the spellings must never change.
+    const std::string bgTypeKey = "viewdata_bgtype";
+    const std::string stickerCntKey = "viewdata_stickercnt";
+    const std::string stickerTypeKey = "viewdata_sticker_type_";
+    const std::string stickerNumKey = "viewdata_sticker_num_";
+    const std::string stickerXposKey = "viewdata_sticker_xpos_";
+    const std::string stickerYposKey = "viewdata_sticker_ypos_";
+    const std::string stickerBodyInfoKey = "viewdata_sticker_bodyinfo_";
+    const std::string stickerStrKey = "viewdata_sticker_str_";
+    int32_t bgType = 0;
+    int32_t stickerCnt = 0;
+    std::vector<std::unique_ptr<StickerSaveInfo>> saveInfoVec;
+};

@@ -1,0 +1,163 @@
+// Text entry for bubbles and plates: the keyboard's text, its limit, and the overlay's own end.
+#include "view/SpeechBubbleStrChangeUi.h"
+
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Visible.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "engine/ui/TextField.h"
+#include "locale/CountryText.h"
+#include "ui/SoundManager.h"
+#include "ui/StaticUtils.h"
+
+namespace {
+
+constexpr const char* kButton = "texture/share/btn_popupbutton.png";
+constexpr const char* kPixel = "texture/share/pixel.png";
+constexpr const char* kOkFont = "fonts/BMJUA_otf.otf";
+constexpr const char* kClickSound = "sound/click.wav";
+constexpr const char* kRemoveKey = "removeself";
+constexpr float kOkFontSize = 90;
+constexpr float kOkButtonY = 300;
+constexpr float kFieldWidth = 480;
+constexpr float kFieldHeight = 80;
+constexpr float kFieldFontSize = 50;
+constexpr float kFieldOffsetY = 250;
+// Board and tab strip: the part of the screen the dimming covers.
+constexpr float kDimHeight = 704;
+// The pixel picture is 4 x 4: a quarter of a size as scale covers that size.
+constexpr float kPixelCover = 0.25f;
+constexpr uint8_t kDimOpacity = 178;
+constexpr engine::Color3B kOkColor{238, 120, 131};
+constexpr engine::Color3B kOkPressedColor{166, 84, 91};
+
+}  // namespace
+
+engine::RefPtr<SpeechBubbleStrChangeUi> SpeechBubbleStrChangeUi::create(const std::string& startStr,
+                                                                        StrCallback changeFunc,
+                                                                        StrCallback endFunc, int maxStrCnt) {
+    engine::RefPtr<SpeechBubbleStrChangeUi> ui = engine::makeRef<SpeechBubbleStrChangeUi>();
+    if (!ui->init(startStr, std::move(changeFunc), std::move(endFunc), maxStrCnt)) return nullptr;
+    return ui;
+}
+
+SpeechBubbleStrChangeUi::SpeechBubbleStrChangeUi() {
+    const engine::Size visible = engine::visibleSize();
+    visibleWidth = visible.width;
+    visibleHeight = visible.height;
+}
+
+bool SpeechBubbleStrChangeUi::init(const std::string& start, StrCallback changeFunc, StrCallback endFunc,
+                                   int maxCnt) {
+    isEnterStr = true;
+    startStr = start;
+    nowStr = start;
+    changeStrCallFunc = std::move(changeFunc);
+    endStrCallFunc = std::move(endFunc);
+    maxStrCnt = maxCnt;
+    StaticUtils::addTouchBlock(this, 0);
+    generateTextField();
+    generateOkBtn();
+    registerKeyboardDelegate();
+    textField->attachWithIME();
+    scheduleUpdate();
+    return true;
+}
+
+void SpeechBubbleStrChangeUi::generateTextField() {
+    engine::RefPtr<engine::TextField> field =
+        engine::TextField::create("", CountryText::getInstance()->getCountryFont(), kFieldFontSize);
+    field->setContentSize({kFieldWidth, kFieldHeight});
+    field->setAlignment(engine::TextHAlignment::Center);
+    field->setPosition(visibleWidth / 2, visibleHeight / 2 + kFieldOffsetY);
+    field->setVisible(false);
+    field->setString(startStr);
+    // The field belongs to the overlay, so the filter never outlives it.
+    field->setInputFilter([this](const std::string& proposed) { return fits(proposed); });
+    addChild(field, kTextFieldZOrder);
+    textField = field.get();
+}
+
+void SpeechBubbleStrChangeUi::generateOkBtn() {
+    engine::RefPtr<engine::MenuItemImage> button =
+        engine::MenuItemImage::create(kButton, kButton, [this](engine::MenuItem*) { onOkBtn(); });
+    button->setPosition(visibleWidth / 2, kOkButtonY);
+    button->setColor(kOkColor);
+    okBtn = button.get();
+    engine::RefPtr<engine::Menu> menu = engine::Menu::create({button});
+    menu->setPosition(0, 0);
+    addChild(menu, kMenuZOrder);
+
+    engine::RefPtr<engine::Label> label = engine::Label::createWithTTF("Ok", kOkFont, kOkFontSize);
+    label->setColor(engine::Color3B::black());
+    label->setPosition(okBtn->getPosition());
+    addChild(label, kOkLabelZOrder);
+
+    engine::RefPtr<engine::Sprite> dim = engine::Sprite::create(kPixel);
+    dim->setAnchorPoint({0.5f, 0});
+    dim->setPosition(visibleWidth / 2, 0);
+    dim->setScale(visibleWidth * kPixelCover, kDimHeight * kPixelCover);
+    dim->setColor(engine::Color3B::black());
+    dim->setOpacity(kDimOpacity);
+    addChild(dim);
+}
+
+bool SpeechBubbleStrChangeUi::fits(const std::string& text) const {
+    return static_cast<int>(text.size()) <= maxStrCnt;
+}
+
+void SpeechBubbleStrChangeUi::keyboardWillShow(const engine::KeyboardInfo&) {
+    if (!isEnterStr) return;
+    textField->setString(startStr);
+    shownStr = startStr;
+    if (changeStrCallFunc) changeStrCallFunc(startStr);
+}
+
+void SpeechBubbleStrChangeUi::keyboardWillHide(const engine::KeyboardInfo&) {
+    if (!isEnterStr) return;
+    isEnterStr = false;
+    end();
+    textField->setString("");
+}
+
+void SpeechBubbleStrChangeUi::takeFieldStr() {
+    const std::string& fieldStr = textField->getString();
+    if (fieldStr == nowStr) return;
+    if (fits(fieldStr)) {
+        nowStr = fieldStr;
+    } else {
+        textField->setString(nowStr);
+    }
+}
+
+void SpeechBubbleStrChangeUi::update(float) {
+    if (!isEnterStr) return;
+    takeFieldStr();
+    // What an input method composes shows after the accepted text but is not part of it yet.
+    const std::string shown = nowStr + textField->getComposition();
+    if (shown != shownStr) {
+        shownStr = shown;
+        if (changeStrCallFunc) changeStrCallFunc(shown);
+    }
+    okBtn->setColor(okBtn->isSelected() ? kOkPressedColor : kOkColor);
+}
+
+void SpeechBubbleStrChangeUi::onOkBtn() {
+    SoundManager::effectSound(kClickSound, false);
+    end();
+}
+
+void SpeechBubbleStrChangeUi::end() {
+    if (isEnded) return;
+    isEnded = true;
+    isEnterStr = false;
+    // Keep the overlay while the callbacks run: the sticker may go with them.
+    const engine::RefPtr<SpeechBubbleStrChangeUi> keep(this);
+    unregisterKeyboardDelegate();
+    // Text typed since the last frame counts too.
+    takeFieldStr();
+    textField->detachWithIME();
+    if (endStrCallFunc) endStrCallFunc(nowStr);
+    scheduleOnce([this] { removeFromParent(); }, 0, kRemoveKey);
+}

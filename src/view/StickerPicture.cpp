@@ -1,0 +1,22 @@
+// Sticker pictures from the item sheets.
+#include "view/StickerPicture.h"
+
+#include "catalogue/ResourceChannelUtil.h"
+#include "engine/scene/Sprite.h"
+
+namespace StickerPicture {
+
+engine::Sprite* add(engine::Node& sticker, int type, int num) {
+    engine::RefPtr<engine::Sprite> sprite =
+        engine::Sprite::createWithSpriteFrameName(ResourceChannelUtil::getViewItemChannel(type, num));
+    sprite->setScale(kScale);
+    sticker.addChild(sprite);
+    return sprite.get();
+}
+
+engine::Size shownSize(const engine::Sprite& sprite) {
+    const engine::Size content = sprite.getContentSize();
+    return {content.width * sprite.getScaleX(), content.height * sprite.getScaleY()};
+}
+
+}  // namespace StickerPicture

@@ -1,0 +1,59 @@
+// The common part of the stickers that carry a line of typed text: speech bubbles and name plates.
+#pragma once
+
+#include <string>
+
+#include "view/StickerBase.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+class SpeechBubbleStrChangeUi;
+
+// A picture (the item's frame at scale 2, the touch rectangle its size) with
+// a label on it. `str` holds the placeholder until text is entered, and the
+// stored scene keeps whatever `str` holds. A tap on the canvas opens text
+// entry (startEnterStr): an overlay on the game scene with the keyboard; the
+// sticker shows each accepted text live and stores the scene when entry ends.
+class TextSticker : public StickerBase {
+public:
+    static constexpr int kStrChangeUiZOrder = 12313;
+
+    void typeInit() override;
+    void generateSpr() override;
+    void typeGenerate() override { generateSpeechLabel(); }
+    // renewStr(), then renewLabel().
+    void renew() override;
+
+    // The placeholder in the language now active.
+    virtual std::string getPlaceholder() const = 0;
+    // Longest text in bytes of UTF-8.
+    virtual int getMaxStrCnt() const = 0;
+
+    virtual void generateSpeechLabel() = 0;
+    // The stored record's text; an empty one turns into the placeholder.
+    virtual void renewStr();
+    // Shows `str` with the kind's look for the placeholder and for typed text.
+    virtual void renewLabel() = 0;
+    // Opens entry: the field starts empty when `str` is the placeholder. The
+    // overlay goes on the game scene at z 12313; without a game scene, nothing opens.
+    virtual void startEnterStr();
+    virtual void changeStrCallBack(const std::string& text);
+    // Also stores the whole scene.
+    virtual void endEnterStrCallBack(const std::string& text);
+
+    virtual engine::Label* getSpeechLabel() { return speechLabel; }
+    virtual void setSpeechLabel(engine::Label* label) { speechLabel = label; }
+    // The overlay of the entry in progress (not owned: the game scene keeps it); null once entry ended.
+    SpeechBubbleStrChangeUi* getStrChangeUi() const { return strChangeUi; }
+    engine::Sprite* getSpr() const { return spr; }
+
+    bool isPlaceholder() const { return str == getPlaceholder(); }
+
+protected:
+    engine::Label* speechLabel = nullptr;
+    engine::Sprite* spr = nullptr;
+    SpeechBubbleStrChangeUi* strChangeUi = nullptr;
+};

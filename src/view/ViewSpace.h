@@ -1,0 +1,112 @@
+// The sticker canvas: every placed sticker, picked and dragged by one finger, deleted on the trash bar.
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Sprite;
+class Touch;
+}  // namespace engine
+
+class StickerBase;
+
+// stickerVec lists the stickers from the bottom of the drawing order to the
+// top and is parallel to the scene store's records (ViewDataManager): record
+// i describes sticker i. Every addition, removal and reorder changes both.
+//
+// One touch at a time. A touch is claimed wherever it lands, except while the
+// editor shows and, with the board raised, at y <= 704 (board and tab strip).
+// The last sticker whose touch rectangle holds the point is picked, brought to
+// the front and follows the finger. With the board raised the trash bar shows
+// over the tab strip while a sticker is held; a release over it deletes the
+// sticker with one sound, and a release after at most 6 units of travel opens
+// text entry on a text sticker. Every release of a held sticker stores the scene.
+// Touch points are taken in the canvas's own coordinates, so the lowered-board
+// and capture shifts of the canvas node are followed.
+class ViewSpace : public engine::Node {
+public:
+    static constexpr float kBoardHeight = 529;
+    static constexpr float kTabStripHeight = 175;
+    // A tap travels at most this far (path length) to open text entry.
+    static constexpr float kTapTravel = 6;
+    // New stickers fan out by this much from the screen centre.
+    static constexpr float kPlacementStep = 10;
+    static constexpr int kStickerZOrder = 2;
+    static constexpr int kReorderedZOrder = 1;
+    static constexpr int kTrashCanZOrder = 0;
+
+    // Null if init() fails.
+    static engine::RefPtr<ViewSpace> create();
+    // The canvas's y while the board is lowered (and for captures): the
+    // W-wide square above the tab strip is then centred on the screen.
+    static float getLoweredBoardShift();
+
+    // Rebuilds the stored scene, adds the (hidden) trash bar and the touch listener.
+    virtual bool init();
+
+    // A sticker of the kind of (type, num), placed at the screen centre plus
+    // 10 units per sticker added since the last pick or reset, drawn on top;
+    // `isSave` also appends and stores its record. Null (logged) when (type,
+    // num) names no sticker.
+    StickerBase* addSticker(int type, int num, bool isSave);
+    // Deletes the sticker and its record, without sound.
+    void deleteSticker(StickerBase* sticker);
+    // Removes every sticker and plays the delete sound once; the store is left to
+    // ViewDataManager::allReset().
+    void allReset();
+    // Brings selectSticker to the top of the drawing order and of the records.
+    void zOrderReorder();
+
+    // The hit test: selectSticker = the last sticker whose touch rectangle holds `point` (canvas
+    // coordinates); false, and selectSticker untouched, when none does.
+    bool checkTouch(engine::Vec2 point);
+    // Whether `rect` intersects the trash rectangle (the tab strip).
+    bool checkOnTrash(const engine::Rect& rect) const;
+    void selectStickerMove(engine::Vec2 offset);
+
+    // The trash bar is hidden by opacity alone; the pressed picture shows while a held sticker is over it.
+    void showTrashCan();
+    void hideTrashCan();
+    void onTrashCan();
+    void offTrashCan();
+
+    const std::vector<StickerBase*>& getStickerVec() const { return stickerVec; }
+    StickerBase* getSelectSticker() const { return selectSticker; }
+    engine::Sprite* getTrashCanSpr() const { return trashCanSpr; }
+    bool getIsShowTrashCan() const { return isShowTrashCan; }
+    bool getIsTouchSticker() const { return isTouchSticker; }
+    int getAddStickerCnt() const { return addStickerCnt; }
+    static engine::Rect getTrashRect();
+
+    ViewSpace();
+
+private:
+    void generateSaveData();
+    void generateTrashCanSpr();
+    void generateTouch();
+
+    bool onTouchBegan(const engine::Touch& touch);
+    void onTouchMoved(const engine::Touch& touch);
+    void onTouchEnded(const engine::Touch& touch);
+    // The touch in canvas coordinates.
+    engine::Vec2 canvasPoint(const engine::Touch& touch) const;
+    void removeFromStickerVec(StickerBase* sticker);
+    // The view screen's tab strip goes and comes while a sticker is held.
+    static void setStickerBoardShown(bool shown);
+
+    float visibleWidth = 0;
+    float visibleHeight = 0;
+    std::vector<StickerBase*> stickerVec;
+    StickerBase* selectSticker = nullptr;
+    engine::Vec2 beforeTouchPos;
+    engine::Sprite* trashCanSpr = nullptr;
+    bool isTouchSticker = false;
+    bool isOnTrash = false;
+    bool isShowTrashCan = false;
+    float moveDistance = 0;
+    int addStickerCnt = 0;
+};
