@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/Size.h"
@@ -25,6 +26,8 @@ struct SurfaceAttributes {
 
 struct WindowOptions {
     std::string title;
+    // A PNG resource (or full path) shown as the window's icon; empty: the platform's default.
+    std::string iconFile;
     // The design area the window shows whole; must be set.
     Size design;
     // Window size = design x scale. 0 fits the screen; headless windows default to 1.
@@ -62,6 +65,9 @@ public:
     struct Impl;
     // Null, with one log line, when no window or renderer can be made.
     static std::unique_ptr<Window> open(const WindowOptions& options);
+    // The part of the main display that windows may take (without panels and
+    // docks), in points; nothing when no display can be asked (headless).
+    static std::optional<Size> usableScreenSize();
     ~Window();
 
     GraphicsDevice& graphics();
