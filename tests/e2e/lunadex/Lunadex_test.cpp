@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "PolicyServer.h"
-#include "engine/files/TemporaryDirectory.h"
 #include "engine/store/SettingsStore.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 

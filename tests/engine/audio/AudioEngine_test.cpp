@@ -9,9 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/files/LogCapture.h"
-#include "engine/files/TemporaryDirectory.h"
 #include "engine/platform/FileUtils.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
+#include "support/WavFile.h"
 
 namespace {
 
@@ -19,31 +20,7 @@ using engine::AudioEngine;
 using engine::FileUtils;
 using testing_support::LogCapture;
 using testing_support::TemporaryDirectory;
-
-void put16(std::string& out, uint16_t v) { out.append({char(v & 0xff), char(v >> 8)}); }
-void put32(std::string& out, uint32_t v) {
-    put16(out, uint16_t(v & 0xffff));
-    put16(out, uint16_t(v >> 16));
-}
-
-// A mono 16-bit PCM tone of `samples` samples at 22050 Hz.
-std::string toneWav(int samples) {
-    std::string data;
-    for (int i = 0; i < samples; ++i) put16(data, uint16_t(int16_t(8000 * std::sin(i * 0.1))));
-    std::string wav = "RIFF";
-    put32(wav, 36 + uint32_t(data.size()));
-    wav += "WAVEfmt ";
-    put32(wav, 16);
-    put16(wav, 1);  // PCM
-    put16(wav, 1);  // mono
-    put32(wav, 22050);
-    put32(wav, 22050 * 2);
-    put16(wav, 2);
-    put16(wav, 16);
-    wav += "data";
-    put32(wav, uint32_t(data.size()));
-    return wav + data;
-}
+using testing_support::toneWav;
 
 class AudioEngineTest : public ::testing::Test {
 protected:

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/files/LogCapture.h"
-#include "engine/files/TemporaryDirectory.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST_F(FileUtilsTest, aWriteThatCannotHappenFailsLoudlyAndLeavesTheTargetAlone) 
     EXPECT_EQ(entries, 1u) << "a failed write left its temporary file";
 }
 
-TEST_F(FileUtilsTest, theWritableDirectoryIsCreatedEndsInASlashAndDefaultsToTheApplicationsPreferencePath) {
+TEST_F(FileUtilsTest, theWritableDirectoryIsCreatedEndsInASlashAndDefaultsToThePreferencePath) {
     FileUtils::setWritablePath(dir.file("data/deeper"));
     EXPECT_EQ(FileUtils::writablePath(), dir.file("data/deeper/"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("data/deeper")));

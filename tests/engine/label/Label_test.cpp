@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "engine/app/Director.h"
-#include "engine/files/LogCapture.h"
-#include "engine/files/TemporaryDirectory.h"
 #include "engine/label/Ink.h"
 #include "engine/label/TestFonts.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/FontCache.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
 
 namespace engine {
 namespace {

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "desktop/DesktopHost.h"
-#include "engine/files/TemporaryDirectory.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/store/SettingsStore.h"
 #include "host/desktop/FakeEnvironment.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 

@@ -12,7 +12,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "gtest/gtest.h"
-#include "host/desktop/TempDir.h"
+#include "support/TemporaryDirectory.h"
+#include "support/TextFiles.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 TEST(AnalyticsLog, EachEventIsOneJsonLineThatParsesBackToItsTexts) {
-    TempDir dir;
-    const std::string file = dir / "analytics.jsonl";
+    testing_support::TemporaryDirectory dir;
+    const std::string file = dir.file("analytics.jsonl");
     struct Event {
         std::string category, action, label;
     };
@@ -37,7 +38,7 @@ TEST(AnalyticsLog, EachEventIsOneJsonLineThatParsesBackToItsTexts) {
     for (const Event& e : events)
         ASSERT_TRUE(host::appendAnalyticsEvent(file, e.category, e.action, e.label, 0));
 
-    const std::string written = readTextFile(file);
+    const std::string written = testing_support::readTextFile(file);
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(written.back(), '\n');
     const std::vector<std::string> lines = linesOf(written);
@@ -56,8 +57,8 @@ TEST(AnalyticsLog, EachEventIsOneJsonLineThatParsesBackToItsTexts) {
 }
 
 TEST(AnalyticsLog, TextThatIsNotUtf8IsNotRecorded) {
-    TempDir dir;
-    const std::string file = dir / "analytics.jsonl";
+    testing_support::TemporaryDirectory dir;
+    const std::string file = dir.file("analytics.jsonl");
     std::vector<std::string> logged;
     const engine::LogSink previous =
         engine::setLogSink([&logged](engine::LogLevel, const std::string& subsystem, const std::string&) {
@@ -66,7 +67,7 @@ TEST(AnalyticsLog, TextThatIsNotUtf8IsNotRecorded) {
     EXPECT_FALSE(host::appendAnalyticsEvent(file, "Game Data", "Complete", "bad \xFF byte", 0));
     engine::setLogSink(previous);
     EXPECT_EQ(logged.size(), 1u);
-    EXPECT_EQ(readTextFile(file), "");
+    EXPECT_EQ(testing_support::readTextFile(file), "");
 }
 
 TEST(AnalyticsLog, TheLogStartsAfreshPastItsSizeKeepingOneEarlierFile) {
@@ -86,21 +87,21 @@ TEST(AnalyticsLog, TheLogStartsAfreshPastItsSizeKeepingOneEarlierFile) {
 }
 
 TEST(AnalyticsLog, AnUnwritableFileIsReportedNotThrown) {
-    TempDir dir;
+    testing_support::TemporaryDirectory dir;
     std::vector<std::string> logged;
     const engine::LogSink previous =
         engine::setLogSink([&logged](engine::LogLevel, const std::string&, const std::string& message) {
             logged.push_back(message);
         });
-    EXPECT_FALSE(host::appendAnalyticsEvent(dir / "no/such/folder/analytics.jsonl", "a", "b", "c", 0));
+    EXPECT_FALSE(host::appendAnalyticsEvent(dir.file("no/such/folder/analytics.jsonl"), "a", "b", "c", 0));
     engine::setLogSink(previous);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("analytics.jsonl"), std::string::npos);
 }
 
 TEST(AnalyticsLog, TheDesktopAppendsToAnalyticsJsonlInTheWritableDirectory) {
-    TempDir dir;
-    engine::FileUtils::setWritablePath(dir.path());
+    testing_support::TemporaryDirectory dir;
+    engine::FileUtils::setWritablePath(dir.directory());
     host::DesktopHostOptions options;
     options.clock = [] { return std::time_t{86400}; };
     host::DesktopHost desktop(options);
@@ -108,7 +109,7 @@ TEST(AnalyticsLog, TheDesktopAppendsToAnalyticsJsonlInTheWritableDirectory) {
     desktop.callAnalyticsEvent("Game Data", "Complete", "Capture Save");
     engine::FileUtils::setWritablePath("");
 
-    EXPECT_EQ(readTextFile(dir / "analytics.jsonl"),
+    EXPECT_EQ(testing_support::readTextFile(dir.file("analytics.jsonl")),
               "{\"time\":\"1970-01-02T00:00:00Z\",\"category\":\"Google Analytics\",\"action\":\"Complete\","
               "\"label\":\"show instagram hashtag\"}\n"
               "{\"time\":\"1970-01-02T00:00:00Z\",\"category\":\"Game Data\",\"action\":\"Complete\","

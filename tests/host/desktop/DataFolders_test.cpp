@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "engine/files/LogCapture.h"
+#include "support/LogCapture.h"
 #include "host/desktop/FakeEnvironment.h"
 #include "host/desktop/TempDir.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/files/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 
