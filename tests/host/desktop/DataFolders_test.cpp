@@ -8,7 +8,8 @@
 
 #include "support/LogCapture.h"
 #include "host/desktop/FakeEnvironment.h"
-#include "host/desktop/TempDir.h"
+#include "support/TemporaryDirectory.h"
+#include "support/TextFiles.h"
 
 namespace {
 
@@ -50,40 +51,40 @@ TEST(DataFolders, followTheXdgVariablesWhereTheyAreAbsoluteAndHomeOtherwise) {
 }
 
 TEST(DataFolders, theStoreOfEarlierVersionsMovesOnceWithEverythingBesideIt) {
-    TempDir dir;
-    const host::DataFolders folders{dir / "share/lunadex", dir / "cache/lunadex",
-                                    dir / "share/Lunadex/Lunadex"};
+    testing_support::TemporaryDirectory dir;
+    const host::DataFolders folders{dir.file("share/lunadex"), dir.file("cache/lunadex"),
+                                    dir.file("share/Lunadex/Lunadex")};
     for (const char* name :
          {"settings.sqlite", "settings.sqlite-wal", "host-settings.sqlite", "analytics.jsonl"}) {
-        writeTextFile(folders.earlier + "/" + name, std::string("old ") + name);
+        testing_support::writeTextFile(folders.earlier + "/" + name, std::string("old ") + name);
     }
     testing_support::LogCapture log;
     EXPECT_TRUE(host::moveEarlierData(folders));
     for (const char* name :
          {"settings.sqlite", "settings.sqlite-wal", "host-settings.sqlite", "analytics.jsonl"}) {
-        EXPECT_EQ(readTextFile(folders.data + "/" + name), std::string("old ") + name);
+        EXPECT_EQ(testing_support::readTextFile(folders.data + "/" + name), std::string("old ") + name);
     }
-    EXPECT_FALSE(std::filesystem::exists(dir / "share/Lunadex")) << "the emptied folders go";
+    EXPECT_FALSE(std::filesystem::exists(dir.file("share/Lunadex"))) << "the emptied folders go";
     EXPECT_EQ(log.count("moved the data of earlier versions from"), 1u);
 
     // Once the new folder has a store, an earlier one (put back by an old version) stays where it is.
-    writeTextFile(folders.earlier + "/settings.sqlite", "older still");
+    testing_support::writeTextFile(folders.earlier + "/settings.sqlite", "older still");
     EXPECT_FALSE(host::moveEarlierData(folders));
-    EXPECT_EQ(readTextFile(folders.data + "/settings.sqlite"), "old settings.sqlite");
-    EXPECT_EQ(readTextFile(folders.earlier + "/settings.sqlite"), "older still");
+    EXPECT_EQ(testing_support::readTextFile(folders.data + "/settings.sqlite"), "old settings.sqlite");
+    EXPECT_EQ(testing_support::readTextFile(folders.earlier + "/settings.sqlite"), "older still");
 }
 
 TEST(DataFolders, aFileAlreadyInTheNewFolderIsNeverOverwritten) {
-    TempDir dir;
-    const host::DataFolders folders{dir / "new", dir / "cache", dir / "old/Lunadex/Lunadex"};
-    writeTextFile(folders.earlier + "/settings.sqlite", "old store");
-    writeTextFile(folders.earlier + "/analytics.jsonl", "old log");
-    writeTextFile(folders.data + "/analytics.jsonl", "new log");
+    testing_support::TemporaryDirectory dir;
+    const host::DataFolders folders{dir.file("new"), dir.file("cache"), dir.file("old/Lunadex/Lunadex")};
+    testing_support::writeTextFile(folders.earlier + "/settings.sqlite", "old store");
+    testing_support::writeTextFile(folders.earlier + "/analytics.jsonl", "old log");
+    testing_support::writeTextFile(folders.data + "/analytics.jsonl", "new log");
     testing_support::LogCapture log;
     EXPECT_TRUE(host::moveEarlierData(folders));
-    EXPECT_EQ(readTextFile(folders.data + "/settings.sqlite"), "old store");
-    EXPECT_EQ(readTextFile(folders.data + "/analytics.jsonl"), "new log");
-    EXPECT_EQ(readTextFile(folders.earlier + "/analytics.jsonl"), "old log");
+    EXPECT_EQ(testing_support::readTextFile(folders.data + "/settings.sqlite"), "old store");
+    EXPECT_EQ(testing_support::readTextFile(folders.data + "/analytics.jsonl"), "new log");
+    EXPECT_EQ(testing_support::readTextFile(folders.earlier + "/analytics.jsonl"), "old log");
     EXPECT_EQ(log.count("kept 'analytics.jsonl'"), 1u);
 }
 

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "engine/render/Image.h"
-#include "host/desktop/TempDir.h"
+#include "support/TemporaryDirectory.h"
+#include "support/TextFiles.h"
 
 namespace {
 
@@ -24,17 +25,17 @@ bool haveProgram(const std::string& name) { return runCommand("command -v " + na
 TEST(DesktopIntegration, installsAValidEntryIconsAtEveryThemeSizeAndMetainfo) {
     if (!fs::exists(LUNADEX_RESOURCE_DIR "/icon/hicolor/48/lunadex.png"))
         GTEST_SKIP() << "resources were not generated";
-    TempDir prefix;
+    testing_support::TemporaryDirectory prefix;
     ASSERT_EQ(runCommand("cmake --install '" LUNADEX_BINARY_DIR "' --component desktop --prefix '" +
-                         prefix.path() + "'"),
+                         prefix.directory() + "'"),
               0);
-    const std::string share = prefix / "share";
+    const std::string share = prefix.file("share");
     const std::string entry = share + "/applications/lunadex.desktop";
     const std::string metainfo = share + "/metainfo/com.quorvel.lunadex.metainfo.xml";
     ASSERT_TRUE(fs::exists(entry));
     ASSERT_TRUE(fs::exists(metainfo));
-    EXPECT_NE(readTextFile(entry).find("\nIcon=lunadex\n"), std::string::npos);
-    EXPECT_NE(readTextFile(entry).find("\nExec=lunadex\n"), std::string::npos);
+    EXPECT_NE(testing_support::readTextFile(entry).find("\nIcon=lunadex\n"), std::string::npos);
+    EXPECT_NE(testing_support::readTextFile(entry).find("\nExec=lunadex\n"), std::string::npos);
     for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
         const std::string icon = share + "/icons/hicolor/" + std::to_string(size) + "x" +
                                  std::to_string(size) + "/apps/lunadex.png";
