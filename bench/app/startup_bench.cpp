@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -31,6 +32,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -48,6 +50,16 @@ double peakRssMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+// Resident now, in MiB.
+double rssMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
 }
 
 double cpuSeconds() {
@@ -98,9 +110,10 @@ TitleScene* runningTitle() {
 int launch() {
     const double libraries = msSinceProcessStart();
     const Clock::time_point mainStart = Clock::now();
-    double windowAt = 0, waitedMs = 0;
+    double windowAt = 0, waitedMs = 0, consentAnsweredAt = 0;
     engine::setLogSink([&](engine::LogLevel, const std::string& subsystem, const std::string& message) {
         if (subsystem == "WINDOW" && windowAt == 0) windowAt = msSince(mainStart);
+        if (subsystem == "HTTP" && consentAnsweredAt == 0) consentAnsweredAt = msSince(mainStart);
         if (subsystem == "SPRITE" && message.find("after waiting") != std::string::npos) {
             waitedMs = std::stod(message.substr(message.find("after waiting") + 14));
         }
@@ -115,6 +128,9 @@ int launch() {
         return 1;
     }
     const double launched = msSince(mainStart);
+    const double rssLaunched = rssMiB();
+    const double texturesLaunched = engine::TextureCache::instance().decodedBytes() / 1048576.0;
+    double rssPreloaded = 0, peakPreloaded = 0;
     double preloadDone = LoadImage::isPreloadDone() ? launched : 0;
     double handOverStart = 0;
     TitleScene* title = nullptr;
@@ -122,7 +138,11 @@ int launch() {
         const Clock::time_point frameStart = Clock::now();
         const bool splashOn = (title = runningTitle()) && title->getPlayBtn() == nullptr;
         runtime->frame();
-        if (preloadDone == 0 && LoadImage::isPreloadDone()) preloadDone = msSince(mainStart);
+        if (preloadDone == 0 && LoadImage::isPreloadDone()) {
+            preloadDone = msSince(mainStart);
+            rssPreloaded = rssMiB();
+            peakPreloaded = peakRssMiB();
+        }
         title = runningTitle();
         if (title && title->getPlayBtn()) {
             if (splashOn)
@@ -159,6 +179,7 @@ int launch() {
     std::printf("  application launched (title + splash up)  %8.1f\n", libraries + launched);
     std::printf("  item sheets preloaded (under the splash)  %8.1f   (%.1f ms after launch)\n",
                 libraries + preloadDone, preloadDone - launched);
+    std::printf("  consent request answered (refused port)   %8.1f\n", libraries + consentAnsweredAt);
     std::printf(
         "  splash hands over                         %8.1f   (main thread waited %.1f ms for sheets)\n",
         libraries + handOverStart, waitedMs);
@@ -166,6 +187,10 @@ int launch() {
                 libraries + titleAt);
     std::printf("  title frame: %d draw calls\n", titleCalls);
     std::printf("memory: peak RSS %.1f MiB, textures in the cache %.1f MiB\n", rss, textures);
+    std::printf(
+        "  resident at launch %.1f MiB (textures %.1f MiB); when preloaded %.1f MiB (peak so far %.1f); at "
+        "the title %.1f MiB\n",
+        rssLaunched, texturesLaunched, rssPreloaded, peakPreloaded, rssMiB());
     std::printf("idle title: %.1f %% of a core over 3 s, %llu of %d frames drawn\n", idleCpu,
                 static_cast<unsigned long long>(idleDrawn), idleFrames);
     runtime.reset();
@@ -232,6 +257,22 @@ double preloadMs(const std::vector<std::string>& lists) {
     return msSince(start);
 }
 
+// The main thread's part alone: the sheets decoded beforehand, then made into textures one after another.
+double uploadOnlyMs(const std::vector<std::string>& files) {
+    std::vector<engine::Image> images;
+    for (const std::string& file : files) {
+        if (std::optional<engine::Image> image = engine::Image::load(file))
+            images.push_back(std::move(*image));
+    }
+    std::vector<engine::RefPtr<engine::Texture>> textures;
+    const Clock::time_point start = Clock::now();
+    for (engine::Image& image : images)
+        textures.push_back(engine::Texture::createFromImage(std::move(image)));
+    const double ms = msSince(start);
+    textures.clear();
+    return ms;
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -249,17 +290,19 @@ int decode() {
     IMG_Init(IMG_INIT_PNG);
     // Warm the file cache, then alternate the three so that drifts of the machine hit them alike.
     bareDecodeMs(pictures, workers);
-    std::vector<double> parallel, single, preload;
+    std::vector<double> parallel, single, preload, upload;
     for (int run = 0; run < 5; ++run) {
         parallel.push_back(bareDecodeMs(pictures, workers));
         preload.push_back(preloadMs(lists));
         if (run < 2) single.push_back(bareDecodeMs(pictures, 1));
+        if (run < 3) upload.push_back(uploadOnlyMs(pictures));
     }
     const double decoded = engine::TextureCache::instance().decodedBytes() / 1048576.0;
     std::printf("item sheets: %zu files, %.1f MiB decoded, %d cores\n", pictures.size(), decoded, cores);
     std::printf("  bare decode, 1 thread                  %8.1f ms\n", median(single));
     std::printf("  bare decode, %2d threads                %8.1f ms (median of 5)\n", workers,
                 median(parallel));
+    std::printf("  upload alone, main thread              %8.1f ms (median of 3)\n", median(upload));
     std::printf(
         "  preload (decode + upload + register)   %8.1f ms (median of 5) = %.2f x the parallel decode\n",
         median(preload), median(preload) / median(parallel));

@@ -34,6 +34,10 @@ bool fitsTexture(const SpriteFrameRecord& f, const Texture& texture) {
     return f.rect.minX() + w <= texture.pixelsWide() && f.rect.minY() + h <= texture.pixelsHigh();
 }
 
+// Uploads of preloaded sheets in one frame: about 25 ms of a software renderer's copying, so frames shown
+// meanwhile (consent popups over the splash) keep answering.
+constexpr size_t kUploadBytesPerFrame = size_t{24} << 20;
+
 }  // namespace
 
 std::string textureFileOfList(const std::string& plistPath, const SpriteFrameList& list) {
@@ -133,9 +137,11 @@ SpriteFrameCache::PreloadProgress SpriteFrameCache::preloadProgress() const {
     return {preload_->finishedCount(), preload_->total()};
 }
 
-void SpriteFrameCache::advancePreload() {
+void SpriteFrameCache::advancePreload() { advancePreload(kUploadBytesPerFrame); }
+
+void SpriteFrameCache::advancePreload(size_t uploadBytes) {
     if (!preload_) return;
-    preload_->advance([this](Preload::Sheet& sheet) {
+    preload_->advance(uploadBytes, [this](Preload::Sheet& sheet) {
         if (sheet.state == Preload::Sheet::State::Uploaded) {
             registerList(sheet.plistPath, *sheet.list, sheet.texture);
         } else {
@@ -146,7 +152,8 @@ void SpriteFrameCache::advancePreload() {
 }
 
 void SpriteFrameCache::finishPreload() {
-    advancePreload();
+    constexpr size_t kEverything = ~size_t{0};
+    advancePreload(kEverything);
     if (!preload_) return;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
@@ -155,7 +162,7 @@ void SpriteFrameCache::finishPreload() {
          preload_->finishedCount(), preload_->total());
     while (preload_) {
         preload_->waitForWorkers();
-        advancePreload();
+        advancePreload(kEverything);
         if (preload_ && Clock::now() - lastReport > std::chrono::milliseconds(250)) {
             lastReport = Clock::now();
             logf(LogLevel::Info, "SPRITE", "frame lists loading: %d of %d done", preload_->finishedCount(),

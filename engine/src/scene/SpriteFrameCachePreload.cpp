@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/platform/FileUtils.h"
@@ -13,8 +17,11 @@ namespace engine {
 namespace {
 
 // Decoded bytes that may be held at once, being decoded or waiting for their upload:
-// enough to keep every worker busy on these sheets, and a bound on the memory peak.
-constexpr size_t kDecodeBudget = size_t{64} << 20;
+// enough to keep every worker busy on sheets of a few megabytes, and a bound on the
+// memory peak where the main thread uploads slower than the workers decode.
+constexpr size_t kDecodeBudget = size_t{128} << 20;
+// Allocations from this size up get pages of their own.
+constexpr int kMappedAllocation = 1 << 20;
 // Assumed for a list that does not give its texture size: the largest sheet.
 constexpr size_t kUnknownSheetBytes = size_t{2048} * 2048 * 4;
 
@@ -33,6 +40,12 @@ int workerCount(size_t sheets) {
 }  // namespace
 
 SpriteFrameCache::Preload::Preload(std::vector<std::string> plistPaths, MainThreadQueue& wake) : wake_(wake) {
+#if defined(__GLIBC__)
+    // Decoded sheets are large and short-lived: mapped on their own, a freed one goes back to the system at
+    // once instead of staying in the arena of the worker that decoded it (glibc otherwise raises this
+    // threshold after the first such free, and the arenas then keep tens of megabytes resident).
+    mallopt(M_MMAP_THRESHOLD, kMappedAllocation);
+#endif
     sheets_.resize(plistPaths.size());
     for (size_t i = 0; i < plistPaths.size(); ++i) sheets_[i].plistPath = std::move(plistPaths[i]);
     const int workers = workerCount(sheets_.size());
@@ -65,10 +78,19 @@ void SpriteFrameCache::Preload::work() {
             sheet->state = Sheet::State::Decoding;
         }
         decode(*sheet);
+        {
+            // The main thread uploads it when its next frame begins.
+            std::lock_guard<std::mutex> lock(mutex_);
+            wakeMainThread();
+        }
         changed_.notify_all();
-        // The main thread uploads it when its next frame begins.
-        wake_.post([] { SpriteFrameCache::instance().advancePreload(); });
     }
+}
+
+void SpriteFrameCache::Preload::wakeMainThread() {
+    if (wakePosted_) return;
+    wakePosted_ = true;
+    wake_.post([] { SpriteFrameCache::instance().advancePreload(); });
 }
 
 void SpriteFrameCache::Preload::decode(Sheet& sheet) {
@@ -112,13 +134,23 @@ void SpriteFrameCache::Preload::decode(Sheet& sheet) {
     sheet.state = Sheet::State::Decoded;
 }
 
-void SpriteFrameCache::Preload::uploadDecoded() {
+void SpriteFrameCache::Preload::uploadDecoded(size_t uploadBytes) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        wakePosted_ = false;
+    }
+    size_t uploaded = 0;
     for (size_t i = next_; i < sheets_.size(); ++i) {
         Sheet& sheet = sheets_[i];
         std::optional<Image> image;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (sheet.state != Sheet::State::Decoded) continue;
+            if (uploaded >= uploadBytes) {
+                wakeMainThread();
+                return;
+            }
+            uploaded += sheet.bytesHeld;
             image = std::move(sheet.image);
             sheet.image.reset();
         }

@@ -42,10 +42,11 @@ public:
     Preload(const Preload&) = delete;
     Preload& operator=(const Preload&) = delete;
 
-    // Main thread. Moves the decoded pictures out and uploads them; then hands
-    // the sheets that are next in order, uploaded or failed, to `registerSheet`.
+    // Main thread. Moves decoded pictures out and uploads them, about `uploadBytes`
+    // worth (at least one; the rest at the next frame start); then hands the sheets
+    // that are next in order, uploaded or failed, to `registerSheet`.
     template <typename Register>
-    void advance(Register registerSheet);
+    void advance(size_t uploadBytes, Register registerSheet);
     // Main thread: blocks until a decoded sheet waits for its upload or the next sheet in order failed.
     void waitForWorkers();
 
@@ -57,7 +58,9 @@ public:
 private:
     void work();
     void decode(Sheet& sheet);
-    void uploadDecoded();
+    void uploadDecoded(size_t uploadBytes);
+    // Posts one wake-up for the main thread unless one is already waiting. Called with the mutex held.
+    void wakeMainThread();
 
     std::vector<Sheet> sheets_;
     MainThreadQueue& wake_;
@@ -66,13 +69,14 @@ private:
     size_t nextToDecode_ = 0;   // guarded
     size_t bytesInFlight_ = 0;  // guarded: being decoded or waiting for upload
     bool stopping_ = false;     // guarded
+    bool wakePosted_ = false;   // guarded: a wake-up waits in the main thread's queue
     size_t next_ = 0;           // main thread: sheets registered so far
     std::vector<std::thread> workers_;
 };
 
 template <typename Register>
-void SpriteFrameCache::Preload::advance(Register registerSheet) {
-    uploadDecoded();
+void SpriteFrameCache::Preload::advance(size_t uploadBytes, Register registerSheet) {
+    uploadDecoded(uploadBytes);
     while (next_ < sheets_.size()) {
         Sheet& sheet = sheets_[next_];
         {

@@ -71,6 +71,7 @@ private:
                       const RefPtr<Texture>& texture);
     // Main thread: uploads what the workers decoded and registers what is next in order.
     void advancePreload();
+    void advancePreload(size_t uploadBytes);
     void cancelPreload();
 
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
