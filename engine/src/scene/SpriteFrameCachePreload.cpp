@@ -2,6 +2,8 @@
 // decoded.
 #include "SpriteFrameCachePreload.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #if defined(__GLIBC__)
@@ -73,7 +75,7 @@ void SpriteFrameCache::Preload::work() {
         Sheet* sheet = nullptr;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (stopping_ || nextToDecode_ == sheets_.size()) return;
+            if (stopping_ || nextToDecode_ == sheets_.size()) break;
             sheet = &sheets_[nextToDecode_++];
             sheet->state = Sheet::State::Decoding;
         }
@@ -85,6 +87,8 @@ void SpriteFrameCache::Preload::work() {
         }
         changed_.notify_all();
     }
+    // SDL keeps per-thread state (its error text) that only its own threads free at their end.
+    SDL_TLSCleanup();
 }
 
 void SpriteFrameCache::Preload::wakeMainThread() {
