@@ -5,15 +5,19 @@
 
 #include "app/TitleScene.h"
 #include "data/ViewDataManager.h"
+#include "editor/EditLayer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "ui/FakeLoadingLayer.h"
 #include "ui/TouchEffectLayer.h"
+#include "view/GameBackGround.h"
+#include "view/StickerBoard.h"
+#include "view/ViewLayer.h"
 #include "view/ViewSpace.h"
 
 namespace {
 
-engine::RefPtr<engine::Node> emptyNode() { return engine::Node::create(); }
+engine::RefPtr<engine::Node> editLayer() { return EditLayer::create(); }
 
 engine::RefPtr<engine::Node> fakeLoadingLayer(float seconds) { return FakeLoadingLayer::create(seconds); }
 
@@ -21,16 +25,29 @@ engine::RefPtr<engine::Node> touchEffectLayer() { return TouchEffectLayer::creat
 
 engine::RefPtr<engine::Node> viewSpace() { return ViewSpace::create(); }
 
+engine::RefPtr<engine::Node> viewLayer() { return ViewLayer::create(); }
+
+engine::RefPtr<engine::Node> gameBackGround() { return GameBackGround::create(); }
+
+// The hooks get whatever the view-screen slot made: a stand-in in some tests, which they leave alone.
+void allRenewStickerBox(engine::Node& layer) {
+    if (auto* view = dynamic_cast<ViewLayer*>(&layer)) view->getStickerBoard()->allRenewBox();
+}
+
+void renewCharacterStickerArray(engine::Node& layer) {
+    if (auto* view = dynamic_cast<ViewLayer*>(&layer)) view->renewCharacterStickerArray();
+}
+
 }  // namespace
 
 FrameParts::FrameParts()
     : createTitleScene(&TitleScene::createScene),
       initViewDataManager([] { ViewDataManager::getInstance()->init(); }),
-      createViewLayer(&emptyNode),
-      allRenewStickerBox([](engine::Node&) {}),
-      renewCharacterStickerArray([](engine::Node&) {}),
-      createEditLayer(&emptyNode),
-      createGameBackGround(&emptyNode),
+      createViewLayer(&viewLayer),
+      allRenewStickerBox(&::allRenewStickerBox),
+      renewCharacterStickerArray(&::renewCharacterStickerArray),
+      createEditLayer(&editLayer),
+      createGameBackGround(&gameBackGround),
       createViewSpace(&viewSpace),
       createFakeLoadingLayer(&fakeLoadingLayer),
       createTouchEffectLayer(&touchEffectLayer) {}

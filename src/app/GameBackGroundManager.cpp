@@ -4,6 +4,7 @@
 #include "app/FrameParts.h"
 #include "app/ViewSlide.h"
 #include "engine/scene/Node.h"
+#include "view/GameBackGround.h"
 
 void GameBackGroundManager::gameReady() {
     engine::RefPtr<engine::Node> node = FrameParts::shared().createGameBackGround();
@@ -13,4 +14,8 @@ void GameBackGroundManager::gameReady() {
 void GameBackGroundManager::changeView(bool toEdit) {
     if (!gameBackGround) return;
     ViewSlide::moveTo(*gameBackGround, toEdit ? engine::Vec2(visibleWidth, 0) : engine::Vec2(0, 0));
+}
+
+void GameBackGroundManager::changeBg(int n) {
+    if (auto* background = dynamic_cast<GameBackGround*>(gameBackGround)) background->changeBg(n);
 }

@@ -14,6 +14,8 @@ public:
     // The background slides one screen width to the right for the editor and
     // back to (0, 0) for the view, in 0.33 s; it gets no touch block.
     void changeView(bool toEdit);
+    // Shows background n and stores it (GameBackGround::changeBg); nothing before gameReady().
+    void changeBg(int n);
 
     // The background node, null before gameReady().
     engine::Node* getGameBackGround() const { return gameBackGround; }

@@ -3,8 +3,8 @@
 
 #include <cassert>
 
-#include "app/CaptureAndShareManager.h"
-#include "app/CharacterManager.h"
+#include "capture/CaptureAndShareManager.h"
+#include "character/CharacterManager.h"
 #include "app/GameBackGroundManager.h"
 #include "app/UiManager.h"
 #include "app/ViewSpaceManager.h"

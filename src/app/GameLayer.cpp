@@ -2,8 +2,8 @@
 // managers.
 #include "app/GameLayer.h"
 
-#include "app/CaptureAndShareManager.h"
-#include "app/CharacterManager.h"
+#include "capture/CaptureAndShareManager.h"
+#include "character/CharacterManager.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"
 #include "app/ViewSpaceManager.h"

@@ -20,6 +20,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "locale/CountryImage.h"
+#include "locale/CountryStatics.h"
 #include "lunadex/BuildSettings.h"
 #include "ui/SoundManager.h"
 #include "ui/TouchEffectLayer.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr const char* kClickSound = "sound/click.wav";
 constexpr const char* kAnalyticsCategory = "Google Analytics";
 constexpr const char* kAnalyticsAction = "Complete";
-constexpr int kKoreaIndex = 1;
 
 // The other-apps row: its centre height, and the margin it keeps from the screen's sides.
 constexpr float kOtherAppRowY = 680;
@@ -117,7 +117,7 @@ void TitleScene::generateMenu() {
     const float centreX = visibleSize.width * 0.5f;
     const engine::Vec2 centre(0.5f, 0.5f);
     const engine::Vec2 bottomRow(centreX + 270, 240);
-    const bool korea = UserData::getInstance()->country == kKoreaIndex;
+    const bool korea = UserData::getInstance()->country == CountryStatics::kKorea;
     CountryImage* pictures = CountryImage::getInstance();
     const std::string title = "texture/title/";
 

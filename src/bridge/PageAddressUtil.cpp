@@ -2,6 +2,7 @@
 #include "bridge/PageAddressUtil.h"
 
 #include "bridge/UrlUtil.h"
+#include "locale/CountryStatics.h"
 #include "lunadex/BuildSettings.h"
 
 namespace {
@@ -23,7 +24,8 @@ std::string PageAddressUtil::twitterSearchPage(const std::string& hashtag) {
 std::string PageAddressUtil::shopPage() { return BuildSettings::kShopPage; }
 
 std::string PageAddressUtil::webComicPage(int countryIndex) {
-    return countryIndex == 1 ? BuildSettings::kWebComicPageKorean : BuildSettings::kWebComicPageEnglish;
+    return countryIndex == CountryStatics::kKorea ? BuildSettings::kWebComicPageKorean
+                                                  : BuildSettings::kWebComicPageEnglish;
 }
 
 std::string PageAddressUtil::storePage() { return storePageOf(BuildSettings::kPackageId); }

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "catalogue/ItemTypes.h"
+#include "locale/CountryStatics.h"
 
 namespace {
 
@@ -70,7 +71,6 @@ constexpr ItemRange kCorsalySkin[] = {{5, 10}};
 
 // Backgrounds only Korea is offered; the range runs past the last background.
 constexpr ItemRange kKoreaOnlyBg = {36, 46};
-constexpr int kCountryKorea = 1;
 
 // Items of list type 6 that the palette offers right after its first four, in this order.
 constexpr int kBrimlarkRaised[] = {30, 29, 28, 27};
@@ -195,7 +195,7 @@ std::vector<int> ItemStatics::getViewItemArraySort(int type) {
 
 bool ItemStatics::isHideViewItem(int type, int item, int countryIndex) {
     const bool koreaOnly = type == VIEW_BG && item >= kKoreaOnlyBg.first && item <= kKoreaOnlyBg.last;
-    return koreaOnly && countryIndex != kCountryKorea;
+    return koreaOnly && countryIndex != CountryStatics::kKorea;
 }
 
 int ItemStatics::getStickerStateByType(int type, int item) {

@@ -31,7 +31,7 @@ void CountryImage::init() {
 std::string CountryImage::getCountryImageChannel(int index, int id) const {
     if (id < 0 || id >= kImageCount) return "";
     const std::string base = kBaseNames[id];
-    if (index == 1) return base + ".png";
+    if (index == CountryStatics::kKorea) return base + ".png";
     return base + "_" + CountryStatics::getLowStringByIndex(index) + ".png";
 }
 

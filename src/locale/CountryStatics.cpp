@@ -4,18 +4,17 @@
 std::vector<std::string> CountryStatics::getCountryStringVec() { return {"US", "KR", "VN", "JP"}; }
 
 int CountryStatics::getIndexByString(const std::string& code) {
-    if (code.size() != 2) return 0;
-    if (code == "KR") return 1;
-    if (code == "VN") return 2;
-    if (code == "JP") return 3;
-    return 0;
+    if (code == "KR") return kKorea;
+    if (code == "VN") return kVietnam;
+    if (code == "JP") return kJapan;
+    return kUnitedStates;
 }
 
 std::string CountryStatics::getLowStringByIndex(int index) {
     switch (index) {
-        case 1:
+        case kKorea:
             return "kr";
-        case 3:
+        case kJapan:
             return "jp";
         default:
             return "us";
@@ -23,5 +22,5 @@ std::string CountryStatics::getLowStringByIndex(int index) {
 }
 
 std::string CountryStatics::getCountryFontChannel(int index) {
-    return index == 3 ? "fonts/YasashisaBold.otf" : "fonts/BMJUA_otf.otf";
+    return index == kJapan ? "fonts/YasashisaBold.otf" : "fonts/BMJUA_otf.otf";
 }

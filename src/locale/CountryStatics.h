@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-// Country index: 0 United States and every country not listed, 1 Korea,
-// 2 Vietnam, 3 Japan.
 class CountryStatics {
 public:
     CountryStatics() = delete;
+
+    // The country index (UserData::country): United States for every country not listed.
+    enum CountryIndex : int { kUnitedStates = 0, kKorea = 1, kVietnam = 2, kJapan = 3 };
 
     // "US", "KR", "VN", "JP": row n of the text and picture tables is index n.
     static std::vector<std::string> getCountryStringVec();

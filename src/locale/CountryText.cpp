@@ -46,8 +46,8 @@ void CountryText::init() {
 std::string CountryText::getCountryText(int index, int id) const {
     for (const LocalisedText& text : kTexts) {
         if (text.id != id) continue;
-        if (index == 3) return text.japanese;
-        if (index == 1) return text.korean;
+        if (index == CountryStatics::kJapan) return text.japanese;
+        if (index == CountryStatics::kKorea) return text.korean;
         return text.english;
     }
     return kNoText;

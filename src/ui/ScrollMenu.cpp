@@ -1,13 +1,12 @@
-// The scrolling-list menu: the engine's menu, listening without swallowing, with the tap square on top.
+// The scrolling-list menu: the engine's menu, not swallowing, with the tap square on top.
 #include "ui/ScrollMenu.h"
 
 #include <cmath>
 
-#include "engine/input/TouchListener.h"
 #include "engine/scene/Visible.h"
 
-engine::RefPtr<ScrollMenu> ScrollMenu::createWithItems(const engine::RefPtr<engine::MenuItem>& item,
-                                                       const std::vector<engine::RefPtr<engine::MenuItem>>& more) {
+engine::RefPtr<ScrollMenu> ScrollMenu::createWithItems(
+    const engine::RefPtr<engine::MenuItem>& item, const std::vector<engine::RefPtr<engine::MenuItem>>& more) {
     std::vector<engine::RefPtr<engine::MenuItem>> items;
     if (item) {
         items.push_back(item);
@@ -40,19 +39,9 @@ bool ScrollMenu::initWithArray(const std::vector<engine::RefPtr<engine::MenuItem
     setAnchorPoint({0.5f, 0.5f});
     setPosition(window.width * 0.5f, window.height * 0.5f);
     if (!initWithItems(items)) return false;
+    setSwallowTouches(false);
     btn = items.empty() ? nullptr : items.front().get();
     return true;
-}
-
-void ScrollMenu::registerTouchListener() {
-    engine::RefPtr<engine::TouchListener> listener = engine::TouchListener::create();
-    listener->setSwallowTouches(false);
-    // The menu owns the listener, so the handlers never outlive it.
-    listener->onTouchBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
-    listener->onTouchCancelled = [this](const engine::Touch& touch) { Menu::onTouchCancelled(touch); };
-    addTouchListener(listener);
 }
 
 bool ScrollMenu::onTouchBegan(const engine::Touch& touch) {

@@ -17,17 +17,20 @@
 // place it (usually at (0, 0), where the items' positions are the parent's).
 class ScrollMenu : public engine::Menu {
     friend struct engine::RefFactory;
+
 public:
     static constexpr float kTapSquare = 30;
 
     // The items up to the first null: ScrollMenu::create(item, nullptr).
     template <typename... More>
-    static engine::RefPtr<ScrollMenu> create(const engine::RefPtr<engine::MenuItem>& item, const More&... more) {
+    static engine::RefPtr<ScrollMenu> create(const engine::RefPtr<engine::MenuItem>& item,
+                                             const More&... more) {
         return createWithItems(item, {engine::RefPtr<engine::MenuItem>(more)...});
     }
     // `item`, then the entries of `more` up to the first null.
-    static engine::RefPtr<ScrollMenu> createWithItems(const engine::RefPtr<engine::MenuItem>& item,
-                                                      const std::vector<engine::RefPtr<engine::MenuItem>>& more);
+    static engine::RefPtr<ScrollMenu> createWithItems(
+        const engine::RefPtr<engine::MenuItem>& item,
+        const std::vector<engine::RefPtr<engine::MenuItem>>& more);
     static engine::RefPtr<ScrollMenu> createWithItem(const engine::RefPtr<engine::MenuItem>& item);
     static engine::RefPtr<ScrollMenu> createWithArray(
         const std::vector<engine::RefPtr<engine::MenuItem>>& items);
@@ -56,10 +59,6 @@ public:
 
 protected:
     ScrollMenu();
-
-    // A listener without swallowing: began, moved and ended go to this class,
-    // cancelled to the engine's menu.
-    void registerTouchListener() override;
 
 private:
     bool insideTapSquare(engine::Vec2 point) const;

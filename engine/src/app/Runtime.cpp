@@ -10,6 +10,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/store/SettingsStore.h"
@@ -38,6 +39,7 @@ std::unique_ptr<FrameClock> clockFor(const RuntimeOptions& options) {
 WindowOptions windowFor(const ApplicationInfo& info, const RuntimeOptions& options) {
     WindowOptions window;
     window.title = info.title;
+    window.iconFile = info.icon;
     window.design = info.designSize;
     window.scale = options.scale;
     window.width = options.width;
@@ -124,6 +126,9 @@ double Runtime::frame() {
     const double dt = clock_->beginFrame();
     endOnSignal();
     Director::instance().step(static_cast<float>(dt));
+    // Headless runs write the pictures saved during a frame before the next one, so that what a run
+    // does never depends on the speed of the disk.
+    if (dynamic_cast<VirtualClock*>(clock_.get())) RenderTexture::waitForSaves();
     clock_->endFrame();
     return dt;
 }

@@ -1,15 +1,15 @@
-// Render textures: target drawing through the graphics device, PNG saving after the next drawn frame.
+// Render textures: target drawing through the graphics device; PNG saving read back after the next drawn
+// frame and written in the background.
 #include "engine/render/RenderTexture.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <system_error>
-
+#include "RenderTextureWriter.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/scheduler/Scheduler.h"
 
 namespace engine {
 namespace {
@@ -93,29 +93,23 @@ Image RenderTexture::readImage() {
 void RenderTexture::saveToFile(const std::string& file, SaveCallback callback) {
     RefPtr<RenderTexture> self(this);
     Director::instance().runAfterNextDraw([self, path = fullPathOf(file), callback = std::move(callback)] {
-        const bool ok = self->writePng(path);
-        if (callback) callback(ok, path);
+        MainThreadQueue& queue = Director::instance().getScheduler().mainThreadQueue();
+        Image image = self->readImage();
+        if (image.empty()) {
+            logf(LogLevel::Error, "RENDER", "cannot save '%s' (the %dx%d render texture cannot be read)",
+                 path.c_str(), self->width_, self->height_);
+            queue.post([path, callback] {
+                if (callback) callback(false, path);
+            });
+            return;
+        }
+        RenderTextureWriter::shared().write(std::move(image), path, queue, [path, callback](bool ok) {
+            if (callback) callback(ok, path);
+        });
     });
 }
 
-bool RenderTexture::writePng(const std::string& fullPath) {
-    const Image image = readImage();
-    if (image.empty()) {
-        logf(LogLevel::Error, "RENDER", "cannot save '%s' (the %dx%d render texture cannot be read)",
-             fullPath.c_str(), width_, height_);
-        return false;
-    }
-    // Written aside and renamed over the old file, so a reader never finds half a picture.
-    const std::string partial = fullPath + ".part";
-    if (!image.savePng(partial, false)) return false;
-    if (std::rename(partial.c_str(), fullPath.c_str()) != 0) {
-        logf(LogLevel::Error, "RENDER", "cannot save '%s' (%s)", fullPath.c_str(),
-             std::generic_category().message(errno).c_str());
-        std::remove(partial.c_str());
-        return false;
-    }
-    return true;
-}
+void RenderTexture::waitForSaves() { RenderTextureWriter::shared().waitUntilIdle(); }
 
 void RenderTexture::draw(Renderer& renderer, const AffineTransform& world) {
     // Drawing the picture into itself is undefined for the device: a render texture

@@ -34,13 +34,19 @@ bool Menu::initWithItems(const std::vector<RefPtr<MenuItem>>& items) {
 
 void Menu::registerTouchListener() {
     RefPtr<TouchListener> listener = TouchListener::create();
-    listener->setSwallowTouches(true);
+    listener->setSwallowTouches(swallowTouches_);
     // The menu owns the listener, so the handlers never outlive it.
     listener->onTouchBegan = [this](const Touch& touch) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](const Touch& touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](const Touch& touch) { onTouchEnded(touch); };
     listener->onTouchCancelled = [this](const Touch& touch) { onTouchCancelled(touch); };
-    addTouchListener(listener);
+    listener_ = listener.get();
+    addTouchListener(std::move(listener));
+}
+
+void Menu::setSwallowTouches(bool swallow) {
+    swallowTouches_ = swallow;
+    if (listener_) listener_->setSwallowTouches(swallow);
 }
 
 MenuItem* Menu::getItemForTouch(Vec2 worldPoint) const {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "LaunchedApp.h"
-#include "app/CaptureAndShareManager.h"
-#include "app/CharacterManager.h"
+#include "capture/CaptureAndShareManager.h"
+#include "character/CharacterManager.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"
 #include "app/GameLayer.h"

@@ -1,6 +1,8 @@
 // The lunadex binary run as a process: headless runs, scripts, screenshots, the store dump and the errors.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,10 +11,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "engine/files/TemporaryDirectory.h"
+#include "PolicyServer.h"
 #include "engine/store/SettingsStore.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 
@@ -64,6 +68,32 @@ std::pair<uint32_t, uint32_t> pngSize(const std::string& path) {
         return v;
     };
     return {be32(16), be32(20)};
+}
+
+// The binary started in the background in `directory`, its output in `log`; the caller waits for it.
+pid_t startLunadex(const std::vector<std::string>& args, const std::string& directory,
+                   const std::string& log) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    if (::chdir(directory.c_str()) != 0) ::_exit(126);
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!std::freopen(log.c_str(), "w", stdout) || ::dup2(::fileno(stdout), 2) < 0) ::_exit(126);
+    const std::string binary = std::string(LUNADEX_BINARY_DIR) + "/lunadex";
+    std::vector<char*> argv = {const_cast<char*>(binary.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(binary.c_str(), argv.data());
+    ::_exit(127);
+}
+
+// Polls until `path` exists; false when it has not after a generous limit (a broken run, not a slow one).
+bool appears(const std::string& path) {
+    for (int i = 0; i < 2000; ++i) {
+        if (std::filesystem::exists(path)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 class LunadexBinaryTest : public ::testing::Test {
@@ -131,7 +161,11 @@ TEST_F(LunadexBinaryTest, badOptionsExitTwoWithAMessage) {
     };
     const std::vector<Case> cases = {
         {{"--headless", "--frobnicate"}, "unknown option '--frobnicate'"},
-        {{"--headless", "--seconds", "-3"}, "option '--seconds' needs a number above 0, not '-3'"},
+        {{"--headless", "--seconds=-3"}, "option '--seconds' needs a number above 0, not '-3'"},
+        {{"--screenshot", "--headless"}, "option '--screenshot' needs a value, not the option '--headless'"},
+        {{"--headless", "--country", "KOR"}, "option '--country' needs a two-letter country code"},
+        {{"--headless", "--window-scale", "20"}, "asks for a window 44160 pixels tall"},
+        {{"--headless", "--script", "."}, "cannot read the script '.' (not a regular file)"},
         {{"--headless", "--script", "missing.txt"}, "cannot read the script 'missing.txt'"},
     };
     for (const Case& c : cases) {
@@ -173,13 +207,87 @@ TEST_F(LunadexBinaryTest, theStoreDumpPrintsEveryKeyWithItsTypeAndValue) {
               "scale\tfloat\t0.5\n");
 }
 
+TEST_F(LunadexBinaryTest, theStoreDumpOfADamagedStoreSaysSoAndChangesNothing) {
+    std::filesystem::create_directories(at("data"));
+    std::ofstream(at("data/settings.sqlite"), std::ios::binary) << "not a database at all";
+    const ProcessResult result = run({"--dump-store"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("lunadex: cannot read the settings store '"), std::string::npos)
+        << result.output;
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(at("data"))) ++entries;
+    EXPECT_EQ(entries, 1u) << "nothing moved aside, nothing created";
+    std::ifstream kept(at("data/settings.sqlite"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a database at all");
+}
+
 TEST_F(LunadexBinaryTest, helpPrintsTheOptionsAndTheScriptCommands) {
     const ProcessResult result = lunadex({"--help"}, work.path());
     EXPECT_EQ(result.exitCode, 0);
     for (const char* text :
          {"--headless", "--country", "--data-dir", "--window-scale", "--script", "--seconds", "--screenshot",
-          "--dump-tree", "--dump-store", "--policy-url", "drag X1 Y1 X2 Y2 S"}) {
+          "--dump-tree", "--dump-store", "--policy-url", "drag X1 Y1 X2 Y2 S", "until NAME [S]"}) {
         EXPECT_NE(result.output.find(text), std::string::npos) << text;
+    }
+}
+
+// The policy request fails; its answer comes at once or 0.7 s later. The splash hands over to the title
+// 1 s after the answer, so a tap on play at 2.5 s opens the game either way: headless virtual time waits
+// for the network instead of running ahead of it, however fast the machine draws frames.
+TEST_F(LunadexBinaryTest, aScriptedRunEndsTheSameWhetherTheNetworkAnswersAtOnceOrLate) {
+    writeScript("play.txt", "wait 2.5\ntap 351 240\nwait 0.5\ndump tree.json\n");
+    std::vector<std::string> trees;
+    for (const double delay : {0.0, 0.7}) {
+        policyserver::Options options;
+        options.mode = policyserver::Mode::Status500;
+        options.delaySeconds = delay;
+        policyserver::PolicyServer server(options);
+        ASSERT_GT(server.start(), 0);
+        std::filesystem::remove_all(at("data"));
+        const ProcessResult result =
+            run({"--headless", "--policy-url", server.baseUrl(), "--script", "play.txt"});
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_EQ(server.requests().size(), 1u);
+        trees.push_back(contentsOf(at("tree.json")));
+    }
+    EXPECT_NE(trees[0].find("\"class\":\"ViewSpace\""), std::string::npos) << "the game opened";
+    EXPECT_EQ(trees[0], trees[1]);
+}
+
+TEST_F(LunadexBinaryTest, untilWaitsForANodeAndFailsTheRunNamingWhatItAwaited) {
+    writeScript("ok.txt", "until TitleScene 5\nuntil engine::Menu\ndump tree.json\n");
+    const ProcessResult ok = run({"--headless", "--script", "ok.txt"});
+    EXPECT_EQ(ok.exitCode, 0) << ok.output;
+    EXPECT_NE(contentsOf(at("tree.json")).find("TitleScene"), std::string::npos);
+
+    writeScript("missing.txt", "until NoSuchScreen 0.5\nshot after.png\n");
+    const ProcessResult missing = run({"--headless", "--script", "missing.txt"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.output.find("SCRIPT: line 1: no node 'NoSuchScreen' appeared within 0.5 s"),
+              std::string::npos)
+        << missing.output;
+    EXPECT_FALSE(std::filesystem::exists(at("after.png"))) << "the run stops there";
+}
+
+// A headless run without a script runs until it is ended: SIGTERM and SIGINT end it with 128 + the
+// signal, the store closed with what was written at launch, also when the signal comes during the launch.
+TEST_F(LunadexBinaryTest, terminationSignalsEndARunCleanlyAtAnyTime) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        std::filesystem::remove_all(at("data"));
+        const pid_t pid = startLunadex(
+            {"--headless", "--data-dir", at("data"), "--policy-url", "http://127.0.0.1:1/v3/privacyPolicy/"},
+            work.path(), at("run.log"));
+        ASSERT_GT(pid, 0);
+        // The store opens when the engine starts, before the application launches.
+        ASSERT_TRUE(appears(at("data/settings.sqlite"))) << contentsOf(at("run.log"));
+        ASSERT_EQ(::kill(pid, signal), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status))
+            << "killed by the signal instead of ending: " << contentsOf(at("run.log"));
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal) << contentsOf(at("run.log"));
+        const ProcessResult dump = run({"--dump-store"});
+        EXPECT_EQ(dump.exitCode, 0) << dump.output;
     }
 }
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/app/Director.h"
-#include "engine/files/LogCapture.h"
-#include "engine/files/TemporaryDirectory.h"
 #include "engine/render/FrameStartTasks.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/Harness.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
 
 namespace engine {
 namespace {

@@ -17,6 +17,7 @@ public:
         const std::vector<engine::RefPtr<engine::MenuItem>>& items) {
         engine::RefPtr<DragCancellingMenu> menu = engine::makeRef<DragCancellingMenu>();
         menu->initWithItems(items);
+        menu->setSwallowTouches(false);
         return menu;
     }
 
@@ -43,17 +44,6 @@ public:
         } else {
             Menu::onTouchCancelled(touch);
         }
-    }
-
-protected:
-    void registerTouchListener() override {
-        engine::RefPtr<engine::TouchListener> listener = engine::TouchListener::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
-        listener->onTouchMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
-        listener->onTouchEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
-        listener->onTouchCancelled = [this](const engine::Touch& touch) { Menu::onTouchCancelled(touch); };
-        addTouchListener(listener);
     }
 
 private:

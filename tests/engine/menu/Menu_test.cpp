@@ -153,6 +153,26 @@ TEST_F(MenuTest, aTapFiresTheItemUnderTheFingerOnceAndSwallowsTheTouch) {
     EXPECT_EQ(touchesBelow, 1);
 }
 
+TEST_F(MenuTest, aMenuThatDoesNotSwallowStillFiresAndLetsTheTouchReachTheListenersBelow) {
+    listenBelow();
+    int taps = 0;
+    RefPtr<Menu> menu = Menu::create({button({100, 100}, &taps)});
+    tree.scene->addChild(menu);
+    EXPECT_TRUE(menu->isSwallowTouches());
+    menu->setSwallowTouches(false);
+    EXPECT_FALSE(menu->isSwallowTouches());
+    tree.touches.touchBegan(0, {100, 100});
+    tree.touches.touchEnded(0, {100, 100});
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(touchesBelow, 1);
+
+    menu->setSwallowTouches(true);  // changed back on a menu that already listens
+    tree.touches.touchBegan(1, {100, 100});
+    tree.touches.touchEnded(1, {100, 100});
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(touchesBelow, 1);
+}
+
 TEST_F(MenuTest, theSelectionFollowsTheFingerAndOnlyAnEndOnTheSelectedItemFires) {
     int left = 0, right = 0;
     RefPtr<MenuItemImage> leftItem = button({100, 100}, &left);

@@ -1,5 +1,5 @@
-// Render textures: what a shifted viewport receives, showing the picture, PNG files without alpha after the
-// next frame.
+// Render textures: what a shifted viewport receives, showing the picture, PNG files without alpha written
+// in the background after the next frame.
 #include "engine/render/RenderTexture.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/app/Director.h"
-#include "engine/files/LogCapture.h"
-#include "engine/files/TemporaryDirectory.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
 
 namespace engine {
 namespace {
@@ -162,6 +162,10 @@ TEST(RenderTextureSaving, thePngHasNoAlphaAndIsWrittenAfterTheNextFrameEvenWithN
     EXPECT_EQ(saved.calls, 0) << "nothing is written before the next frame";
     EXPECT_FALSE(std::filesystem::exists(expected));
     harness.step();
+    RenderTexture::waitForSaves();
+    EXPECT_EQ(saved.calls, 0) << "the result comes on the main thread, at the start of a frame";
+    EXPECT_TRUE(std::filesystem::exists(expected)) << "the file is whole before the result comes";
+    harness.step();
     EXPECT_EQ(saved.calls, 1);
     EXPECT_TRUE(saved.ok);
     EXPECT_EQ(saved.path, expected);
@@ -194,6 +198,8 @@ TEST(RenderTextureSaving, anAbsolutePathIsKeptAndAnUnwritableOneReportsFailure) 
     target->saveToFile(directory.file("missing/shot.png"), unwritable.callback());
     target->saveToFile("missing/shot.png", inMissingFolder.callback());
     harness.step();
+    RenderTexture::waitForSaves();
+    harness.step();
     EXPECT_TRUE(absolute.ok);
     EXPECT_EQ(absolute.path, directory.file("shot.png"));
     EXPECT_TRUE(std::filesystem::exists(absolute.path));
@@ -204,6 +210,29 @@ TEST(RenderTextureSaving, anAbsolutePathIsKeptAndAnUnwritableOneReportsFailure) 
         EXPECT_EQ(log.count(failed->path), 1u) << failed->path;
     }
     EXPECT_EQ(inMissingFolder.path, FileUtils::writablePath() + "missing/shot.png");
+}
+
+TEST(RenderTextureSaving, twoSavesOfOneNameCompleteInOrderAndTheFileHoldsTheLaterPicture) {
+    Harness harness;
+    ASSERT_TRUE(harness.isReady());
+    std::vector<std::string> order;
+    for (const char* name : {"red", "blue"}) {
+        RefPtr<RenderTexture> target = RenderTexture::create(64, 32);
+        ASSERT_TRUE(target->beginWithClear(std::string(name) == "red" ? kRed : kBlue));
+        target->end();
+        target->saveToFile("lastcapture.png", [&order, name](bool ok, const std::string& path) {
+            const std::optional<Image> image = Image::load(path);
+            order.push_back(std::string(name) + (ok && image && image->width() == 64 ? " whole" : " broken"));
+        });
+    }
+    harness.step();
+    RenderTexture::waitForSaves();
+    EXPECT_TRUE(order.empty());
+    harness.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"red whole", "blue whole"}));
+    const std::optional<Image> last = Image::load(FileUtils::writablePath() + "lastcapture.png");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->at(63, 31), kBlue);
 }
 
 TEST(RenderTextureSaving, aSquareCaptureOfTheScreenCentreAsTheCaptureScreenTakesIt) {
@@ -227,6 +256,8 @@ TEST(RenderTextureSaving, aSquareCaptureOfTheScreenCentreAsTheCaptureScreenTakes
     Saved saved;
     target->saveToFile("lastcapture.png", saved.callback());
     target.reset();
+    harness.step();
+    RenderTexture::waitForSaves();
     harness.step();
     ASSERT_TRUE(saved.ok);
     const std::optional<Image> image = Image::load(saved.path);

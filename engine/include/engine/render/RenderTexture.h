@@ -55,10 +55,17 @@ public:
 
     // Writes the picture as a PNG without alpha channel (semi-transparent pixels as
     // they would show on black). `file` is a full path, or a name in the writable
-    // directory. The picture is read and written on the main thread right after the
-    // next frame is drawn, then `callback` runs; the render texture stays alive until
-    // then, even when nothing else holds it. The file is replaced whole, never left half written.
+    // directory. The pixels are read on the main thread right after the next frame
+    // is drawn; a background thread then encodes them and replaces the file whole
+    // (never left half written; a failed write keeps the old file), and `callback`
+    // runs on the main thread at the start of the first frame after that. Saves
+    // complete in the order asked. The render texture stays alive until its pixels
+    // are read, even when nothing else holds it.
     void saveToFile(const std::string& file, SaveCallback callback);
+    // Blocks until every save whose pixels were read has been written; their callbacks
+    // then run at the start of the next frame. For virtual-time runs, which must not
+    // depend on how fast the disk is.
+    static void waitForSaves();
 
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
@@ -68,7 +75,6 @@ protected:
 private:
     RenderTexture(RefPtr<Texture> texture, int width, int height);
     bool start(std::optional<Color4B> clear);
-    bool writePng(const std::string& fullPath);
 
     RefPtr<Texture> texture_;
     int width_;

@@ -28,12 +28,14 @@ namespace engine {
 // at the default (0, 0) the items' positions are in the parent's space.
 // Colour and opacity cascade to the items.
 //
-// Listening: registerTouchListener() attaches a swallowing listener with
-// scene-graph priority whose four callbacks call the virtual handlers below.
-// A subclass can override the handlers (and call these versions), or replace
-// registerTouchListener() to listen differently, e.g. without swallowing.
+// Listening: the menu attaches one listener with scene-graph priority whose
+// four callbacks call the virtual handlers below; a subclass overrides the
+// handlers (and calls these versions). The listener swallows the touches the
+// menu claims unless setSwallowTouches(false) lets them through to what lies
+// below (a scrolling list under its buttons).
 class Menu : public Layer {
     friend struct RefFactory;
+
 public:
     enum class State { Waiting, TrackingTouch };
 
@@ -41,12 +43,16 @@ public:
 
     // Second stage of creation, for create() and the create functions of
     // subclasses: adds the items with z-order = index in the list (null entries
-    // skipped) and calls registerTouchListener(). Call it once.
+    // skipped) and starts listening. Call it once.
     virtual bool initWithItems(const std::vector<RefPtr<MenuItem>>& items);
 
     // A disabled menu claims no new touch; a touch it tracks goes on. On by default.
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
+
+    // Whether a touch the menu claims is kept from the listeners below it. On by default.
+    void setSwallowTouches(bool swallow);
+    bool isSwallowTouches() const { return swallowTouches_; }
 
     State getState() const { return state_; }
     // The item under the tracked finger, or null.
@@ -64,15 +70,18 @@ public:
 protected:
     Menu();
 
-    virtual void registerTouchListener();
     void onExit() override;
 
 private:
+    void registerTouchListener();
     void selectItem(MenuItem* item);
     void stopTracking();
 
     bool enabled_ = true;
+    bool swallowTouches_ = true;
     bool initialised_ = false;
+    // Owned by the node's listener list for the menu's whole life.
+    TouchListener* listener_ = nullptr;
     State state_ = State::Waiting;
     RefPtr<MenuItem> selectedItem_;
 };

@@ -1,0 +1,62 @@
+// The capture member of the game scene's managers: pictures of the world layer, written as PNG files and
+// handed to the gallery or the share sheet.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/BaseManager.h"
+#include "engine/base/Ref.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+class RenderTexture;
+}
+
+// Its target is the world layer, which sets itself as target when it is
+// created: captures show the background and the sticker canvas, never the
+// interface. Between captures it keeps only the save and share flags, which
+// say what the next written file is for.
+class CaptureAndShareManager : public BaseManager {
+public:
+    static constexpr const char* kFileName = "lastcapture.png";
+    static constexpr const char* kFlashImage = "texture/share/pixel.png";
+    static constexpr const char* kFlashSound = "sound/screenshot.wav";
+    static constexpr int kFlashZOrder = 10000;
+
+    CaptureAndShareManager();
+    ~CaptureAndShareManager() override;
+
+    void initManager() override {}
+    void endManager() override {}
+    void gameReady() override {}
+    void gameOver() override {}
+    void update(float /*dt*/) override {}
+
+    // Captures `node` (the target) in the frame of `type`: 0 the W x W square centred
+    // on the screen, 1 the whole W x H screen. Once kFileName is written in the
+    // writable directory it goes to the gallery (save) or the share sheet (share),
+    // and the screen flashes.
+    void captureRectRatio(engine::Node* node, int type, bool save, bool share);
+    // A size.width x size.height render texture that receives the screen from
+    // `origin` to origin + size, attached to the target.
+    void generateRenderTexture(engine::Size size, engine::Vec2 origin);
+    // Draws `node` with its children into the render texture and asks for the file.
+    void capture(engine::Node* node);
+    // The file is written (ok) at the full `path`: gallery or share by the flags, then the flash,
+    // then both flags clear. A failed write does nothing.
+    void captureCallBack(bool ok, const std::string& path);
+    // A white full-screen flash over the target (0.05 s in, 0.1 s out) with the shutter sound.
+    void captureEffect();
+
+    bool getIsSave() const { return isSave; }
+    bool getIsShare() const { return isShare; }
+
+private:
+    engine::RefPtr<engine::RenderTexture>
+        renderTexture;  // only between generateRenderTexture and the save request
+    bool isSave = false;
+    bool isShare = false;
+    // Completions arrive frames later; they act only while this manager exists.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,74 @@
+// Laying out the item grid of one view type.
+#include "view/ViewItemArray.h"
+
+#include "catalogue/ItemStatics.h"
+#include "engine/ui/ScrollView.h"
+#include "view/StickerBoard.h"
+#include "view/ViewItemBox.h"
+
+namespace {
+
+constexpr float kColumnGap = 12;
+constexpr float kRowGap = 20;
+constexpr float kRowPitch = ViewItemBox::kCellSize + kRowGap;
+constexpr float kColumnPitch = ViewItemBox::kCellSize + kColumnGap;
+constexpr float kBottomMargin = 50;
+// The first column's centre: 1242 / 2 - 184 x 2.5 - 12 x 2.
+constexpr float kFirstX = 137;
+// The first row's centre below the content's top: 184 / 2 + 20 + 10.
+constexpr float kFirstRowDrop = 122;
+constexpr int kScrollZOrder = 2;
+
+}  // namespace
+
+engine::RefPtr<ViewItemArray> ViewItemArray::create(int type) {
+    engine::RefPtr<ViewItemArray> array = engine::makeRef<ViewItemArray>();
+    array->init(type);
+    return array;
+}
+
+bool ViewItemArray::init(int type) {
+    partType = type;
+    itemCnt = ItemStatics::getViewItemMaxCnt(type);
+    generateScrollView();
+    generateLists();
+    return true;
+}
+
+void ViewItemArray::renewPartType(int type) {
+    if (scrollView) scrollView->removeFromParent();
+    scrollView = nullptr;
+    boxVec.clear();
+    init(type);
+}
+
+void ViewItemArray::allRenewBox() {
+    for (ViewItemBox* box : boxVec) box->allRenew();
+}
+
+void ViewItemArray::generateScrollView() {
+    // The row count is count / 6 + 1 even for a multiple of 6, and hidden items count.
+    contentHeight = kRowPitch * static_cast<float>(itemCnt / kColumns + 1) + kBottomMargin;
+    const float width = StickerBoard::kBoardWidth;
+    const float height = StickerBoard::kBoardHeight;
+    engine::RefPtr<engine::Node> container = engine::Node::create();
+    container->setContentSize({width, contentHeight});
+    scrollView = addChild(engine::ScrollView::create({width, height}, container), kScrollZOrder);
+    scrollView->setDirection(engine::ScrollView::Direction::Vertical);
+    // The board area's lower-left corner is the screen's (0, 0); the first row starts at the top.
+    scrollView->setPosition(-width / 2, -height / 2);
+    scrollView->setContentOffset({0, height - contentHeight});
+}
+
+void ViewItemArray::generateLists() {
+    engine::Node* container = scrollView->getContainer();
+    int shown = 0;
+    for (const int num : ItemStatics::getViewItemArraySort(partType)) {
+        if (ItemStatics::isHideViewItem(partType, num)) continue;
+        ViewItemBox* box = container->addChild(ViewItemBox::create(partType, num));
+        box->setPosition(kFirstX + kColumnPitch * static_cast<float>(shown % kColumns),
+                         contentHeight - kFirstRowDrop - kRowPitch * static_cast<float>(shown / kColumns));
+        boxVec.push_back(box);
+        ++shown;
+    }
+}

@@ -1,0 +1,69 @@
+// The view screen: the sticker palette at the bottom, the settings, reset and camera buttons, and its three
+// states.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "view/StickerBoardControl.h"
+
+namespace engine {
+class Menu;
+}
+class StickerBoard;
+
+// States: Normal (buttons, palette and top guide strip shown, canvas at
+// y 0); Lowered (GameData::isHideBar: buttons and guide hidden, the palette
+// below the screen but for its raise control, the canvas moved down by
+// shift so the square above the tab strip is centred on the screen); Capture
+// (GameData::isCaptureView: buttons, guide and palette hidden, canvas
+// moved as for Lowered, the capture layer on top). Capture always starts
+// from Normal: the camera button is hidden while the palette is lowered.
+class ViewLayer : public engine::Node, public StickerBoardControl {
+public:
+    using NameFunc = std::function<void(const std::string& text)>;
+
+    static engine::RefPtr<ViewLayer> create();
+
+    virtual StickerBoard* getStickerBoard() const { return stickerBoard; }
+    virtual void setStickerBoard(StickerBoard* board) { stickerBoard = board; }
+
+    // The canvas's y while the palette is lowered or a capture runs: H/2 - (529 + 175 + W/2).
+    static float loweredCanvasShift();
+
+    // Lowers (true) or raises the palette; both moves are immediate.
+    void changeUpDownBar(bool down);
+    // Enters (true) or leaves the capture state.
+    void changeViewType(bool capture);
+    // Hide and show the palette's tabs while the canvas holds a sticker.
+    void offStickerBoard() override;
+    void onStickerBoard() override;
+    // Asks "reset all ?"; yes empties the canvas and the stored scene and shows background 0.
+    void onResetBtn();
+    // The character list rebuilds itself from the saved characters.
+    void renewCharacterStickerArray();
+    // The name entry overlay, at z 12313 of this screen.
+    void generateNameChangeUi(const std::string& name, NameFunc changeFunc, NameFunc endFunc);
+
+    engine::Menu* getBtnMenu() const { return btnMenu; }
+
+protected:
+    friend struct engine::RefFactory;
+    ViewLayer();
+
+private:
+    bool init();
+    void generateStickerBoard();
+    void generateBtns();
+    void onSettingBtn();
+    void onCameraBtn();
+    // The buttons and the top guide strip together.
+    void setBarsVisible(bool visible);
+    static void setCanvasY(float y);
+
+    float visibleWidth = 0;
+    float visibleHeight = 0;
+    StickerBoard* stickerBoard = nullptr;
+    engine::Menu* btnMenu = nullptr;
+};

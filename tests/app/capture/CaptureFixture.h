@@ -1,0 +1,141 @@
+// Test fixture: the application launched straight into its game scene on the generated resources, with a
+// patterned background, the sticker canvas, and the capture screen opened over the view screen.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/GameDirector.h"
+#include "app/GameLayer.h"
+#include "app/GameScene.h"
+#include "app/UiLayer.h"
+#include "app/ViewSpaceManager.h"
+#include "app/app/LaunchedApp.h"
+#include "capture/CaptureAndShareManager.h"
+#include "capture/CaptureViewLayer.h"
+#include "catalogue/ItemTypes.h"
+#include "catalogue/LoadImage.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "ui/YesNoConfirmPopUpUi.h"
+
+class CaptureTest : public LaunchedAppTest {
+protected:
+    static constexpr int kCaptureLayerZOrder = 123124;
+    // The capture screen's buttons (design units, origin bottom left).
+    static constexpr engine::Vec2 kFrameBtn{621, 340};
+    static constexpr engine::Vec2 kScreenshotBtn{556, 190};
+    static constexpr engine::Vec2 kShareBtn{686, 190};
+    static constexpr engine::Vec2 kCloseBtn{1154, 250};
+    static constexpr engine::Vec2 kInstaBtn{1154, 65};
+    static constexpr engine::Vec2 kTwitterBtn{1049, 65};
+
+    void SetUp() override {
+        LaunchedAppTest::SetUp();
+        FrameParts& parts = FrameParts::shared();
+        // The item sheets loaded first, as the title would have, so that stickers show.
+        parts.createTitleScene = [] {
+            LoadImage::loadImages();
+            return GameScene::createScene();
+        };
+        parts.createGameBackGround = &patternedBackground;
+        start();
+    }
+
+    // A fresh launch on the same writable directory and settings file, as after closing the application.
+    void restart() {
+        layer = nullptr;
+        harness.reset();
+        application.reset();
+        engine::SettingsStore::resetShared();
+        *GameData::getInstance() = GameData();
+        start();
+    }
+
+    void start() {
+        launch({LUNADEX_RESOURCE_DIR});
+        scene = GameData::getInstance()->gameScene;
+        ASSERT_NE(scene, nullptr);
+        canvas = GameDirector::getInstance()->getViewSpaceManager()->getViewSpaceNode();
+        ASSERT_NE(canvas, nullptr);
+        harness->step();
+    }
+
+    // Stripes and bands of different colours: any shift of the captured region shows.
+    static engine::RefPtr<engine::Node> patternedBackground() {
+        engine::RefPtr<engine::Node> background = engine::Node::create();
+        background->addChild(engine::ColorLayer::create({30, 60, 90, 255}));
+        for (int i = 0; i < 12; ++i) {
+            engine::RefPtr<engine::ColorLayer> band = engine::ColorLayer::create(
+                {static_cast<uint8_t>(20 * i), 200, static_cast<uint8_t>(250 - 20 * i), 255}, 1242, 97);
+            band->setPosition(0, 40.0f + 181 * i);
+            background->addChild(band);
+            engine::RefPtr<engine::ColorLayer> stripe =
+                engine::ColorLayer::create({240, static_cast<uint8_t>(15 * i), 40, 255}, 31, 2208);
+            stripe->setPosition(17.0f + 103 * i, 0);
+            background->addChild(stripe);
+        }
+        return background;
+    }
+
+    // An object sticker on the canvas, as the palette adds it.
+    static void addSticker() {
+        GameDirector::getInstance()->getViewSpaceManager()->addObjectSticker(VIEW_OBJSTICKER, 1);
+    }
+
+    CaptureViewLayer* openCaptureLayer() {
+        layer = scene->getUiLayer()->addChild(CaptureViewLayer::create(), kCaptureLayerZOrder);
+        harness->step();
+        return layer;
+    }
+
+    // Taps, then lets the burst guard of the click sound settle so the next tap sounds too.
+    void tapAndSettle(engine::Vec2 point) {
+        harness->tap(point);
+        harness->wait(0.2f);
+    }
+
+    // The frame that reads the pixels, the background write, and the frame whose start runs the results.
+    void finishSaves() {
+        harness->step();
+        engine::RenderTexture::waitForSaves();
+        harness->step();
+    }
+
+    std::string capturePath() const { return data.path() + "lastcapture.png"; }
+
+    std::vector<std::string> callsSince(size_t start) const {
+        return {bridgeCalls.begin() + static_cast<long>(std::min(start, bridgeCalls.size())),
+                bridgeCalls.end()};
+    }
+
+    YesNoConfirmPopUpUi* ratePopup() const {
+        if (!layer) return nullptr;
+        for (const engine::RefPtr<engine::Node>& child : layer->getChildren()) {
+            if (auto* popup = dynamic_cast<YesNoConfirmPopUpUi*>(child.get())) return popup;
+        }
+        return nullptr;
+    }
+
+    // The white flashes on the game scene.
+    int flashCount() const {
+        int count = 0;
+        for (const engine::RefPtr<engine::Node>& child : scene->getChildren()) {
+            if (child->getLocalZOrder() == CaptureAndShareManager::kFlashZOrder &&
+                dynamic_cast<engine::Sprite*>(child.get()))
+                ++count;
+        }
+        return count;
+    }
+
+    static CaptureAndShareManager* manager() {
+        return GameDirector::getInstance()->getCaptureAndShareManager();
+    }
+
+    GameScene* scene = nullptr;
+    engine::Node* canvas = nullptr;
+    CaptureViewLayer* layer = nullptr;
+};
