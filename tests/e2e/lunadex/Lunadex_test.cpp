@@ -213,13 +213,14 @@ TEST_F(LunadexBinaryTest, helpPrintsTheOptionsAndTheScriptCommands) {
     }
 }
 
-// The policy request fails; its answer comes at once or 0.7 s later. The splash hands over to the title
-// 1 s after the answer, so a tap on play at 2.5 s opens the game either way: headless virtual time waits
-// for the network instead of running ahead of it, however fast the machine draws frames.
+// The policy request fails; its answer comes at once or 2.5 s later. The splash hands over to the title
+// 1 s after the answer, so a tap on play at 6 s opens the game either way (with 2 s to spare for a slow
+// machine): headless virtual time waits for the network instead of running ahead of it, however fast the
+// machine draws frames.
 TEST_F(LunadexBinaryTest, aScriptedRunEndsTheSameWhetherTheNetworkAnswersAtOnceOrLate) {
-    writeScript("play.txt", "wait 2.5\ntap 351 240\nwait 0.5\ndump tree.json\n");
+    writeScript("play.txt", "wait 6\ntap 351 240\nwait 0.5\ndump tree.json\n");
     std::vector<std::string> trees;
-    for (const double delay : {0.0, 0.7}) {
+    for (const double delay : {0.0, 2.5}) {
         policyserver::Options options;
         options.mode = policyserver::Mode::Status500;
         options.delaySeconds = delay;
