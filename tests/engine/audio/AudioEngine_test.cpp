@@ -69,6 +69,36 @@ TEST_F(AudioEngineTest, missingAndBrokenFilesPlayNothingAndAreLoggedOncePerName)
     EXPECT_EQ(log.lines().size(), 3u);
 }
 
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(AudioEngineTest, aSoundFileCutShortIsNamedInOneLineAndPlaysAsFarAsItGoes) {
+    const std::string music = readAll(LUNADEX_RESOURCE_DIR "/sound/bgm.mp3");
+    if (music.size() < 60000) GTEST_SKIP() << "resources were not generated";
+    const std::string tone = toneWav(2205);
+    std::ofstream(dir.file("sound/cut.wav"), std::ios::binary) << tone.substr(0, tone.size() / 2);
+    std::ofstream(dir.file("sound/whole.mp3"), std::ios::binary) << music;
+    std::ofstream(dir.file("sound/cut.mp3"), std::ios::binary) << music.substr(0, 50000);
+    AudioEngine& audio = AudioEngine::shared();
+    LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NE(audio.playEffect("sound/cut.wav"), AudioEngine::kNoEffect);
+        EXPECT_NE(audio.playEffect("sound/click.wav"), AudioEngine::kNoEffect);
+        audio.playBackgroundMusic("sound/whole.mp3", false);
+        audio.playBackgroundMusic("sound/cut.mp3", false);
+        EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    }
+    EXPECT_EQ(
+        log.count("AUDIO: '" + dir.file("sound/cut.wav") + "' is damaged (the 'data' chunk ends at byte"),
+        1u);
+    EXPECT_EQ(
+        log.count("AUDIO: '" + dir.file("sound/cut.mp3") + "' is damaged (the last audio frame ends at byte"),
+        1u);
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
 TEST_F(AudioEngineTest, effectsPauseResumeAndStop) {
     AudioEngine& audio = AudioEngine::shared();
     const int looping = audio.playEffect("sound/click.wav", true);

@@ -3,6 +3,7 @@
 
 #include <rapidjson/document.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +68,22 @@ TEST(AnalyticsLog, TextThatIsNotUtf8IsNotRecorded) {
     engine::setLogSink(previous);
     EXPECT_EQ(logged.size(), 1u);
     EXPECT_EQ(testing_support::readTextFile(file), "");
+}
+
+TEST(AnalyticsLog, TheLogStartsAfreshPastItsSizeKeepingOneEarlierFile) {
+    testing_support::TemporaryDirectory dir;
+    const std::string file = dir.file("analytics.jsonl");
+    const size_t lineBytes = host::analyticsLine("c", "a", "0", 0)->size() + 1;
+    // Rotation at three lines: lines 1-3 fill the file, line 4 starts a new one, line 7 another.
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_TRUE(host::appendAnalyticsEvent(file, "c", "a", std::to_string(i), 0, 3 * lineBytes));
+    }
+    EXPECT_EQ(linesOf(testing_support::readTextFile(file)).size(), 1u);
+    EXPECT_NE(testing_support::readTextFile(file).find("\"label\":\"6\""), std::string::npos);
+    const std::vector<std::string> earlier = linesOf(testing_support::readTextFile(file + ".1"));
+    ASSERT_EQ(earlier.size(), 3u);
+    EXPECT_NE(earlier.front().find("\"label\":\"3\""), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(file + ".2"));
 }
 
 TEST(AnalyticsLog, AnUnwritableFileIsReportedNotThrown) {
