@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run build test asan bench resources contact-sheets fuzz clean
+.PHONY: deps run build test asan bench resources contact-sheets fuzz crash-test clean
 
 deps:
 	@scripts/install-deps
@@ -38,6 +38,11 @@ FUZZ_SECONDS ?= 60
 
 fuzz: deps
 	scripts/fuzz $(FUZZ_SECONDS)
+
+CRASH_KILLS ?= 300
+
+crash-test: deps
+	scripts/crash-test $(CRASH_KILLS)
 
 clean:
 	rm -rf build
