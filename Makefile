@@ -11,7 +11,10 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-run: build
+# Builds only what it runs: the binary and the resources it depends on, not the tests and benchmarks.
+run: deps
+	cmake --preset release
+	cmake --build --preset release --target lunadex -j $(JOBS)
 	./build/release/lunadex $(ARGS)
 
 test: deps

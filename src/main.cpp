@@ -1,5 +1,6 @@
 // The lunadex binary: options, the desktop host as the device bridge, then the application in a window or
 // headless.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include "app/LunadexApplication.h"
 #include "app/RunSettings.h"
 #include "bridge/BridgeBackend.h"
+#include "desktop/AdsSettingDialog.h"
+#include "desktop/DataFolders.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/runner/AutomationScript.h"
 #include "desktop/runner/CommandLine.h"
@@ -23,6 +26,8 @@
 #include "engine/app/Director.h"
 #include "engine/app/TerminationSignals.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/Window.h"
 #include "engine/store/SettingsStore.h"
 
 #ifndef LUNADEX_INSTALLED_RESOURCES
@@ -52,15 +57,55 @@ std::string executableDirectory(const char* argv0) {
     return exe.parent_path().string();
 }
 
-// --dump-store: every key of the store in the writable directory, without creating a store where there is
-// none.
+// --dump-store: every key of the store in the writable directory. The store is opened for reading only:
+// nothing is created where there is none, and a damaged store is left as it is.
 int dumpStore() {
     const std::string path = engine::FileUtils::writablePath() + "settings.sqlite";
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return 0;
-    std::fputs(StoreDump::format(engine::SettingsStore::openShared(path).entries()).c_str(), stdout);
-    engine::SettingsStore::closeShared();
+    std::string reason;
+    const std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::openReadOnly(path, &reason);
+    if (!store) {
+        std::fprintf(stderr, "lunadex: cannot read the settings store '%s' (%s)\n", path.c_str(),
+                     reason.c_str());
+        return kExitFailed;
+    }
+    std::fputs(StoreDump::format(store->entries()).c_str(), stdout);
     return 0;
+}
+
+// A problem that ends a windowed run: said on standard error and, as a person who started the program
+// from a menu sees no terminal, in a message box.
+int windowedFailure(const std::string& message) {
+    std::fprintf(stderr, "lunadex: %s\n", message.c_str());
+    (void)engine::MessageBox::show("Lunadex cannot start", message, {"Quit"});
+    return kExitFailed;
+}
+
+// A window of `scale` x the design size must fit the screen's usable area; the message says why not.
+std::string windowScaleProblem(float scale) {
+    const std::optional<engine::Size> usable = engine::Window::usableScreenSize();
+    if (!usable) return "";
+    const engine::Size design = LunadexApplication::kDesignSize;
+    const double w = design.width * scale, h = design.height * scale;
+    if (w <= usable->width && h <= usable->height) return "";
+    const double fitting = std::min(usable->width / design.width, usable->height / design.height);
+    char message[256];
+    std::snprintf(message, sizeof message,
+                  "option '--window-scale' %g makes a %.0f x %.0f window, larger than the screen's usable "
+                  "%.0f x %.0f; use %.2f or less, or leave it out to fit the screen",
+                  scale, w, h, usable->width, usable->height, std::floor(fitting * 100) / 100);
+    return message;
+}
+
+// The XDG data and cache folders, with the data of earlier versions moved there once.
+std::string useDesktopFolders() {
+    const std::optional<host::DataFolders> folders = host::desktopDataFolders(host::processEnvironment());
+    if (!folders) return "";
+    host::moveEarlierData(*folders);
+    engine::FileUtils::setWritablePath(folders->data);
+    engine::FileUtils::setCachePath(folders->cache);
+    return folders->data;
 }
 
 }  // namespace
@@ -72,8 +117,11 @@ int main(int argc, char** argv) {
         CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), variable("LUNADEX_POLICY_URL"));
     if (!commandLine.error.empty()) return usageError(commandLine.error);
     const CommandLineOptions& options = commandLine.options;
+    // The desktop host's ads settings screen, run as a child so that the window keeps drawing.
+    if (options.adsSettingDialog) return host::runAdsSettingDialog(*options.adsSettingDialog);
     if (options.help) {
-        std::fputs(CommandLine::usage().c_str(), stdout);
+        const std::optional<host::DataFolders> folders = host::desktopDataFolders(host::processEnvironment());
+        std::fputs(CommandLine::usage(folders ? folders->data : "$XDG_DATA_HOME/lunadex").c_str(), stdout);
         return 0;
     }
 
@@ -86,6 +134,8 @@ int main(int argc, char** argv) {
         }
         // Absolute, so that files handed to the host (captures to share) name the same place from anywhere.
         engine::FileUtils::setWritablePath(std::filesystem::absolute(options.dataDir, error).string());
+    } else {
+        useDesktopFolders();
     }
     if (options.dumpStore) return dumpStore();
 
@@ -95,20 +145,31 @@ int main(int argc, char** argv) {
         if (!script.error.empty()) return usageError(script.error);
     }
 
+    if (!options.headless && options.windowScale > 0) {
+        if (const std::string problem = windowScaleProblem(options.windowScale); !problem.empty()) {
+            return usageError(problem);
+        }
+    }
+
     const ResourceLocation resources = ResourceLocator::locate(
         variable("LUNADEX_RESOURCES"), executableDirectory(argv[0]), LUNADEX_INSTALLED_RESOURCES);
-    if (!resources.error.empty()) return usageError(resources.error);
+    if (!resources.error.empty()) {
+        if (!options.headless)
+            (void)engine::MessageBox::show("Lunadex cannot start", resources.error, {"Quit"});
+        return usageError(resources.error);
+    }
     std::vector<std::string> searchPaths;
     if (resources.directory) {
         searchPaths.push_back(*resources.directory);
     } else {
         std::string searched;
         for (const std::string& place : resources.searched) searched += "\n  " + place;
-        std::fprintf(
-            stderr,
-            "lunadex: no resource directory found; pictures, fonts and sounds will be missing. Looked in:%s\n"
-            "Build the 'resources' target or set LUNADEX_RESOURCES to the resource directory.\n",
-            searched.c_str());
+        const std::string message =
+            "no resource directory found; pictures, fonts and sounds are missing. Looked in:" + searched +
+            "\nBuild the 'resources' target or set LUNADEX_RESOURCES to the resource directory.";
+        // A window without its pictures would only show black: say why instead.
+        if (!options.headless) return windowedFailure(message);
+        std::fprintf(stderr, "lunadex: %s\n", message.c_str());
     }
     engine::FileUtils::setSearchPaths(searchPaths);
 

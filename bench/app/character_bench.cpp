@@ -11,9 +11,9 @@
 #include "character/CharacterBody.h"
 #include "data/CharacterSaveDataManager.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/store/BareUpsertBaseline.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"
+#include "support/BareUpsertBaseline.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ BENCHMARK(BM_ChangeWithoutSave)->Unit(benchmark::kMicrosecond);
 // The floor: the slot's keys upserted in one transaction through one bare prepared statement.
 void BM_BareSlotWrite(benchmark::State& state) {
     const std::vector<std::string> keys = slotKeys(dressedRecord());
-    engine::BareUpsertBaseline bare(engine::FileUtils::writablePath() + "bare.sqlite");
+    bench_support::BareUpsertBaseline bare(engine::FileUtils::writablePath() + "bare.sqlite");
     int value = 0;
     for (auto _ : state) bare.upsertIntegers(keys, ++value);
     if (!bare.ok()) state.SkipWithError("bare upsert failed");

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/BareUpsertBaseline.h"
 #include "engine/store/SettingsStore.h"
+#include "support/BareUpsertBaseline.h"
 
 namespace {
 
-using engine::BareUpsertBaseline;
+using bench_support::BareUpsertBaseline;
 using engine::SettingsStore;
 
 // A fresh database file per benchmark run, removed afterwards with its WAL.

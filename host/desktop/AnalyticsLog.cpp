@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -43,7 +45,7 @@ std::optional<std::string> analyticsLine(const std::string& category, const std:
 }
 
 bool appendAnalyticsEvent(const std::string& file, const std::string& category, const std::string& action,
-                          const std::string& label, std::time_t now) {
+                          const std::string& label, std::time_t now, size_t rotateAtBytes) {
     std::optional<std::string> line = analyticsLine(category, action, label, now);
     if (!line) {
         engine::logf(engine::LogLevel::Warning, "BRIDGE",
@@ -51,6 +53,14 @@ bool appendAnalyticsEvent(const std::string& file, const std::string& category, 
         return false;
     }
     *line += '\n';
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && static_cast<size_t>(info.st_size) >= rotateAtBytes) {
+        const std::string previous = file + ".1";
+        if (::rename(file.c_str(), previous.c_str()) != 0) {
+            engine::logf(engine::LogLevel::Warning, "BRIDGE", "cannot move '%s' aside (%s); it keeps growing",
+                         file.c_str(), std::strerror(errno));
+        }
+    }
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         engine::logf(engine::LogLevel::Warning, "BRIDGE", "cannot open '%s' (%s)", file.c_str(),

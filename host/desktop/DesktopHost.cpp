@@ -105,20 +105,41 @@ void DesktopHost::reconnect() {
 
 std::string DesktopHost::getPrivacyCountryCode() { return getCountryCode(); }
 
-bool DesktopHost::isAdid() { return adsSetting().allowed(); }
+bool DesktopHost::isAdid() {
+    collectAdsAnswer();
+    return adsSetting().allowed();
+}
 
-void DesktopHost::getAdid() { adsSetting().reload(); }
+void DesktopHost::getAdid() {
+    collectAdsAnswer();
+    adsSetting().reload();
+}
 
 void DesktopHost::openSettingView() {
-    AdsSetting& setting = adsSetting();
-    const std::optional<bool> chosen =
-        options_.askAdsSetting ? options_.askAdsSetting(setting.allowed()) : std::nullopt;
-    if (!chosen) {
-        engine::logf(engine::LogLevel::Info, "BRIDGE", "openSettingView: interest-based ads stay %s",
-                     setting.allowed() ? "allowed" : "opted out");
+    collectAdsAnswer();
+    if (adsQuestion_) {
+        engine::logf(engine::LogLevel::Info, "BRIDGE", "openSettingView: the ads settings are already open");
         return;
     }
-    setting.set(*chosen);
+    AdsSetting& setting = adsSetting();
+    if (options_.askAdsSetting) adsQuestion_ = options_.askAdsSetting(setting.allowed());
+    if (!adsQuestion_) {
+        engine::logf(engine::LogLevel::Info, "BRIDGE", "openSettingView: interest-based ads stay %s",
+                     setting.allowed() ? "allowed" : "opted out");
+    }
+}
+
+void DesktopHost::collectAdsAnswer() {
+    if (!adsQuestion_) return;
+    const AdsChoice choice = adsQuestion_->poll();
+    if (choice == AdsChoice::Pending) return;
+    adsQuestion_.reset();
+    if (choice == AdsChoice::Keep) {
+        engine::logf(engine::LogLevel::Info, "BRIDGE", "ads settings closed; interest-based ads stay %s",
+                     adsSetting().allowed() ? "allowed" : "opted out");
+        return;
+    }
+    adsSetting().set(choice == AdsChoice::Allow);
 }
 
 AdsSetting& DesktopHost::adsSetting() {

@@ -28,9 +28,12 @@ struct DesktopHostOptions {
     // Ends the application; the binary wires it to the engine's main loop.
     // Left empty, killApp only logs.
     std::function<void()> endApplication;
-    // The advertising settings screen: given whether interest-based ads are
-    // allowed now, the user's new choice, or nothing when none was made.
-    std::function<std::optional<bool>(bool allowedNow)> askAdsSetting = askAdsSettingInMessageBox;
+    // Shows the advertising settings screen, given whether interest-based ads
+    // are allowed now, and returns at once; null when no screen can be shown.
+    // The default runs this program's own dialog mode in a child process.
+    std::function<std::unique_ptr<AdsQuestion>(bool allowedNow)> askAdsSetting = [](bool allowedNow) {
+        return askAdsSettingInDialog("/proc/self/exe", allowedNow);
+    };
 };
 
 class DesktopHost : public BridgeBackend {
@@ -69,7 +72,9 @@ public:
     bool isAdid() override;
     // Reads the stored setting again.
     void getAdid() override;
-    // Asks the user for the setting (askAdsSetting) and stores the choice.
+    // Shows the settings screen (askAdsSetting) without waiting for it: the
+    // user's choice is stored once the screen closes, as seen by the next
+    // isAdid() or getAdid(). While one is open, another call does nothing.
     void openSettingView() override;
 
     // "<pictures>/Lunadex", or nothing when no pictures directory is known.
@@ -77,10 +82,13 @@ public:
 
 private:
     AdsSetting& adsSetting();
+    // Stores the answer of a settings screen that has closed.
+    void collectAdsAnswer();
 
     DesktopHostOptions options_;
     std::optional<std::string> countryCode_;
     std::unique_ptr<AdsSetting> adsSetting_;
+    std::unique_ptr<AdsQuestion> adsQuestion_;
 };
 
 }  // namespace host

@@ -36,7 +36,7 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr uint8_t kBackgroundOpacity = 178;
 constexpr float kPopupDelayAfterBack = 0.5f;
 
-std::string cachedTextPath() { return engine::FileUtils::writablePath() + kCachedTextFile; }
+std::string cachedTextPath() { return engine::FileUtils::cachePath() + kCachedTextFile; }
 
 }  // namespace
 

@@ -40,7 +40,7 @@ public:
     static bool isCountryState();
 
     // ---- steps ----
-    // The policy text: the one last received (in the writable directory), else the shipped one.
+    // The policy text: the one last received (in the cache directory), else the shipped one.
     void loadLocalUserPrivacyText();
     void saveUserPrivacyText();
     void runningTimeOut();

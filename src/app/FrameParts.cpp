@@ -5,6 +5,7 @@
 
 #include "app/TitleScene.h"
 #include "data/ViewDataManager.h"
+#include "editor/EditLayer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "ui/FakeLoadingLayer.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-engine::RefPtr<engine::Node> emptyNode() { return engine::Node::create(); }
+engine::RefPtr<engine::Node> editLayer() { return EditLayer::create(); }
 
 engine::RefPtr<engine::Node> fakeLoadingLayer(float seconds) { return FakeLoadingLayer::create(seconds); }
 
@@ -45,7 +46,7 @@ FrameParts::FrameParts()
       createViewLayer(&viewLayer),
       allRenewStickerBox(&::allRenewStickerBox),
       renewCharacterStickerArray(&::renewCharacterStickerArray),
-      createEditLayer(&emptyNode),
+      createEditLayer(&editLayer),
       createGameBackGround(&gameBackGround),
       createViewSpace(&viewSpace),
       createFakeLoadingLayer(&fakeLoadingLayer),

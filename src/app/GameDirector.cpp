@@ -4,7 +4,7 @@
 #include <cassert>
 
 #include "capture/CaptureAndShareManager.h"
-#include "app/CharacterManager.h"
+#include "character/CharacterManager.h"
 #include "app/GameBackGroundManager.h"
 #include "app/UiManager.h"
 #include "app/ViewSpaceManager.h"

@@ -3,7 +3,7 @@
 #include "app/GameLayer.h"
 
 #include "capture/CaptureAndShareManager.h"
-#include "app/CharacterManager.h"
+#include "character/CharacterManager.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"
 #include "app/ViewSpaceManager.h"

@@ -16,7 +16,8 @@ engine::ApplicationInfo LunadexApplication::info() {
     engine::ApplicationInfo info;
     info.organisation = "Lunadex";
     info.name = "Lunadex";
-    info.title = kViewName;
+    info.title = "Lunadex";
+    info.icon = "icon/lunadex.png";
     info.logVariable = kLogVariable;
     info.designSize = kDesignSize;
     info.frameSeconds = kFrameSeconds;

@@ -6,7 +6,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Visible.h"
-#include "engine/store/SettingsStore.h"
 
 namespace {
 
@@ -48,8 +47,8 @@ void GameBackGround::changeBg(int n) {
     }
     bgNum = n;
     bgSpr->setTexture(ResourceChannelUtil::getBgChannel(n));
+    // The whole scene is written in one transaction.
     ViewDataManager& scene = *ViewDataManager::getInstance();
-    engine::SettingsStore::Transaction transaction(engine::SettingsStore::shared());
     scene.setBgType(n);
     scene.save();
 }

@@ -5,8 +5,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -96,13 +98,23 @@ int PolicyServer::start() {
         }
     });
 
+    // The library's default also sets SO_REUSEPORT, which lets a second server share the port and take
+    // half of the answers. SO_REUSEADDR alone still allows a quick restart over connections in TIME_WAIT.
+    server_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<char*>(&yes), sizeof yes);
+    });
+    errno = 0;
     if (options_.port == 0) {
         port_ = server_->bind_to_any_port(options_.host.c_str());
     } else {
         port_ = server_->bind_to_port(options_.host.c_str(), options_.port) ? options_.port : -1;
     }
     if (port_ < 0) {
-        std::fprintf(stderr, "policy-server: cannot listen on %s:%d\n", options_.host.c_str(), options_.port);
+        const int error = errno;
+        std::fprintf(stderr, "policy-server: cannot listen on %s:%d (%s)\n", options_.host.c_str(), options_.port,
+                     error == EADDRINUSE ? "the port is taken by another program" : error != 0 ? std::strerror(error)
+                                                                                               : "cannot bind");
         return -1;
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });

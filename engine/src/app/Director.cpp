@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,9 @@ public:
     void touchEnded(Vec2 p) override { director_.getTouchDispatcher().touchEnded(kTouchId, p); }
     void touchCancelled(Vec2 p) override { director_.getTouchDispatcher().touchCancelled(kTouchId, p); }
     void quitRequested() override { director_.end(); }
+    void wheelScrolled(Vec2 p, Vec2 amount) override {
+        if (Scene* scene = director_.getRunningScene()) ScrollView::scrollUnderPoint(*scene, p, amount);
+    }
     void enteredBackground() override {
         if (director_.onBackground_) director_.onBackground_();
     }

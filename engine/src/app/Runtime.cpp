@@ -39,6 +39,7 @@ std::unique_ptr<FrameClock> clockFor(const RuntimeOptions& options) {
 WindowOptions windowFor(const ApplicationInfo& info, const RuntimeOptions& options) {
     WindowOptions window;
     window.title = info.title;
+    window.iconFile = info.icon;
     window.design = info.designSize;
     window.scale = options.scale;
     window.width = options.width;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "MediaFileCheck.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -30,6 +31,7 @@ struct AudioEngine::Impl {
 
     bool deviceOpen = false;
     std::unordered_map<std::string, Mix_Chunk*> chunks;  // by name
+    std::set<std::string> checked;                       // full paths checked for damage
     Mix_Music* music = nullptr;
     std::string musicName;
     MusicState musicState = MusicState::Stopped;
@@ -77,9 +79,17 @@ struct AudioEngine::Impl {
     }
 
     // Full path of a sound, or empty (logged once per name) when there is none.
+    // A damaged file is said once and still played as far as it can be decoded.
     std::string pathOf(const std::string& name) {
         std::string path = FileUtils::fullPathForFilename(name);
-        if (path.empty()) reportOnce(name, "no such file");
+        if (path.empty()) {
+            reportOnce(name, "no such file");
+        } else if (checked.insert(path).second) {
+            if (const auto damage = mediacheck::soundDamage(path)) {
+                logf(LogLevel::Warning, kTag, "'%s' is damaged (%s); playing what can be read", path.c_str(),
+                     damage->c_str());
+            }
+        }
         return path;
     }
 

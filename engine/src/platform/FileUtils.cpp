@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,6 +30,8 @@ struct State {
     bool writableReady = false;    // the directory was looked up and created
     std::string organisation;      // the application's, for the preference path
     std::string application;
+    std::string cachePath;  // empty: the writable directory
+    bool cacheReady = false;
 };
 
 State& state() {
@@ -49,6 +52,43 @@ std::string joinPath(const std::string& directory, const std::string& name) {
 std::string withTrailingSlash(std::string directory) {
     if (directory.empty() || directory.back() != '/') directory += '/';
     return directory;
+}
+
+// "<name>.tmp-<pid>-<n>", the temporary name of writeFile(); the pid, or 0.
+long temporaryWriterPid(const std::string& name) {
+    const size_t mark = name.rfind(".tmp-");
+    if (mark == std::string::npos) return 0;
+    const std::string rest = name.substr(mark + 5);
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size()) return 0;
+    if (rest.find_first_not_of("0123456789-") != std::string::npos ||
+        rest.find('-', dash + 1) != std::string::npos)
+        return 0;
+    if (dash > 9) return 0;
+    return std::stol(rest.substr(0, dash));
+}
+
+// A process killed during writeFile() leaves its temporary file behind. Those of
+// processes that no longer run (or of an earlier process with this one's id, as this
+// one has written nothing here yet) are removed; a running writer's are left alone.
+void removeLeftoverTemporaries(const std::string& directory) {
+    std::error_code error;
+    int removed = 0;
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const long pid = temporaryWriterPid(name);
+        if (pid <= 0 || !it->is_regular_file(error)) continue;
+        const bool writerRuns =
+            pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        if (writerRuns) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    if (removed > 0) {
+        logf(LogLevel::Info, kTag, "removed %d temporary file%s left in '%s' by an interrupted write",
+             removed, removed == 1 ? "" : "s", directory.c_str());
+    }
 }
 
 // Called with the state's mutex held.
@@ -152,17 +192,26 @@ bool FileUtils::writeFile(const std::string& path, const std::string& contents) 
     return true;
 }
 
+namespace {
+
+void prepareDirectory(const std::string& directory) {
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) {
+        logf(LogLevel::Error, kTag, "cannot create '%s' (%s)", directory.c_str(), error.message().c_str());
+    } else {
+        removeLeftoverTemporaries(directory);
+    }
+}
+
+}  // namespace
+
 std::string FileUtils::writablePath() {
     std::lock_guard<std::mutex> lock(state().mutex);
     if (state().writableReady) return state().writablePath;
     state().writablePath =
         state().writableOverride.empty() ? defaultWritablePath() : state().writableOverride;
-    std::error_code error;
-    std::filesystem::create_directories(state().writablePath, error);
-    if (error) {
-        logf(LogLevel::Error, kTag, "cannot create '%s' (%s)", state().writablePath.c_str(),
-             error.message().c_str());
-    }
+    prepareDirectory(state().writablePath);
     state().writableReady = true;
     return state().writablePath;
 }
@@ -179,6 +228,24 @@ void FileUtils::setWritablePath(const std::string& directory) {
     std::lock_guard<std::mutex> lock(state().mutex);
     state().writableOverride = directory.empty() ? std::string() : withTrailingSlash(directory);
     state().writableReady = false;
+}
+
+std::string FileUtils::cachePath() {
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        if (!state().cachePath.empty()) {
+            if (!state().cacheReady) prepareDirectory(state().cachePath);
+            state().cacheReady = true;
+            return state().cachePath;
+        }
+    }
+    return writablePath();
+}
+
+void FileUtils::setCachePath(const std::string& directory) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().cachePath = directory.empty() ? std::string() : withTrailingSlash(directory);
+    state().cacheReady = false;
 }
 
 }  // namespace engine

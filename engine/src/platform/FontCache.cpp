@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "FontImpl.h"
+#include "MediaFileCheck.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -20,6 +21,12 @@ std::pair<std::string, int> splitFace(const std::string& fileOrName) {
     return {fileOrName.substr(0, hash), std::atoi(digits.c_str())};
 }
 
+constexpr const char* kNotoFonts[] = {
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+    "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+};
+
 }  // namespace
 
 FontCache& FontCache::instance() {
@@ -31,11 +38,18 @@ FontCache& FontCache::instance() {
 FontCache::FontCache() {
     ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
     if (!ready_) logf(LogLevel::Error, "FONT", "cannot start the font library (%s)", TTF_GetError());
+    for (const char* noto : kNotoFonts) {
+        if (FileUtils::isFileExist(noto)) {
+            fallback_ = noto;
+            break;
+        }
+    }
 }
 
 void FontCache::reportOnce(const std::string& fileOrName, const std::string& why) {
     if (!reported_.insert(fileOrName).second) return;
-    logf(LogLevel::Error, "FONT", "cannot use '%s' (%s)", fileOrName.c_str(), why.c_str());
+    const std::string instead = fallback_.empty() ? "" : "; using '" + fallback_ + "' instead";
+    logf(LogLevel::Error, "FONT", "cannot use '%s' (%s)%s", fileOrName.c_str(), why.c_str(), instead.c_str());
 }
 
 RefPtr<Font> FontCache::getFont(const std::string& fileOrName, int size, int outline) {
@@ -46,17 +60,30 @@ RefPtr<Font> FontCache::getFont(const std::string& fileOrName, int size, int out
     }
     const auto [file, face] = splitFace(fileOrName);
     const std::string fullPath = FileUtils::fullPathForFilename(file);
-    if (fullPath.empty()) {
-        reportOnce(fileOrName, "no such file");
-        return nullptr;
+    std::string why = "no such file";
+    if (!fullPath.empty()) {
+        if (RefPtr<Font> font = open(fullPath, face, size, outline, &why)) return font;
     }
+    reportOnce(fileOrName, why);
+    return fallbackFont(size, outline);
+}
+
+RefPtr<Font> FontCache::open(const std::string& fullPath, int face, int size, int outline, std::string* why) {
     const int stroke = outline > 0 ? outline : 0;
     const Key key{fullPath, face, size, stroke};
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
 
+    auto damage = damaged_.find(fullPath);
+    if (damage == damaged_.end()) {
+        damage = damaged_.emplace(fullPath, mediacheck::fontDamage(fullPath).value_or("")).first;
+    }
+    if (!damage->second.empty()) {
+        *why = "damaged: " + damage->second;
+        return nullptr;
+    }
     TTF_Font* opened = TTF_OpenFontIndex(fullPath.c_str(), size, face);
     if (!opened) {
-        reportOnce(fileOrName, "face " + std::to_string(face) + ": " + TTF_GetError());
+        *why = "face " + std::to_string(face) + ": " + TTF_GetError();
         return nullptr;
     }
     // Text pictures are scaled to the window anyway: light hinting keeps the outlines'
@@ -68,6 +95,20 @@ RefPtr<Font> FontCache::getFont(const std::string& fileOrName, int size, int out
     RefPtr<Font> font = makeRef<Font>(std::move(impl), fullPath, face, size, stroke);
     fonts_.emplace(key, font);
     return font;
+}
+
+RefPtr<Font> FontCache::fallbackFont(int size, int outline) {
+    if (fallback_.empty()) return nullptr;
+    const std::string fullPath = FileUtils::fullPathForFilename(fallback_);
+    std::string why = "no such file";
+    if (!fullPath.empty()) {
+        if (RefPtr<Font> font = open(fullPath, 0, size, outline, &why)) return font;
+    }
+    if (reported_.insert("fallback:" + fallback_).second) {
+        logf(LogLevel::Error, "FONT", "cannot use the fallback font '%s' (%s); such texts stay empty",
+             fallback_.c_str(), why.c_str());
+    }
+    return nullptr;
 }
 
 void FontCache::removeUnusedFonts() {

@@ -23,8 +23,11 @@ bool underHeadlessDriver() {
 
 }  // namespace
 
+bool MessageBox::canShow() { return !underHeadlessDriver(); }
+
 std::optional<int> MessageBox::show(const std::string& title, const std::string& message,
-                                    const std::vector<std::string>& buttons, int defaultButton) {
+                                    const std::vector<std::string>& buttons, int defaultButton,
+                                    int escapeButton) {
     if (underHeadlessDriver()) {
         logf(LogLevel::Info, "PLATFORM", "no message box '%s' under a headless video driver", title.c_str());
         return std::nullopt;
@@ -33,8 +36,9 @@ std::optional<int> MessageBox::show(const std::string& title, const std::string&
     data.reserve(buttons.size());
     for (size_t i = 0; i < buttons.size(); ++i) {
         const int id = static_cast<int>(i);
-        const Uint32 flags =
+        Uint32 flags =
             id == defaultButton ? static_cast<Uint32>(SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) : 0u;
+        if (id == escapeButton) flags |= static_cast<Uint32>(SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
         data.push_back({flags, id, buttons[i].c_str()});
     }
     SDL_MessageBoxData box{};

@@ -1,6 +1,8 @@
 // Window creation on SDL (desktop or headless offscreen), its renderer, and synthetic input.
 #include "engine/platform/Window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include "TextureStorage.h"
 #include "WindowImpl.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -90,6 +93,19 @@ bool startVideo(bool headless) {
     return true;
 }
 
+// The window's icon from a PNG resource; a missing one is logged and the platform's default stays.
+void setIcon(SDL_Window* window, const std::string& iconFile) {
+    const std::string path = FileUtils::fullPathForFilename(iconFile);
+    SDL_Surface* icon = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (!icon) {
+        logf(LogLevel::Warning, "WINDOW", "no window icon '%s' (%s)", iconFile.c_str(),
+             path.empty() ? "no such file" : IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 Window::Impl*& activeWindow() {
@@ -116,6 +132,13 @@ Vec2 Window::Impl::designToPoint(Vec2 p) const {
     return {pixel.x / ppp, pixel.y / ppp};
 }
 
+std::optional<Size> Window::usableScreenSize() {
+    if (!startVideo(false)) return std::nullopt;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return std::nullopt;
+    return Size(static_cast<float>(usable.w), static_cast<float>(usable.h));
+}
+
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     if (!startVideo(options.headless)) return nullptr;
     applySurfaceAttributes(options.surface);
@@ -126,12 +149,19 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     auto impl = std::make_unique<Impl>();
     impl->design = options.design;
     impl->videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    impl->window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    // Centred in the usable area rather than on the whole display, so that no panel covers the title bar.
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (!options.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        x = usable.x + std::max(0, (usable.w - w) / 2);
+        y = usable.y + std::max(0, (usable.h - h) / 2);
+    }
+    impl->window = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
     if (!impl->window) {
         logf(LogLevel::Error, "WINDOW", "cannot open a %dx%d window (%s)", w, h, SDL_GetError());
         return nullptr;
     }
+    if (!options.iconFile.empty()) setIcon(impl->window, options.iconFile);
     impl->renderer = createRenderer(impl->window);
     if (!impl->renderer) {
         logf(LogLevel::Error, "WINDOW", "cannot create a renderer (%s)", SDL_GetError());
@@ -212,6 +242,21 @@ void Window::pushMouseMove(Vec2 design) {
     SDL_PushEvent(&e);
 }
 
+void Window::pushWheel(Vec2 design, Vec2 amount) {
+    const Vec2 p = impl_->designToPoint(design);
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = SDL_GetWindowID(impl_->window);
+    e.wheel.preciseX = amount.x;
+    e.wheel.preciseY = amount.y;
+    e.wheel.x = static_cast<Sint32>(amount.x);
+    e.wheel.y = static_cast<Sint32>(amount.y);
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = static_cast<Sint32>(std::lround(p.x));
+    e.wheel.mouseY = static_cast<Sint32>(std::lround(p.y));
+    SDL_PushEvent(&e);
+}
+
 void Window::pushText(const std::string& utf8) {
     // An SDL text event holds at most 31 bytes: split between whole characters.
     const size_t limit = sizeof(SDL_TextInputEvent::text) - 1;
@@ -220,6 +265,9 @@ void Window::pushText(const std::string& utf8) {
         size_t end = std::min(start + limit, utf8.size());
         while (end < utf8.size() && end > start && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
             --end;
+        // A run of continuation bytes longer than an event has no character boundary
+        // to split at; it is malformed anyway, so it is cut at the limit.
+        if (end == start) end = std::min(start + limit, utf8.size());
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
         e.text.windowID = SDL_GetWindowID(impl_->window);

@@ -73,6 +73,15 @@ void Window::pollEvents(WindowEventSink& sink) {
                 break;
             }
 
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                // "Natural" scrolling reports flipped amounts; the content follows the fingers either way.
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                const Vec2 at =
+                    d.pointToDesign(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY));
+                sink.wheelScrolled(at, {e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+                break;
+            }
             case SDL_KEYDOWN: translateKey(e.key); break;
             case SDL_TEXTINPUT:
                 if (TextInput::isActive()) TextInput::deliverText(e.text.text);

@@ -99,6 +99,11 @@ void Harness::touchUp(Vec2 point) {
     pushInput([point](Window& w) { w.pushMouseUp(point); });
 }
 
+void Harness::wheel(Vec2 point, Vec2 amount) {
+    if (Window* w = director().getWindow()) w->pushWheel(point, amount);
+    director().processInput();
+}
+
 void Harness::tap(Vec2 point) {
     touchDown(point);
     touchUp(point);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "../ui/Utf8.h"
 #include "engine/scene/Node.h"
 #include "engine/testing/Harness.h"
 
@@ -23,8 +24,27 @@ std::string className(const Node& node) {
     return status == 0 && demangled ? demangled.get() : mangled;
 }
 
+// Texts from the server, the store or a script may hold bytes that are not
+// UTF-8; JSON must not, so each such byte becomes U+FFFD.
+std::string validUtf8(const std::string& text) {
+    std::string valid;
+    valid.reserve(text.size());
+    for (size_t offset = 0; offset < text.size();) {
+        const size_t start = offset;
+        utf8::next(text, offset);
+        const bool malformed = offset - start == 1 && static_cast<unsigned char>(text[start]) >= 0x80;
+        if (malformed) {
+            valid += "\xEF\xBF\xBD";
+        } else {
+            valid.append(text, start, offset - start);
+        }
+    }
+    return valid;
+}
+
 void writeString(Writer& w, const std::string& s) {
-    w.String(s.c_str(), static_cast<rapidjson::SizeType>(s.size()));
+    const std::string valid = validUtf8(s);
+    w.String(valid.c_str(), static_cast<rapidjson::SizeType>(valid.size()));
 }
 
 void writeNode(Writer& w, const Node& node) {

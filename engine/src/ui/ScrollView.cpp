@@ -135,6 +135,47 @@ void ScrollView::onExit() {
     Node::onExit();
 }
 
+namespace {
+
+// The front-most scroll view under the point: children are kept in drawing order,
+// so the last match in a walk that goes through them in order is the one in front.
+ScrollView* frontMostUnder(Node& node, Vec2 worldPoint) {
+    if (!node.isVisible()) return nullptr;
+    ScrollView* found = nullptr;
+    auto* view = dynamic_cast<ScrollView*>(&node);
+    const auto& children = node.getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        if (ScrollView* inside = frontMostUnder(*children[i], worldPoint)) found = inside;
+    }
+    if (view != nullptr && view->isTouchEnabled() && view->hitTest(worldPoint)) found = view;
+    for (; i < children.size(); ++i) {
+        if (ScrollView* inside = frontMostUnder(*children[i], worldPoint)) found = inside;
+    }
+    return found;
+}
+
+}  // namespace
+
+bool ScrollView::scrollUnderPoint(Node& root, Vec2 worldPoint, Vec2 amount) {
+    ScrollView* view = frontMostUnder(root, worldPoint);
+    if (view == nullptr || view->isDragging()) return false;
+    view->scrollByWheel(amount);
+    return true;
+}
+
+void ScrollView::scrollByWheel(Vec2 amount) {
+    Vec2 offset = getContentOffset();
+    if (direction_ == Direction::Horizontal) {
+        // Down (y < 0) goes on to the right, as the list reads.
+        offset.x += (amount.y - amount.x) * kWheelStep;
+    } else {
+        offset.y -= amount.y * kWheelStep;
+        if (scrollsX()) offset.x -= amount.x * kWheelStep;
+    }
+    setContentOffset(offset);
+}
+
 bool ScrollView::onTouchBegan(const Touch& touch) {
     if (!touchEnabled_ || isDragging() || !hitTest(touch.getLocation())) return false;
     trackedTouch_ = touch.getId();

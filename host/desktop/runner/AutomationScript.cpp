@@ -2,7 +2,9 @@
 #include "desktop/runner/AutomationScript.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -48,6 +50,8 @@ std::string trimmed(const std::string& text) {
 }
 
 std::optional<double> finiteNumber(const std::string& word) {
+    // Plain decimal notation only: strtod would also take "0x1p3", "inf" and "nan".
+    if (word.find_first_not_of("0123456789.eE+-") != std::string::npos) return std::nullopt;
     char* end = nullptr;
     const double value = std::strtod(word.c_str(), &end);
     if (word.empty() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
@@ -149,6 +153,38 @@ std::string parseLine(const std::string& line, engine::Size screen, ScriptComman
     }
 }
 
+// The line as an error message quotes it: at most kQuotedBytes bytes, control
+// characters, backslashes and bytes that are not UTF-8 written as escapes.
+std::string quotedLine(const std::string& line) {
+    constexpr size_t kQuotedBytes = 80;
+    std::string out;
+    size_t i = 0;
+    while (i < line.size() && out.size() < kQuotedBytes) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        size_t length = byte < 0x80                    ? 1
+                        : byte >= 0xC2 && byte <= 0xDF ? 2
+                        : byte >= 0xE0 && byte <= 0xEF ? 3
+                        : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                       : 0;
+        for (size_t k = 1; k < length; ++k) {
+            if (i + k >= line.size() || (static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) length = 0;
+        }
+        if (length == 1 && byte >= 0x20 && byte != 0x7F && byte != '\\') {
+            out += line[i];
+        } else if (length > 1) {
+            out.append(line, i, length);
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, byte == '\\' ? "\\\\" : "\\x%02X", byte);
+            out += escape;
+            length = 1;
+        }
+        i += length;
+    }
+    if (i < line.size()) out += "...";
+    return out;
+}
+
 }  // namespace
 
 AutomationScript AutomationScript::parse(const std::string& text, const std::string& sourceName,
@@ -164,12 +200,14 @@ AutomationScript AutomationScript::parse(const std::string& text, const std::str
         if (first == line.size() || line[first] == '#') continue;
         ScriptCommand command;
         command.line = number;
-        const std::string problem = parseLine(line, screen, command);
+        // A NUL would silently end the text or the file name where the platform reads it.
+        const std::string problem = line.find('\0') != std::string::npos ? "a NUL byte in the line"
+                                                                         : parseLine(line, screen, command);
         if (!problem.empty()) {
             script.commands.clear();
             script.error = sourceName + ":" + std::to_string(number) + ": ";
             script.error += problem + ": ";
-            script.error += line;
+            script.error += quotedLine(line);
             return script;
         }
         script.commands.push_back(std::move(command));
@@ -178,13 +216,27 @@ AutomationScript AutomationScript::parse(const std::string& text, const std::str
 }
 
 AutomationScript AutomationScript::load(const std::string& path, engine::Size screen) {
+    AutomationScript script;
+    std::error_code error;
+    // A directory reads as an empty script, and a device such as /dev/zero never ends.
+    if (!std::filesystem::is_regular_file(path, error)) {
+        script.error = "cannot read the script '" + path + "' (" +
+                       (std::filesystem::exists(path, error) ? "not a regular file" : "no such file") + ")";
+        return script;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        AutomationScript script;
         script.error = "cannot read the script '" + path + "'";
         return script;
     }
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return parse(contents.str(), path, screen);
+    // Read at most one byte past the limit, in case the file grows meanwhile.
+    std::string contents(kMaxScriptBytes + 1, '\0');
+    file.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    contents.resize(static_cast<size_t>(file.gcount()));
+    if (contents.size() > kMaxScriptBytes) {
+        script.error =
+            "the script '" + path + "' is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+        return script;
+    }
+    return parse(contents, path, screen);
 }

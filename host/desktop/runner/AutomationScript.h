@@ -1,6 +1,7 @@
 // Automation scripts: one command a line, parsed whole before anything runs.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,17 @@ struct AutomationScript {
     // Empty when every line is valid; else "<source>:<line>: <what is wrong>: <the line>".
     std::string error;
 
+    // The largest script file read.
+    static constexpr size_t kMaxScriptBytes = size_t{16} << 20;
+
     // Blank lines and lines whose first visible character is '#' are skipped.
-    // Points must lie on the screen of size `screen`. `type`, `shot` and
-    // `dump` take the rest of the line, spaces included.
+    // Points must lie on the screen of size `screen`; numbers are decimal.
+    // `type`, `shot` and `dump` take the rest of the line, spaces included. A
+    // line with a NUL byte is an error. The error quotes the bad line cut to 80
+    // bytes, with control characters and bytes that are not UTF-8 escaped (\xNN).
     static AutomationScript parse(const std::string& text, const std::string& sourceName,
                                   engine::Size screen);
-    // Reads and parses a file; a file that cannot be read is an error too.
+    // Reads and parses a file; a file that cannot be read, is not a regular file
+    // or is larger than kMaxScriptBytes is an error too.
     static AutomationScript load(const std::string& path, engine::Size screen);
 };

@@ -1,6 +1,7 @@
 // Parsing of the binary's options: each value checked, the first bad argument reported.
 #include "desktop/runner/CommandLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -8,7 +9,8 @@ namespace {
 
 // A finite number above zero, with nothing after it.
 std::optional<double> positiveNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
+    // Plain decimal notation only: strtod would also take "0x1p3", "inf" and "nan".
+    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos) return std::nullopt;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (*end != '\0' || !std::isfinite(value) || value <= 0) return std::nullopt;
@@ -44,20 +46,41 @@ struct ValueOption {
     ValueSetter set;
 };
 
+std::string setCountry(const std::string& value, CommandLineOptions& options) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (value.size() != 2 || !isLetter(value[0]) || !isLetter(value[1])) {
+        return "needs a two-letter country code (KR, JP, US...), not '" + value + "'";
+    }
+    std::string code = value;
+    for (char& c : code) c = static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
+    options.country = code;
+    return "";
+}
+
+std::string setWindowScale(const std::string& value, CommandLineOptions& options) {
+    double scale = 0;
+    if (std::string problem = setNumber(value, scale); !problem.empty()) return problem;
+    // The design is 1242 x 2208: the height decides.
+    const double height = 2208 * scale;
+    if (height > CommandLine::kMaxWindowSide) {
+        return "'" + value + "' asks for a window " + std::to_string(std::lround(std::min(height, 1e9))) +
+               " pixels tall; at most " + std::to_string(CommandLine::kMaxWindowSide) + " can be drawn";
+    }
+    options.windowScale = static_cast<float>(scale);
+    return "";
+}
+
+std::string setAdsSettingDialog(const std::string& value, CommandLineOptions& options) {
+    if (value != "allowed" && value != "opted-out")
+        return "needs 'allowed' or 'opted-out', not '" + value + "'";
+    options.adsSettingDialog = value == "allowed";
+    return "";
+}
+
 constexpr ValueOption kValueOptions[] = {
-    {"--country",
-     [](const std::string& v, CommandLineOptions& o) {
-         o.country = v;
-         return std::string();
-     }},
+    {"--country", setCountry},
     {"--data-dir", [](const std::string& v, CommandLineOptions& o) { return setText(v, o.dataDir); }},
-    {"--window-scale",
-     [](const std::string& v, CommandLineOptions& o) {
-         double scale = 0;
-         std::string problem = setNumber(v, scale);
-         o.windowScale = static_cast<float>(scale);
-         return problem;
-     }},
+    {"--window-scale", setWindowScale},
     {"--script", [](const std::string& v, CommandLineOptions& o) { return setText(v, o.scriptPath); }},
     {"--seconds",
      [](const std::string& v, CommandLineOptions& o) {
@@ -70,6 +93,7 @@ constexpr ValueOption kValueOptions[] = {
      [](const std::string& v, CommandLineOptions& o) { return setText(v, o.screenshotPath); }},
     {"--dump-tree", [](const std::string& v, CommandLineOptions& o) { return setText(v, o.dumpTreePath); }},
     {"--policy-url", [](const std::string& v, CommandLineOptions& o) { return setText(v, o.policyUrl); }},
+    {"--ads-setting-dialog", setAdsSettingDialog},
 };
 
 const ValueOption* valueOption(const std::string& name) {
@@ -115,6 +139,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args,
                                                 : "unexpected argument '" + args[i] + "'");
         }
         if (!inlineValue && i + 1 >= args.size()) return fail("option '" + name + "' needs a value");
+        if (!inlineValue && args[i + 1].size() > 1 && args[i + 1][0] == '-') {
+            return fail("option '" + name + "' needs a value, not the option '" + args[i + 1] + "' (write " +
+                        name + "=VALUE for a value that starts with '-')");
+        }
         const std::string value = inlineValue ? *inlineValue : args[++i];
         if (const std::string problem = option->set(value, o); !problem.empty()) {
             return fail("option '" + name + "' " + problem);
@@ -127,14 +155,16 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args,
     return result;
 }
 
-std::string CommandLine::usage() {
+std::string CommandLine::usage(const std::string& dataFolder) {
     return "Usage: lunadex [options]\n"
            "\n"
            "Runs Lunadex in a window that fits the screen, or headless.\n"
            "\n"
            "  --headless            no window: frames of 1/60 s of virtual time, as fast as they draw\n"
            "  --country CC          the device country code the host reports (KR, JP, US...)\n"
-           "  --data-dir DIR        the writable directory: settings store, caches, analytics log\n"
+           "  --data-dir DIR        the data folder: settings store, analytics log (default: " +
+           dataFolder +
+           ")\n"
            "  --window-scale F      window size = 1242 x 2208 design units times F (default: fit the "
            "screen)\n"
            "  --script FILE         plays an automation script (one command a line, see below)\n"
@@ -147,7 +177,12 @@ std::string CommandLine::usage() {
            "LUNADEX_POLICY_URL)\n"
            "  --help                prints this text\n"
            "\n"
-           "Environment: LUNADEX_RESOURCES (the resource directory), LUNADEX_COUNTRY, LUNADEX_POLICY_URL.\n"
+           "Environment:\n"
+           "  LUNADEX_RESOURCES     the resource directory (pictures, fonts, sounds)\n"
+           "  LUNADEX_COUNTRY       the device country code, when --country is not given\n"
+           "  LUNADEX_POLICY_URL    the policy server address, when --policy-url is not given\n"
+           "  LUNADEX_ADID          1: interest-based ads allowed at start, anything else: opted out\n"
+           "  XDG_DATA_HOME, XDG_CACHE_HOME  where the data folder and the downloaded policy text go\n"
            "\n"
            "Script commands (design units, origin bottom left, y up; '#' starts a comment line):\n"
            "  wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 S\n"

@@ -8,7 +8,7 @@
 struct CommandLineOptions {
     bool help = false;
     bool headless = false;
-    // The host's country code (--country), as given.
+    // The host's country code (--country): two letters, upper-cased.
     std::optional<std::string> country;
     // The writable directory (--data-dir); empty: the per-user default.
     std::string dataDir;
@@ -23,6 +23,9 @@ struct CommandLineOptions {
     bool dumpStore = false;
     // --policy-url, else the environment's LUNADEX_POLICY_URL; empty: none.
     std::string policyUrl;
+    // --ads-setting-dialog=allowed|opted-out (not in the help): the program only
+    // shows the ads settings screen for the desktop host and prints the answer.
+    std::optional<bool> adsSettingDialog;
 };
 
 struct CommandLine {
@@ -30,9 +33,16 @@ struct CommandLine {
     // Empty when the arguments are valid; else a message naming the bad argument.
     std::string error;
 
+    // The largest side of a window or a picture, in pixels: a --window-scale
+    // that asks for more is refused.
+    static constexpr int kMaxWindowSide = 16384;
+
     // `args` are the arguments after the program name. Each option takes its
-    // value as the next argument or after '=' (--seconds=2).
+    // value as the next argument or after '=' (--seconds=2). A next argument
+    // that starts with '-' is taken for a forgotten value, not as one
+    // ("--screenshot --headless"); after '=' any value is taken as given.
     static CommandLine parse(const std::vector<std::string>& args,
                              const std::optional<std::string>& policyUrlVariable);
-    static std::string usage();
+    // The help text; `dataFolder` is the default data folder it names.
+    static std::string usage(const std::string& dataFolder = "$XDG_DATA_HOME/lunadex");
 };

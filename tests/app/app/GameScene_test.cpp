@@ -8,7 +8,7 @@
 
 #include "LaunchedApp.h"
 #include "capture/CaptureAndShareManager.h"
-#include "app/CharacterManager.h"
+#include "character/CharacterManager.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"
 #include "app/GameLayer.h"

@@ -15,10 +15,10 @@
 #include "app/bridge/RecordingBackend.h"
 #include "bridge/BridgeBackend.h"
 #include "engine/app/Director.h"
-#include "engine/files/TemporaryDirectory.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"
+#include "support/TemporaryDirectory.h"
 
 class LaunchedAppTest : public ::testing::Test {
 protected:

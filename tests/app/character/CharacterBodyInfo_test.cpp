@@ -9,8 +9,8 @@
 #include "app/PartKeywords.h"
 #include "app/data/TempStore.h"
 #include "catalogue/ItemStatics.h"
-#include "engine/files/LogCapture.h"
 #include "engine/store/SettingsStore.h"
+#include "support/LogCapture.h"
 
 namespace {
 

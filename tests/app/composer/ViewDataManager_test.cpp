@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/data/TempStore.h"
-#include "engine/files/LogCapture.h"
 #include "engine/store/SettingsStore.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -2,12 +2,8 @@
 // a fresh settings store and writable directory, and a policy server on 127.0.0.1.
 #pragma once
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <stdlib.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -30,6 +26,7 @@
 #include "engine/scheduler/Scheduler.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"
+#include "support/ClosedPort.h"
 
 class ConsentTest : public ::testing::Test {
 protected:
@@ -79,18 +76,10 @@ protected:
 
     // Points the flow at a loopback port on which nothing listens: one the system gave out and took back.
     void useClosedPort() {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        ASSERT_GE(socket, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        const bool bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-                           ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-        ::close(socket);
-        ASSERT_TRUE(bound);
+        const int port = testing_support::closedLoopbackPort();
+        ASSERT_GT(port, 0);
         RunSettings::getInstance()->policyUrl =
-            "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/v3/privacyPolicy/";
+            "http://127.0.0.1:" + std::to_string(port) + "/v3/privacyPolicy/";
     }
 
     void start() {

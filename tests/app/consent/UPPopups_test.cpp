@@ -309,8 +309,10 @@ TEST_F(UPPopups, PartsOfEachPopupSitWhereTheLayoutPutsThem) {
     EXPECT_EQ(text->getPosition(), engine::Vec2(25, 70));
     EXPECT_EQ(text->getAnchorPoint(), engine::Vec2(0, 0));
     EXPECT_EQ(view->getInnerSize(), engine::Size(900, 70 + text->getContentSize().height));
+    // The frame's caps are 15 units tall, so the frame ends where the view does.
     EXPECT_EQ(agreement->getScrollBar()->getPosition(),
-              engine::Vec2(445, frameTop - (630 - 44 + 5) - 22 + 5));
+              engine::Vec2(445, frameTop - (630 - 30 + 5) - 15 + 5));
+    EXPECT_EQ(frameTop - (630 - 30 + 5) - 15, view->getPositionY());
     EXPECT_EQ(agreement->getLeftButton()->getPositionY(), view->getPositionY() - 120);
 
     auto notice = UPNoticePopup::create(nullptr, nullptr, 0);

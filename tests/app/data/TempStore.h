@@ -2,13 +2,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <string>
+#include <memory>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/store/SettingsStore.h"
+#include "support/TemporaryDirectory.h"
 
 class TempStoreTest : public ::testing::Test {
 protected:
@@ -16,16 +15,14 @@ protected:
 
     void TearDown() override {
         engine::SettingsStore::resetShared();
-        std::filesystem::remove_all(directory_);
+        directory_.reset();
     }
 
     // Points the shared store at a new empty directory (the previous one is removed).
     void useFreshStore() {
-        if (!directory_.empty()) TearDown();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lunadex-store-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-        engine::FileUtils::setWritablePath(directory_);
+        TearDown();
+        directory_ = std::make_unique<testing_support::TemporaryDirectory>();
+        engine::FileUtils::setWritablePath(directory_->path());
         engine::SettingsStore::resetShared();
     }
 
@@ -33,5 +30,5 @@ protected:
     static void restartStore() { engine::SettingsStore::resetShared(); }
 
 private:
-    std::string directory_;
+    std::unique_ptr<testing_support::TemporaryDirectory> directory_;
 };

@@ -10,9 +10,9 @@
 #include "data/UserData.h"
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/files/TemporaryDirectory.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 

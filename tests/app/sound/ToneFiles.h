@@ -7,32 +7,12 @@
 #include <fstream>
 #include <string>
 
+#include "support/WavFile.h"
+
 namespace tone_files {
 
-inline void put16(std::string& out, uint16_t v) { out.append({char(v & 0xff), char(v >> 8)}); }
-inline void put32(std::string& out, uint32_t v) {
-    put16(out, uint16_t(v & 0xffff));
-    put16(out, uint16_t(v >> 16));
-}
-
 // One second of a mono 16-bit tone at 22050 Hz.
-inline std::string toneWav() {
-    std::string samples;
-    for (int i = 0; i < 22050; ++i) put16(samples, uint16_t(int16_t(6000 * std::sin(i * 0.1))));
-    std::string wav = "RIFF";
-    put32(wav, 36 + uint32_t(samples.size()));
-    wav += "WAVEfmt ";
-    put32(wav, 16);
-    put16(wav, 1);  // PCM
-    put16(wav, 1);  // mono
-    put32(wav, 22050);
-    put32(wav, 22050 * 2);
-    put16(wav, 2);
-    put16(wav, 16);
-    wav += "data";
-    put32(wav, uint32_t(samples.size()));
-    return wav + samples;
-}
+inline std::string toneWav() { return testing_support::toneWav(22050); }
 
 // About a second of MPEG-1 layer III frames (128 kbit/s, 44.1 kHz) whose
 // side information is all zero: each decodes to silence.

@@ -1,11 +1,6 @@
 // Test fixture: launch with the splash, the consent flow asking a loopback port on which nothing listens.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <memory>
 #include <string>
@@ -19,6 +14,7 @@
 #include "engine/app/Director.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scheduler/Scheduler.h"
+#include "support/ClosedPort.h"
 
 // A recording device whose interest-based ads setting the test chooses.
 class AdsRecordingBackend : public RecordingBackend {
@@ -100,17 +96,9 @@ protected:
 private:
     // One port the system gave out and took back: connecting to it is refused at once.
     static void useClosedPort() {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        ASSERT_GE(socket, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        const bool bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-                           ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-        ::close(socket);
-        ASSERT_TRUE(bound);
+        const int port = testing_support::closedLoopbackPort();
+        ASSERT_GT(port, 0);
         RunSettings::getInstance()->policyUrl =
-            "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/v3/privacyPolicy/";
+            "http://127.0.0.1:" + std::to_string(port) + "/v3/privacyPolicy/";
     }
 };

@@ -12,6 +12,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/store/SettingsStore.h"
 #include "gtest/gtest.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 
@@ -19,24 +20,19 @@ namespace {
 class UserDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lunadex-userdata-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory = pattern;
-        engine::FileUtils::setWritablePath(directory);
+        engine::FileUtils::setWritablePath(data.path());
         engine::SettingsStore::resetShared();
     }
     void TearDown() override {
         BridgeBackend::install(nullptr);
         engine::SettingsStore::resetShared();
         engine::FileUtils::setWritablePath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(directory, ignored);
     }
 
     // Closes the store and opens it again from its file, as a new process would.
     static void restart() { engine::SettingsStore::resetShared(); }
 
-    std::string directory;
+    testing_support::TemporaryDirectory data;
 };
 
 TEST_F(UserDataTest, FirstRunHasEveryCounterAtZeroAndEveryFlagOff) {

@@ -176,4 +176,14 @@ TEST_F(ViewLayerTest, theCameraEntersTheCaptureStateAndLeavingItRestoresTheNorma
     EXPECT_EQ(board()->getSelectTap(), 1) << "the palette works again";
 }
 
+TEST_F(ViewLayerTest, theResetQuestionWorksInALetterboxedWindowOfAnotherShape) {
+    restart(500, 1200);  // wider than the design's shape: bands left and right
+    GameDirector::getInstance()->getViewSpaceManager()->addObjectSticker(2, 4);
+    tapAndSettle(kResetBtn);
+    ASSERT_NE(findNode<YesNoConfirmPopUpUi>(*viewLayer()), nullptr);
+    tapAndSettle(kYesBtn);
+    EXPECT_EQ(findNode<YesNoConfirmPopUpUi>(*viewLayer()), nullptr);
+    EXPECT_EQ(stickerCount(), 0u);
+}
+
 }  // namespace

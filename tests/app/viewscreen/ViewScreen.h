@@ -41,20 +41,29 @@ protected:
         engine::AudioEngine::end();
     }
 
-    // Launches on the current data directory.
-    void start() {
-        launch({LUNADEX_RESOURCE_DIR});
+    // Launches on the current data directory, in a window of `windowWidth` x `windowHeight` pixels (0 x 0:
+    // the design size); touches stay in design units whatever the window.
+    void start(int windowWidth = 0, int windowHeight = 0) {
+        application = std::make_unique<LunadexApplication>();
+        engine::HarnessOptions options;
+        options.application = application.get();
+        options.writablePath = data.path();
+        options.searchPaths = {LUNADEX_RESOURCE_DIR};
+        options.windowWidth = windowWidth;
+        options.windowHeight = windowHeight;
+        harness = std::make_unique<engine::Harness>(std::move(options));
+        ASSERT_TRUE(harness->isReady());
         ASSERT_NE(GameData::getInstance()->gameScene, nullptr);
         harness->step();
     }
 
     // Ends the application and launches it again on the same data directory, as a person does.
-    void restart() {
+    void restart(int windowWidth = 0, int windowHeight = 0) {
         harness.reset();
         application.reset();
         engine::SettingsStore::resetShared();
         *GameData::getInstance() = GameData();
-        start();
+        start(windowWidth, windowHeight);
     }
 
     // Slots 1 to `count` hold default characters, and the list shows them.

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "PolicyServer.h"
-#include "engine/files/TemporaryDirectory.h"
 #include "engine/store/SettingsStore.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 
@@ -161,7 +161,11 @@ TEST_F(LunadexBinaryTest, badOptionsExitTwoWithAMessage) {
     };
     const std::vector<Case> cases = {
         {{"--headless", "--frobnicate"}, "unknown option '--frobnicate'"},
-        {{"--headless", "--seconds", "-3"}, "option '--seconds' needs a number above 0, not '-3'"},
+        {{"--headless", "--seconds=-3"}, "option '--seconds' needs a number above 0, not '-3'"},
+        {{"--screenshot", "--headless"}, "option '--screenshot' needs a value, not the option '--headless'"},
+        {{"--headless", "--country", "KOR"}, "option '--country' needs a two-letter country code"},
+        {{"--headless", "--window-scale", "20"}, "asks for a window 44160 pixels tall"},
+        {{"--headless", "--script", "."}, "cannot read the script '.' (not a regular file)"},
         {{"--headless", "--script", "missing.txt"}, "cannot read the script 'missing.txt'"},
     };
     for (const Case& c : cases) {
@@ -201,6 +205,20 @@ TEST_F(LunadexBinaryTest, theStoreDumpPrintsEveryKeyWithItsTypeAndValue) {
               "name\tstring\tLuna\\tMoon\n"
               "playcnt\tinteger\t3\n"
               "scale\tfloat\t0.5\n");
+}
+
+TEST_F(LunadexBinaryTest, theStoreDumpOfADamagedStoreSaysSoAndChangesNothing) {
+    std::filesystem::create_directories(at("data"));
+    std::ofstream(at("data/settings.sqlite"), std::ios::binary) << "not a database at all";
+    const ProcessResult result = run({"--dump-store"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("lunadex: cannot read the settings store '"), std::string::npos)
+        << result.output;
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(at("data"))) ++entries;
+    EXPECT_EQ(entries, 1u) << "nothing moved aside, nothing created";
+    std::ifstream kept(at("data/settings.sqlite"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a database at all");
 }
 
 TEST_F(LunadexBinaryTest, helpPrintsTheOptionsAndTheScriptCommands) {

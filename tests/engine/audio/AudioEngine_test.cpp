@@ -9,9 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/files/LogCapture.h"
-#include "engine/files/TemporaryDirectory.h"
 #include "engine/platform/FileUtils.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
+#include "support/WavFile.h"
 
 namespace {
 
@@ -19,31 +20,7 @@ using engine::AudioEngine;
 using engine::FileUtils;
 using testing_support::LogCapture;
 using testing_support::TemporaryDirectory;
-
-void put16(std::string& out, uint16_t v) { out.append({char(v & 0xff), char(v >> 8)}); }
-void put32(std::string& out, uint32_t v) {
-    put16(out, uint16_t(v & 0xffff));
-    put16(out, uint16_t(v >> 16));
-}
-
-// A mono 16-bit PCM tone of `samples` samples at 22050 Hz.
-std::string toneWav(int samples) {
-    std::string data;
-    for (int i = 0; i < samples; ++i) put16(data, uint16_t(int16_t(8000 * std::sin(i * 0.1))));
-    std::string wav = "RIFF";
-    put32(wav, 36 + uint32_t(data.size()));
-    wav += "WAVEfmt ";
-    put32(wav, 16);
-    put16(wav, 1);  // PCM
-    put16(wav, 1);  // mono
-    put32(wav, 22050);
-    put32(wav, 22050 * 2);
-    put16(wav, 2);
-    put16(wav, 16);
-    wav += "data";
-    put32(wav, uint32_t(data.size()));
-    return wav + data;
-}
+using testing_support::toneWav;
 
 class AudioEngineTest : public ::testing::Test {
 protected:
@@ -90,6 +67,36 @@ TEST_F(AudioEngineTest, missingAndBrokenFilesPlayNothingAndAreLoggedOncePerName)
     EXPECT_EQ(log.count("AUDIO: cannot play 'sound/broken.wav'"), 1u);
     EXPECT_EQ(log.count("AUDIO: cannot play 'sound/none.mp3' (no such file)"), 1u);
     EXPECT_EQ(log.lines().size(), 3u);
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(AudioEngineTest, aSoundFileCutShortIsNamedInOneLineAndPlaysAsFarAsItGoes) {
+    const std::string music = readAll(LUNADEX_RESOURCE_DIR "/sound/bgm.mp3");
+    if (music.size() < 60000) GTEST_SKIP() << "resources were not generated";
+    const std::string tone = toneWav(2205);
+    std::ofstream(dir.file("sound/cut.wav"), std::ios::binary) << tone.substr(0, tone.size() / 2);
+    std::ofstream(dir.file("sound/whole.mp3"), std::ios::binary) << music;
+    std::ofstream(dir.file("sound/cut.mp3"), std::ios::binary) << music.substr(0, 50000);
+    AudioEngine& audio = AudioEngine::shared();
+    LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NE(audio.playEffect("sound/cut.wav"), AudioEngine::kNoEffect);
+        EXPECT_NE(audio.playEffect("sound/click.wav"), AudioEngine::kNoEffect);
+        audio.playBackgroundMusic("sound/whole.mp3", false);
+        audio.playBackgroundMusic("sound/cut.mp3", false);
+        EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    }
+    EXPECT_EQ(
+        log.count("AUDIO: '" + dir.file("sound/cut.wav") + "' is damaged (the 'data' chunk ends at byte"),
+        1u);
+    EXPECT_EQ(
+        log.count("AUDIO: '" + dir.file("sound/cut.mp3") + "' is damaged (the last audio frame ends at byte"),
+        1u);
+    EXPECT_EQ(log.lines().size(), 2u);
 }
 
 TEST_F(AudioEngineTest, effectsPauseResumeAndStop) {

@@ -2,13 +2,15 @@
 #include "engine/platform/FileUtils.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "engine/files/LogCapture.h"
-#include "engine/files/TemporaryDirectory.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 
@@ -109,7 +111,7 @@ TEST_F(FileUtilsTest, aWriteThatCannotHappenFailsLoudlyAndLeavesTheTargetAlone) 
     EXPECT_EQ(entries, 1u) << "a failed write left its temporary file";
 }
 
-TEST_F(FileUtilsTest, theWritableDirectoryIsCreatedEndsInASlashAndDefaultsToTheApplicationsPreferencePath) {
+TEST_F(FileUtilsTest, theWritableDirectoryIsCreatedEndsInASlashAndDefaultsToThePreferencePath) {
     FileUtils::setWritablePath(dir.file("data/deeper"));
     EXPECT_EQ(FileUtils::writablePath(), dir.file("data/deeper/"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("data/deeper")));
@@ -128,6 +130,45 @@ TEST_F(FileUtilsTest, theWritableDirectoryIsCreatedEndsInASlashAndDefaultsToTheA
     } else {
         ::unsetenv("XDG_DATA_HOME");
     }
+    FileUtils::setWritablePath("");
+}
+
+TEST_F(FileUtilsTest, temporariesLeftByAKilledWriterAreRemovedWhenTheDirectoryIsFirstUsed) {
+    // A child that has exited stands for the killed writer; the parent of this test still runs.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = ".tmp-" + std::to_string(gone) + "-0";
+    const std::string running = ".tmp-" + std::to_string(::getppid()) + "-3";
+    const std::string own = ".tmp-" + std::to_string(::getpid()) + "-1";
+    for (const std::string& name :
+         {"settings.sqlite" + dead, "analytics.jsonl" + own, "policy.txt" + running,
+          std::string("notes.tmp-draft"), std::string("photo.tmp-12-x"), std::string("keep.txt")}) {
+        writeBytes(dir.file("data/" + name), "x");
+    }
+    LogCapture log;
+    FileUtils::setWritablePath(dir.file("data"));
+    (void)FileUtils::writablePath();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("data/settings.sqlite" + dead)));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("data/analytics.jsonl" + own)))
+        << "this process has written nothing yet: an earlier process with its id left it";
+    for (const std::string& kept : {"policy.txt" + running, std::string("notes.tmp-draft"),
+                                    std::string("photo.tmp-12-x"), std::string("keep.txt")}) {
+        EXPECT_TRUE(std::filesystem::exists(dir.file("data/" + kept))) << kept;
+    }
+    EXPECT_EQ(log.count("FILES: removed 2 temporary files left in"), 1u);
+    FileUtils::setWritablePath("");
+}
+
+TEST_F(FileUtilsTest, theCacheDirectoryIsTheWritableOneUnlessItIsSet) {
+    FileUtils::setWritablePath(dir.file("data"));
+    EXPECT_EQ(FileUtils::cachePath(), dir.file("data/"));
+    FileUtils::setCachePath(dir.file("cache/lunadex"));
+    EXPECT_EQ(FileUtils::cachePath(), dir.file("cache/lunadex/"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("cache/lunadex")));
+    FileUtils::setCachePath("");
+    EXPECT_EQ(FileUtils::cachePath(), dir.file("data/"));
     FileUtils::setWritablePath("");
 }
 

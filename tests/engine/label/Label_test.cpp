@@ -5,16 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/app/Director.h"
-#include "engine/files/LogCapture.h"
 #include "engine/label/Ink.h"
 #include "engine/label/TestFonts.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/FontCache.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
 
 namespace engine {
 namespace {
@@ -227,7 +230,7 @@ TEST(LabelGlyphs, hangulAndKanaDrawTheirOwnGlyphsNotMissingGlyphBoxes) {
     }
 }
 
-TEST(LabelFonts, aCollectionFaceIsChosenByItsIndexAndAMissingFaceOrFileLeavesNoText) {
+TEST(LabelFonts, aCollectionFaceIsChosenByItsIndexAndAMissingFaceOrFileFallsBackToNoto) {
     Stage stage;
     ASSERT_TRUE(stage.harness.isReady());
     testing_support::LogCapture log;
@@ -248,15 +251,46 @@ TEST(LabelFonts, aCollectionFaceIsChosenByItsIndexAndAMissingFaceOrFileLeavesNoT
     EXPECT_GT(inked(jp), 1000);
     EXPECT_GT(differences(jp, sc), 100);
 
-    for (Label* empty : {missingFace.get(), missingFile.get(), sameMissingFile.get()}) {
-        EXPECT_EQ(empty->getFont(), nullptr);
-        EXPECT_EQ(empty->getContentSize(), Size(0, 0));
-        EXPECT_EQ(empty->getTexture(), nullptr);
+    const std::string fallback = FontCache::instance().getFallbackFont();
+    ASSERT_FALSE(fallback.empty()) << "the Noto fonts are installed";
+    for (Label* standIn : {missingFace.get(), missingFile.get(), sameMissingFile.get()}) {
+        ASSERT_NE(standIn->getFont(), nullptr);
+        EXPECT_EQ(standIn->getFont()->path(), fallback);
+        EXPECT_GT(findInk(shot, standIn->getWorldBoundingBox(), anyInk).count, 100);
     }
     EXPECT_EQ(log.count("no-such-font.ttf"), 1u) << "one line per missing file";
     EXPECT_EQ(log.count("#10"), 1u);
     EXPECT_EQ(japanese->getFont(), Label::createWithTTF("other", collection + "#0", 120)->getFont())
         << "fonts are shared by file, face and size";
+}
+
+TEST(LabelFonts, aFontFileCutShortIsNamedInOneLineAndTheTextShowsInNoto) {
+    Stage stage;
+    ASSERT_TRUE(stage.harness.isReady());
+    testing_support::TemporaryDirectory dir;
+    const std::string cut = dir.file("cut.ttf");
+    {
+        std::ifstream whole(kLatinFont, std::ios::binary);
+        std::string bytes(40 * 1024, '\0');
+        whole.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(cut, std::ios::binary) << bytes;
+    }
+    testing_support::LogCapture log;
+    RefPtr<Label> title = stage.add("Privacy policy", cut, 60, {621, 1104});
+    RefPtr<Label> again = stage.add("Agree", cut, 40, {621, 900});
+    stage.harness.step();
+    ASSERT_NE(title->getFont(), nullptr);
+    EXPECT_EQ(title->getFont()->path(), FontCache::instance().getFallbackFont());
+    EXPECT_GT(findInk(stage.harness.screenshot(), title->getWorldBoundingBox(), anyInk).count, 300);
+    EXPECT_EQ(log.count("FONT: cannot use '" + cut + "' (damaged: table '"), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
+
+    // Without a fallback the text is left out rather than drawn blank.
+    const std::string fallback = FontCache::instance().getFallbackFont();
+    FontCache::instance().setFallbackFont("");
+    EXPECT_EQ(Label::createWithTTF("text", cut, 30)->getFont(), nullptr);
+    EXPECT_EQ(Label::createWithTTF("text", "fonts/no-such-font.ttf", 30)->getFont(), nullptr);
+    FontCache::instance().setFallbackFont(fallback);
 }
 
 TEST(LabelFonts, anOpenTypeFontDrawsLikeTheCollection) {

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "engine/base/MainThreadQueue.h"
-#include "engine/files/LogCapture.h"
 #include "engine/net/LoopbackServer.h"
+#include "support/LogCapture.h"
 
 namespace {
 

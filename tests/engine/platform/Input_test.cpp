@@ -127,6 +127,21 @@ TEST(WindowInput, textReachesTheFocusedHandlerOnlyWhileTextInputIsStarted) {
     EXPECT_EQ(typed.keys.size(), 3u);
 }
 
+TEST(WindowInput, typedBytesWithNoCharacterBoundaryArriveInPiecesAndEnd) {
+    Harness harness;
+    ASSERT_TRUE(harness.isReady());
+    TypedText typed;
+    int owner = 0;
+    listen(typed, &owner);
+    TextInput::start({100, 100, 400, 80});
+    // Continuation bytes alone: no character starts anywhere in them.
+    const std::string malformed = "a" + std::string(40, '\x80');
+    harness.type(malformed);
+    EXPECT_EQ(typed.text, malformed);
+    TextInput::stop();
+    TextInput::clearHandler(&owner);
+}
+
 TEST(WindowInput, keyNamesRoundTrip) {
     for (TextKey key : {TextKey::Return, TextKey::Escape, TextKey::BackSpace}) {
         EXPECT_EQ(textKeyFromName(textKeyName(key)), key);

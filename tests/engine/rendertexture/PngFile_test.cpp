@@ -11,8 +11,8 @@
 #include <iterator>
 #include <random>
 
-#include "engine/files/LogCapture.h"
-#include "engine/files/TemporaryDirectory.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
 
 namespace engine {
 namespace {

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/app/Director.h"
-#include "engine/files/LogCapture.h"
-#include "engine/files/TemporaryDirectory.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
 
 namespace engine {
 namespace {

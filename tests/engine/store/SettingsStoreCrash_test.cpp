@@ -9,9 +9,9 @@
 #include <random>
 #include <thread>
 
-#include "engine/files/LogCapture.h"
-#include "engine/files/TemporaryDirectory.h"
 #include "engine/store/SettingsStore.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 

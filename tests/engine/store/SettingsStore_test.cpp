@@ -12,9 +12,9 @@
 #include <functional>
 #include <random>
 
-#include "engine/files/LogCapture.h"
-#include "engine/files/TemporaryDirectory.h"
 #include "engine/platform/FileUtils.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 

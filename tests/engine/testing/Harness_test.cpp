@@ -83,6 +83,36 @@ TEST(Harness, treeDumpDescribesEveryNodeInDesignUnits) {
     EXPECT_STREQ(s["properties"]["image"].GetString(), "absent.png");
 }
 
+TEST(Harness, treeDumpStaysValidJsonWhenTextsAreNotUtf8) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string dumped;
+    };
+    const Case cases[] = {
+        {"valid text is kept", "캐릭터 \xF0\x9F\x8E\x80", "캐릭터 \xF0\x9F\x8E\x80"},
+        {"a stray byte",
+         "a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"a cut sequence", "x\xE3\x81", "x\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"an overlong slash", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"a surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"a zero byte", std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPtr<Node> node = Node::create();
+        node->setName(c.text);
+        rapidjson::Document doc;
+        const std::string dump = dumpNodeTree(*node);
+        doc.Parse<rapidjson::kParseValidateEncodingFlag>(dump.c_str(), dump.size());
+        ASSERT_FALSE(doc.HasParseError()) << dump;
+        EXPECT_EQ(std::string(doc["name"].GetString(), doc["name"].GetStringLength()), c.dumped);
+    }
+}
+
 TEST(Harness, screenshotsAreDesignSizedPngsOfTheRunningScene) {
     Harness harness;
     ASSERT_TRUE(harness.isReady());

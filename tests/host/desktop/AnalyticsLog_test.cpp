@@ -3,6 +3,7 @@
 
 #include <rapidjson/document.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "gtest/gtest.h"
-#include "host/desktop/TempDir.h"
+#include "support/TemporaryDirectory.h"
+#include "support/TextFiles.h"
 
 namespace {
 
@@ -23,8 +25,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 TEST(AnalyticsLog, EachEventIsOneJsonLineThatParsesBackToItsTexts) {
-    TempDir dir;
-    const std::string file = dir / "analytics.jsonl";
+    testing_support::TemporaryDirectory dir;
+    const std::string file = dir.file("analytics.jsonl");
     struct Event {
         std::string category, action, label;
     };
@@ -36,7 +38,7 @@ TEST(AnalyticsLog, EachEventIsOneJsonLineThatParsesBackToItsTexts) {
     for (const Event& e : events)
         ASSERT_TRUE(host::appendAnalyticsEvent(file, e.category, e.action, e.label, 0));
 
-    const std::string written = readTextFile(file);
+    const std::string written = testing_support::readTextFile(file);
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(written.back(), '\n');
     const std::vector<std::string> lines = linesOf(written);
@@ -55,8 +57,8 @@ TEST(AnalyticsLog, EachEventIsOneJsonLineThatParsesBackToItsTexts) {
 }
 
 TEST(AnalyticsLog, TextThatIsNotUtf8IsNotRecorded) {
-    TempDir dir;
-    const std::string file = dir / "analytics.jsonl";
+    testing_support::TemporaryDirectory dir;
+    const std::string file = dir.file("analytics.jsonl");
     std::vector<std::string> logged;
     const engine::LogSink previous =
         engine::setLogSink([&logged](engine::LogLevel, const std::string& subsystem, const std::string&) {
@@ -65,25 +67,41 @@ TEST(AnalyticsLog, TextThatIsNotUtf8IsNotRecorded) {
     EXPECT_FALSE(host::appendAnalyticsEvent(file, "Game Data", "Complete", "bad \xFF byte", 0));
     engine::setLogSink(previous);
     EXPECT_EQ(logged.size(), 1u);
-    EXPECT_EQ(readTextFile(file), "");
+    EXPECT_EQ(testing_support::readTextFile(file), "");
+}
+
+TEST(AnalyticsLog, TheLogStartsAfreshPastItsSizeKeepingOneEarlierFile) {
+    testing_support::TemporaryDirectory dir;
+    const std::string file = dir.file("analytics.jsonl");
+    const size_t lineBytes = host::analyticsLine("c", "a", "0", 0)->size() + 1;
+    // Rotation at three lines: lines 1-3 fill the file, line 4 starts a new one, line 7 another.
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_TRUE(host::appendAnalyticsEvent(file, "c", "a", std::to_string(i), 0, 3 * lineBytes));
+    }
+    EXPECT_EQ(linesOf(testing_support::readTextFile(file)).size(), 1u);
+    EXPECT_NE(testing_support::readTextFile(file).find("\"label\":\"6\""), std::string::npos);
+    const std::vector<std::string> earlier = linesOf(testing_support::readTextFile(file + ".1"));
+    ASSERT_EQ(earlier.size(), 3u);
+    EXPECT_NE(earlier.front().find("\"label\":\"3\""), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(file + ".2"));
 }
 
 TEST(AnalyticsLog, AnUnwritableFileIsReportedNotThrown) {
-    TempDir dir;
+    testing_support::TemporaryDirectory dir;
     std::vector<std::string> logged;
     const engine::LogSink previous =
         engine::setLogSink([&logged](engine::LogLevel, const std::string&, const std::string& message) {
             logged.push_back(message);
         });
-    EXPECT_FALSE(host::appendAnalyticsEvent(dir / "no/such/folder/analytics.jsonl", "a", "b", "c", 0));
+    EXPECT_FALSE(host::appendAnalyticsEvent(dir.file("no/such/folder/analytics.jsonl"), "a", "b", "c", 0));
     engine::setLogSink(previous);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("analytics.jsonl"), std::string::npos);
 }
 
 TEST(AnalyticsLog, TheDesktopAppendsToAnalyticsJsonlInTheWritableDirectory) {
-    TempDir dir;
-    engine::FileUtils::setWritablePath(dir.path());
+    testing_support::TemporaryDirectory dir;
+    engine::FileUtils::setWritablePath(dir.directory());
     host::DesktopHostOptions options;
     options.clock = [] { return std::time_t{86400}; };
     host::DesktopHost desktop(options);
@@ -91,7 +109,7 @@ TEST(AnalyticsLog, TheDesktopAppendsToAnalyticsJsonlInTheWritableDirectory) {
     desktop.callAnalyticsEvent("Game Data", "Complete", "Capture Save");
     engine::FileUtils::setWritablePath("");
 
-    EXPECT_EQ(readTextFile(dir / "analytics.jsonl"),
+    EXPECT_EQ(testing_support::readTextFile(dir.file("analytics.jsonl")),
               "{\"time\":\"1970-01-02T00:00:00Z\",\"category\":\"Google Analytics\",\"action\":\"Complete\","
               "\"label\":\"show instagram hashtag\"}\n"
               "{\"time\":\"1970-01-02T00:00:00Z\",\"category\":\"Game Data\",\"action\":\"Complete\","

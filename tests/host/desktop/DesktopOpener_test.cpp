@@ -9,7 +9,8 @@
 #include "engine/base/Log.h"
 #include "gtest/gtest.h"
 #include "host/desktop/FakeEnvironment.h"
-#include "host/desktop/TempDir.h"
+#include "support/TemporaryDirectory.h"
+#include "support/TextFiles.h"
 
 namespace {
 
@@ -72,17 +73,17 @@ TEST_F(DesktopOpenerTest, EverythingButHttpAndHttpsIsRefusedWithALogLine) {
 }
 
 TEST_F(DesktopOpenerTest, SharingHandsOnlyAnExistingFilesFullPathToTheOpener) {
-    TempDir dir;
-    const std::string picture = dir / "lastcapture.png";
-    writeTextFile(picture, "png");
+    testing_support::TemporaryDirectory dir;
+    const std::string picture = dir.file("lastcapture.png");
+    testing_support::writeTextFile(picture, "png");
 
     desktop->captureShare(picture);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0],
               "BRIDGE: sharing '" + picture + "': opened in the desktop's picture viewer (test-opener)");
     logged.clear();
-    for (const std::string& path :
-         {std::string("lastcapture.png"), std::string("-lastcapture.png"), dir / "missing.png", dir.path()}) {
+    for (const std::string& path : {std::string("lastcapture.png"), std::string("-lastcapture.png"),
+                                    dir.file("missing.png"), dir.directory()}) {
         desktop->captureShare(path);
     }
 
@@ -92,10 +93,11 @@ TEST_F(DesktopOpenerTest, SharingHandsOnlyAnExistingFilesFullPathToTheOpener) {
 }
 
 TEST(ProcessLauncher, PassesArgumentsUnchangedWithoutAShell) {
-    TempDir dir;
-    const std::string script = dir / "record-args";
-    const std::string out = dir / "args.txt";
-    writeTextFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$OUT_FILE\"; done\n");
+    testing_support::TemporaryDirectory dir;
+    const std::string script = dir.file("record-args");
+    const std::string out = dir.file("args.txt");
+    testing_support::writeTextFile(
+        script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$OUT_FILE\"; done\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     setenv("OUT_FILE", out.c_str(), 1);
 
@@ -111,7 +113,7 @@ TEST(ProcessLauncher, PassesArgumentsUnchangedWithoutAShell) {
 
     std::string expected;
     for (const std::string& argument : arguments) expected += argument + "\n";
-    EXPECT_EQ(readTextFile(out), expected);
+    EXPECT_EQ(testing_support::readTextFile(out), expected);
 }
 
 TEST(ProcessLauncher, AMissingProgramIsReportedNotStarted) {

@@ -11,7 +11,8 @@
 #include "engine/base/Log.h"
 #include "gtest/gtest.h"
 #include "host/desktop/FakeEnvironment.h"
-#include "host/desktop/TempDir.h"
+#include "support/TemporaryDirectory.h"
+#include "support/TextFiles.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ std::vector<std::string> filesIn(const std::string& folder) {
 class GalleryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        picture = dir / "lastcapture.png";
-        writeTextFile(picture, std::string("\x89PNG\r\n\x1a\n", 8) + "first capture");
+        picture = dir.file("lastcapture.png");
+        testing_support::writeTextFile(picture, std::string("\x89PNG\r\n\x1a\n", 8) + "first capture");
         previousSink = engine::setLogSink(
             [this](engine::LogLevel, const std::string& subsystem, const std::string& message) {
                 logged.push_back(subsystem + ": " + message);
@@ -35,7 +36,7 @@ protected:
     }
     void TearDown() override { engine::setLogSink(previousSink); }
 
-    TempDir dir;
+    testing_support::TemporaryDirectory dir;
     std::string picture;
     const std::time_t fixedNow = 1767225600;  // one instant for every copy: names collide on the time stamp
     std::vector<std::string> logged;
@@ -43,37 +44,37 @@ protected:
 };
 
 TEST_F(GalleryTest, CopiesInTheSameSecondGetDistinctNamesAndKeepTheirContents) {
-    const std::string gallery = dir / "Pictures/Lunadex";
+    const std::string gallery = dir.file("Pictures/Lunadex");
     const std::optional<std::string> first = host::copyIntoGallery(picture, gallery, fixedNow);
-    writeTextFile(picture, std::string("\x89PNG\r\n\x1a\n", 8) + "second capture");
+    testing_support::writeTextFile(picture, std::string("\x89PNG\r\n\x1a\n", 8) + "second capture");
     const std::optional<std::string> second = host::copyIntoGallery(picture, gallery, fixedNow);
     const std::optional<std::string> third = host::copyIntoGallery(picture, gallery, fixedNow);
 
     ASSERT_TRUE(first && second && third);
     EXPECT_EQ(std::set<std::string>({*first, *second, *third}).size(), 3u);
     EXPECT_EQ(filesIn(gallery).size(), 3u);
-    EXPECT_EQ(readTextFile(*first).substr(8), "first capture");
-    EXPECT_EQ(readTextFile(*second).substr(8), "second capture");
+    EXPECT_EQ(testing_support::readTextFile(*first).substr(8), "first capture");
+    EXPECT_EQ(testing_support::readTextFile(*second).substr(8), "second capture");
     const std::string name = std::filesystem::path(*first).filename().string();
     EXPECT_EQ(name.rfind("Lunadex_", 0), 0u) << name;
     EXPECT_EQ(std::filesystem::path(*second).filename().string(), name.substr(0, name.size() - 4) + "_2.png");
 }
 
 TEST_F(GalleryTest, AFileAlreadyHoldingTheNameIsLeftUntouched) {
-    const std::string gallery = dir / "gallery";
+    const std::string gallery = dir.file("gallery");
     const std::optional<std::string> probe = host::copyIntoGallery(picture, gallery, fixedNow);
     ASSERT_TRUE(probe);
-    writeTextFile(*probe, "the user's own file");
+    testing_support::writeTextFile(*probe, "the user's own file");
 
     const std::optional<std::string> copy = host::copyIntoGallery(picture, gallery, fixedNow);
     ASSERT_TRUE(copy);
     EXPECT_NE(*copy, *probe);
-    EXPECT_EQ(readTextFile(*probe), "the user's own file");
+    EXPECT_EQ(testing_support::readTextFile(*probe), "the user's own file");
 }
 
 TEST_F(GalleryTest, AMissingPictureCreatesNothing) {
-    const std::string gallery = dir / "gallery";
-    EXPECT_FALSE(host::copyIntoGallery(dir / "missing.png", gallery, fixedNow).has_value());
+    const std::string gallery = dir.file("gallery");
+    EXPECT_FALSE(host::copyIntoGallery(dir.file("missing.png"), gallery, fixedNow).has_value());
     EXPECT_FALSE(std::filesystem::exists(gallery));
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("missing.png"), std::string::npos);
@@ -81,18 +82,19 @@ TEST_F(GalleryTest, AMissingPictureCreatesNothing) {
 
 TEST_F(GalleryTest, TheDesktopSavesIntoLunadexUnderThePicturesDirectory) {
     host::DesktopHostOptions options;
-    options.environment = fakeEnvironment({{"HOME", dir.path()}});
+    options.environment = fakeEnvironment({{"HOME", dir.directory()}});
     options.clock = [this] { return fixedNow; };
     host::DesktopHost desktop(options);
 
     desktop.checkAllPermission();
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "Pictures/Lunadex"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("Pictures/Lunadex")));
     desktop.captureSaveGallery(picture);
     desktop.captureSaveGallery(picture);
 
-    const std::vector<std::string> saved = filesIn(dir / "Pictures/Lunadex");
+    const std::vector<std::string> saved = filesIn(dir.file("Pictures/Lunadex"));
     ASSERT_EQ(saved.size(), 2u);
-    for (const std::string& path : saved) EXPECT_EQ(readTextFile(path), readTextFile(picture));
+    for (const std::string& path : saved)
+        EXPECT_EQ(testing_support::readTextFile(path), testing_support::readTextFile(picture));
 }
 
 TEST_F(GalleryTest, WithoutAHomeNothingIsSavedAndTheReasonIsLogged) {

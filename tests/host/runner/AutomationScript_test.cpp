@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/files/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 
@@ -89,6 +89,9 @@ TEST(AutomationScriptTest, aBadLineRejectsTheWholeScriptNamingTheLine) {
         {"key", "'key' needs one of Return, Escape, BackSpace"},
         {"shot   ", "'shot' needs a file name"},
         {"quit now", "'quit' takes 0 numbers, not 1"},
+        {"tap 0x10 5", "'0x10' is not a number"},
+        {"wait 0x1p3", "'0x1p3' is not a number"},
+        {"wait nan", "'nan' is not a number"},
         {"until", "'until' needs a node's class or name, then at most seconds"},
         {"until A 1 2", "'until' needs a node's class or name, then at most seconds"},
         {"until A 0", "'until' needs seconds above 0, not '0'"},
@@ -102,13 +105,47 @@ TEST(AutomationScriptTest, aBadLineRejectsTheWholeScriptNamingTheLine) {
     }
 }
 
-TEST(AutomationScriptTest, loadingReadsTheFileAndNamesAMissingOne) {
+TEST(AutomationScriptTest, aBadLineIsQuotedShortenedAndEscaped) {
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"a NUL byte", std::string("type ab\0cd", 10), "s:1: a NUL byte in the line: type ab\\x00cd"},
+        {"control and stray bytes", "tapp \x1b[2J\xff 한",
+         "s:1: unknown command 'tapp': tapp \\x1B[2J\\xFF 한"},
+        {"a long line", "tapp " + std::string(200, 'x'),
+         "s:1: unknown command 'tapp': tapp " + std::string(75, 'x') + "..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AutomationScript script = AutomationScript::parse(c.line + "\n", "s", kScreen);
+        EXPECT_TRUE(script.commands.empty());
+        EXPECT_EQ(script.error.substr(0, c.error.size()), c.error);
+        EXPECT_LE(script.error.size(), c.error.size() + 40);
+    }
+}
+
+TEST(AutomationScriptTest, loadingReadsARegularFileUnderTheLimitAndNamesWhatItCannotRead) {
     testing_support::TemporaryDirectory dir;
     std::ofstream(dir.file("s.txt")) << "wait 1\nbogus\n";
     EXPECT_EQ(AutomationScript::load(dir.file("s.txt"), kScreen).error,
               dir.file("s.txt") + ":2: unknown command 'bogus': bogus");
     EXPECT_EQ(AutomationScript::load(dir.file("none.txt"), kScreen).error,
-              "cannot read the script '" + dir.file("none.txt") + "'");
+              "cannot read the script '" + dir.file("none.txt") + "' (no such file)");
+    EXPECT_EQ(AutomationScript::load(dir.path(), kScreen).error,
+              "cannot read the script '" + dir.path() + "' (not a regular file)");
+    EXPECT_EQ(AutomationScript::load("/dev/zero", kScreen).error,
+              "cannot read the script '/dev/zero' (not a regular file)");
+    {
+        std::ofstream big(dir.file("big.txt"), std::ios::binary);
+        const std::string line = "wait 0\n";
+        for (size_t written = 0; written <= AutomationScript::kMaxScriptBytes; written += line.size())
+            big << line;
+    }
+    EXPECT_EQ(AutomationScript::load(dir.file("big.txt"), kScreen).error,
+              "the script '" + dir.file("big.txt") + "' is larger than 16 MB");
 }
 
 }  // namespace

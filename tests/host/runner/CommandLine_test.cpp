@@ -58,7 +58,18 @@ TEST(CommandLineTest, badArgumentsAreRejectedWithAMessageNamingThem) {
         {{"--seconds", "soon"}, "option '--seconds' needs a number above 0, not 'soon'"},
         {{"--seconds", "0"}, "needs a number above 0, not '0'"},
         {{"--seconds", "2s"}, "not '2s'"},
-        {{"--window-scale", "-1"}, "option '--window-scale' needs a number above 0, not '-1'"},
+        {{"--window-scale=-1"}, "option '--window-scale' needs a number above 0, not '-1'"},
+        {{"--screenshot", "--headless"}, "option '--screenshot' needs a value, not the option '--headless'"},
+        {{"--seconds", "-1"}, "option '--seconds' needs a value, not the option '-1'"},
+        {{"--window-scale", "1e30"}, "at most 16384 can be drawn"},
+        {{"--window-scale", "20"}, "asks for a window 44160 pixels tall"},
+        {{"--seconds", "0x10"}, "not '0x10'"},
+        {{"--country", "KOR"},
+         "option '--country' needs a two-letter country code (KR, JP, US...), not 'KOR'"},
+        {{"--country="}, "not ''"},
+        {{"--country", "k1"}, "not 'k1'"},
+        {{"--country", "\xED\x95\x9C"}, "two-letter"},
+        {{"--ads-setting-dialog=maybe"}, "needs 'allowed' or 'opted-out'"},
         {{"--window-scale", "inf"}, "not 'inf'"},
         {{"--headless=yes"}, "option '--headless' takes no value"},
         {{"--script="}, "option '--script' needs a non-empty value"},
@@ -74,9 +85,34 @@ TEST(CommandLineTest, badArgumentsAreRejectedWithAMessageNamingThem) {
               std::string::npos);
 }
 
-TEST(CommandLineTest, theCountryIsPassedAsGiven) {
-    EXPECT_EQ(CommandLine::parse({"--country", "kr"}, std::nullopt).options.country, "kr");
-    EXPECT_EQ(CommandLine::parse({"--country="}, std::nullopt).options.country, "");
+TEST(CommandLineTest, theCountryIsTwoLettersUpperCased) {
+    EXPECT_EQ(CommandLine::parse({"--country", "kr"}, std::nullopt).options.country, "KR");
+    EXPECT_EQ(CommandLine::parse({"--country=jP"}, std::nullopt).options.country, "JP");
+}
+
+TEST(CommandLineTest, aValueAfterTheEqualsSignIsTakenAsGivenEvenWithALeadingDash) {
+    const CommandLine line = CommandLine::parse({"--screenshot=-shot.png", "--headless"}, std::nullopt);
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.options.screenshotPath, "-shot.png");
+    EXPECT_TRUE(line.options.headless);
+}
+
+TEST(CommandLineTest, theHelpNamesTheEnvironmentAndTheDefaultDataFolder) {
+    const std::string help = CommandLine::usage("/home/mia/.local/share/lunadex");
+    for (const char* part : {"LUNADEX_ADID", "LUNADEX_RESOURCES", "LUNADEX_COUNTRY", "LUNADEX_POLICY_URL",
+                             "/home/mia/.local/share/lunadex", "XDG_DATA_HOME"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(help.find("--ads-setting-dialog"), std::string::npos) << "an internal option";
+}
+
+TEST(CommandLineTest, theAdsSettingDialogModeIsReadForTheDesktopHost) {
+    EXPECT_EQ(CommandLine::parse({"--ads-setting-dialog=allowed"}, std::nullopt).options.adsSettingDialog,
+              true);
+    EXPECT_EQ(
+        CommandLine::parse({"--ads-setting-dialog", "opted-out"}, std::nullopt).options.adsSettingDialog,
+        false);
+    EXPECT_FALSE(CommandLine::parse({}, std::nullopt).options.adsSettingDialog.has_value());
 }
 
 }  // namespace

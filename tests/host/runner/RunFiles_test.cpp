@@ -6,7 +6,7 @@
 
 #include "desktop/runner/ResourceLocator.h"
 #include "desktop/runner/StoreDump.h"
-#include "engine/files/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 

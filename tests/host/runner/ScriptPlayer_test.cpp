@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "desktop/runner/RunDriver.h"
-#include "engine/files/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -115,4 +115,20 @@ TEST(PolicyServerLifetime, stoppingRightAfterStartingReturns) {
     }
 }
 
+TEST(PolicyServerLifetime, aPortInUseIsRefusedInsteadOfShared) {
+    PolicyServer first(Options{});
+    const int port = first.start();
+    ASSERT_GT(port, 0);
+    Options same;
+    same.port = port;
+    PolicyServer second(same);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(second.start(), -1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot listen on 127.0.0.1:" + std::to_string(port) + " (the port is taken"),
+              std::string::npos)
+        << said;
+    first.stop();
+}
+
 }  // namespace

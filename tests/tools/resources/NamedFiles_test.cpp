@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Image.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -142,6 +144,8 @@ TEST(NamedFiles, stretchedPiecesAndThePixelHaveTheSizesTheScreensScaleThemBy) {
     EXPECT_EQ(pngSize(kRoot / "UserPrivacy/pop_box_mid.png").w, pngSize(kRoot / "UserPrivacy/pop_box_round.png").w);
     EXPECT_EQ(pngSize(kRoot / "UserPrivacy/pop_scrollbox_mid.png").w,
               pngSize(kRoot / "UserPrivacy/pop_scrollbox_round.png").w);
+    // The policy frame's caps are as tall as the popup's layout assumes, so the frame ends where the text does.
+    EXPECT_EQ(pngSize(kRoot / "UserPrivacy/pop_scrollbox_round.png").h, 15u);
     // The guide strip's bottom edge lies 262 units below the top of the screen.
     EXPECT_EQ(pngSize(kRoot / "texture/ui/img_guideline.png").h, 262u);
 }
@@ -187,6 +191,19 @@ TEST(NamedFiles, stickerSheetsHoldAFrameForEveryItemOfTheirType) {
         for (int n = 0; n < f.items; ++n) {
             EXPECT_EQ(frames.count(f.keyword + "_" + std::to_string(n) + ".png"), 1u) << n;
         }
+    }
+}
+
+TEST(NamedFiles, theTitleHillsReachTheRightEdge) {
+    const std::optional<engine::Image> title = engine::Image::load((kRoot / "texture/title/img_title_newnew.png").string());
+    ASSERT_TRUE(title.has_value());
+    // Below the ridges and beside the stage: the hills' colour from a little way in up to the last column.
+    for (int y : {950, 1000, 1050, 1100}) {
+        const engine::Color4B inside = title->at(600, y), edge = title->at(title->width() - 1, y);
+        const auto off = [](int a, int b) { return std::abs(a - b) > 12; };
+        EXPECT_FALSE(off(inside.r, edge.r) || off(inside.g, edge.g) || off(inside.b, edge.b))
+            << "row " << y << ": (" << int(edge.r) << ", " << int(edge.g) << ", " << int(edge.b) << ") at the edge, ("
+            << int(inside.r) << ", " << int(inside.g) << ", " << int(inside.b) << ") inside";
     }
 }
 

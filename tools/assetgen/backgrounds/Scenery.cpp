@@ -98,11 +98,14 @@ void hills(cairo_t* cr, double w, double h, double baseY, double amplitude, cons
     Rng rng(seed);
     const double phase = rng.uniform(0, 2 * kPi);
     const double f1 = rng.uniform(1.2, 2.2), f2 = rng.uniform(2.5, 4.0);
-    cairo_move_to(cr, 0, h);
-    for (double x = 0; x <= w + 1; x += 6) {
+    const auto ridge = [&](double x) {
         const double t = x / w * 2 * kPi;
-        cairo_line_to(cr, x, baseY - amplitude * (0.65 * std::sin(f1 * t + phase) + 0.35 * std::sin(f2 * t + 2 * phase)));
-    }
+        return baseY - amplitude * (0.65 * std::sin(f1 * t + phase) + 0.35 * std::sin(f2 * t + 2 * phase));
+    };
+    cairo_move_to(cr, 0, h);
+    for (double x = 0; x < w; x += 6) cairo_line_to(cr, x, ridge(x));
+    // The steps rarely land on the right edge: end the ridge exactly there.
+    cairo_line_to(cr, w, ridge(w));
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, baseY - amplitude, 0, h);

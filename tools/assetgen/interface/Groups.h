@@ -9,6 +9,7 @@ void writeTitleBackground(const std::filesystem::path& root);  // texture/title/
 void writeTitleLogos(const std::filesystem::path& root);       // texture/title/img_title_logo{,_us,_jp}.png
 void writeTitleButtons(const std::filesystem::path& root);     // start, tag, social, shop, web comic, apps
 void writeSplash(const std::filesystem::path& root);           // texture/splash.png
+void writeAppIcon(const std::filesystem::path& root);          // icon/lunadex.png, icon/hicolor/<size>/lunadex.png
 void writeShareButtons(const std::filesystem::path& root);     // texture/share/btn_*
 void writeSharePanels(const std::filesystem::path& root);      // texture/share: pixel, popup and setting bases...
 void writeShop(const std::filesystem::path& root);             // texture/shop/*

@@ -9,6 +9,7 @@ std::vector<Job> interfaceJobs() {
         {"title background", ui::writeTitleBackground},
         {"title logos", ui::writeTitleLogos},
         {"title buttons", ui::writeTitleButtons},
+        {"application icon", ui::writeAppIcon},
         {"splash", ui::writeSplash},
         {"share buttons", ui::writeShareButtons},
         {"share panels", ui::writeSharePanels},

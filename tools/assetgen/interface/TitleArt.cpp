@@ -1,4 +1,5 @@
 // The title screen and the splash: a moonlit pastel sky, the localised logo and the buttons.
+#include <algorithm>
 #include <string>
 
 #include "Draw.h"
@@ -125,6 +126,29 @@ void writeTitleButtons(const std::filesystem::path& root) {
             raisedFace(cr, 0, 0, w, h, 48, apps[i].fill);
             raisedPictogram(cr, apps[i].icon, w / 2, h * 0.46, w * 0.54, palette::kWhite, apps[i].fill.darker(0.3));
         });
+    }
+}
+
+void writeAppIcon(const std::filesystem::path& root) {
+    // The moon of the title on a rounded pink face, drawn at each size rather than scaled, so small
+    // sizes stay crisp. "icon/lunadex.png" is the window's; the sized ones go to the desktop's icon theme.
+    const auto icon = [](cairo_t* cr, double w, double h) {
+        const double r = w * 0.22;
+        draw::roundedRect(cr, w * 0.04, h * 0.04, w * 0.92, h * 0.92, r);
+        cairo_pattern_t* face = cairo_pattern_create_linear(0, 0, 0, h);
+        const Rgb top = kNightTop, bottom = kDusk;
+        cairo_pattern_add_color_stop_rgb(face, 0, top.r, top.g, top.b);
+        cairo_pattern_add_color_stop_rgb(face, 1, bottom.r, bottom.g, bottom.b);
+        cairo_set_source(cr, face);
+        cairo_fill(cr);
+        cairo_pattern_destroy(face);
+        pictogram(cr, Icon::Moon, w * 0.46, h * 0.5, h * 0.5, kMoonLight);
+        draw::star(cr, w * 0.72, h * 0.3, h * 0.12, h * 0.05, 5);
+        draw::shape(cr, palette::kGold, std::max(1.0, w / 96));
+    };
+    writePicture(root, "icon/lunadex.png", 256, 256, icon);
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        writePicture(root, "icon/hicolor/" + std::to_string(size) + "/lunadex.png", size, size, icon);
     }
 }
 

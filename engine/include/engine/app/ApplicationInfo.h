@@ -13,6 +13,8 @@ struct ApplicationInfo {
     std::string name;
     // The window's title.
     std::string title;
+    // The window's icon: a PNG resource; empty: the platform's default.
+    std::string icon;
     // An environment variable whose value "debug" turns on debug log lines; empty: none.
     std::string logVariable;
     // The design area, shown whole in the window; the visible size the nodes read.

@@ -36,6 +36,15 @@ public:
     static void setApplicationName(const std::string& organisation, const std::string& application);
     // Overrides the writable directory; an empty string restores SDL's preference path.
     static void setWritablePath(const std::string& directory);
+
+    // The per-user directory for files that can be fetched again (a downloaded
+    // text), ending in '/': the writable directory unless set. Created if needed.
+    static std::string cachePath();
+    // Sets the cache directory; an empty string makes it the writable directory again.
+    static void setCachePath(const std::string& directory);
+
+    // Both directories are cleared of the temporary files of writes that a
+    // killed process left behind, when each is first used.
 };
 
 }  // namespace engine

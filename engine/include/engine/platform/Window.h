@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/Size.h"
@@ -25,6 +26,8 @@ struct SurfaceAttributes {
 
 struct WindowOptions {
     std::string title;
+    // A PNG resource (or full path) shown as the window's icon; empty: the platform's default.
+    std::string iconFile;
     // The design area the window shows whole; must be set.
     Size design;
     // Window size = design x scale. 0 fits the screen; headless windows default to 1.
@@ -48,6 +51,13 @@ public:
     virtual void quitRequested() = 0;
     virtual void enteredBackground() = 0;  // minimised, or the platform took the screen
     virtual void enteredForeground() = 0;
+    // The mouse wheel or a trackpad scrolled by `amount` notches (fractions from
+    // precise devices) with the pointer at `design`: y > 0 away from the user
+    // (up), x > 0 to the right. Ignored unless a sink handles it.
+    virtual void wheelScrolled(Vec2 design, Vec2 amount) {
+        (void)design;
+        (void)amount;
+    }
 };
 
 class Window {
@@ -55,6 +65,9 @@ public:
     struct Impl;
     // Null, with one log line, when no window or renderer can be made.
     static std::unique_ptr<Window> open(const WindowOptions& options);
+    // The part of the main display that windows may take (without panels and
+    // docks), in points; nothing when no display can be asked (headless).
+    static std::optional<Size> usableScreenSize();
     ~Window();
 
     GraphicsDevice& graphics();
@@ -73,6 +86,8 @@ public:
     void pushMouseDown(Vec2 design);
     void pushMouseMove(Vec2 design);
     void pushMouseUp(Vec2 design);
+    // A wheel event of `amount` notches with the pointer at `design`.
+    void pushWheel(Vec2 design, Vec2 amount);
     void pushText(const std::string& utf8);
     void pushComposition(const std::string& utf8, int cursor);
     void pushKey(TextKey key);

@@ -66,6 +66,8 @@ public:
     void touchMove(Vec2 point);
     void touchUp(Vec2 point);
     void tap(Vec2 point);
+    // The mouse wheel turned by `amount` notches (y > 0 up) with the pointer at `point`.
+    void wheel(Vec2 point, Vec2 amount);
     // Down at `from`, one move per frame for `seconds`, up at `to`.
     void drag(Vec2 from, Vec2 to, float seconds);
 

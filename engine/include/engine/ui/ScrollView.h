@@ -39,6 +39,7 @@ namespace engine {
 // time; a finger that comes down on the view stops it.
 class ScrollView : public Node {
     friend struct RefFactory;
+
 public:
     enum class Direction { Horizontal, Vertical, Both };
     // Called after every change of the content offset, whatever made it.
@@ -87,6 +88,18 @@ public:
     bool isScrolling() const;
 
     void setScrollCallback(ScrollCallback callback) { scrollCallback_ = std::move(callback); }
+
+    // Design units the content moves for one notch of the mouse wheel.
+    static constexpr float kWheelStep = 90;
+    // Scrolls the front-most scroll view under `worldPoint` in the tree of
+    // `root` (visible, touch enabled, the point inside it and inside its
+    // clipping ancestors) by `amount` wheel notches: y > 0 shows what lies
+    // above, x > 0 what lies to the right; a view that scrolls only
+    // sideways takes the vertical wheel too. The content stays within its
+    // limits and any motion stops. False when no view was there or a finger holds it.
+    static bool scrollUnderPoint(Node& root, Vec2 worldPoint, Vec2 amount);
+    // Scrolls this view by `amount` wheel notches, as above.
+    void scrollByWheel(Vec2 amount);
 
 protected:
     ScrollView(Size viewSize, RefPtr<Node> container);

@@ -1,9 +1,9 @@
 // Bare SQLite upserts for the store benchmark: one statement, no checks beyond the result code.
-#include "engine/store/BareUpsertBaseline.h"
+#include "support/BareUpsertBaseline.h"
 
 #include <sqlite3.h>
 
-namespace engine {
+namespace bench_support {
 
 struct BareUpsertBaseline::Impl {
     sqlite3* db = nullptr;
@@ -48,4 +48,4 @@ void BareUpsertBaseline::upsertIntegers(const std::vector<std::string>& keys, in
     impl_->ok = sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && impl_->ok;
 }
 
-}  // namespace engine
+}  // namespace bench_support

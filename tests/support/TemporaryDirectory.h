@@ -22,6 +22,8 @@ public:
 
     // The directory, ending in '/', so names can be appended directly.
     std::string path() const { return path_ + "/"; }
+    // The directory without the final '/', as a user would write it.
+    const std::string& directory() const { return path_; }
     std::string file(const std::string& name) const { return path() + name; }
 
 private:

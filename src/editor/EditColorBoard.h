@@ -1,0 +1,57 @@
+// The hair colour choices above the item board: 16 preset buttons and the palette button.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class MenuItemImage;
+}
+
+class SelectRGBPanel;
+
+// A child of the item grid, in the board's coordinates; shown only while the
+// hair category is chosen (on()), hidden and not touchable otherwise (off()).
+// Each choice goes to GameData::editBody with the save flag.
+class EditColorBoard : public engine::Node {
+public:
+    static constexpr int kColorCnt = 16;
+    static constexpr int kRgbPanelZOrder = 123123;
+
+    static engine::RefPtr<EditColorBoard> create();
+
+    void on();
+    void off();
+
+    // Preset `index` on the edited body, stored at once.
+    void onColorBtns(int index);
+    // Opens the RGB panel on the editor screen, starting from the hair's colour
+    // and showing the part of the worn hair that takes the colour. O stores the
+    // custom colour and makes it the hair colour (one transaction).
+    void onTestRgbBtn();
+
+    const std::vector<engine::MenuItemImage*>& getColorBtnVec() const { return colorBtnVec; }
+    engine::MenuItemImage* getPaletteBtn() const { return paletteBtn; }
+    // The panel opened last, while it is open; else null.
+    SelectRGBPanel* getOpenPanel() const;
+
+protected:
+    EditColorBoard();
+
+private:
+    friend struct engine::RefFactory;
+
+    void init();
+    void generateColorBtns();
+    void generateTestRgbBtn();
+    // Where the panel goes: the editor screen this board is on, else the top of its tree.
+    engine::Node* panelParent();
+
+    float visibleWidth = 0;
+    float visibleHeight = 0;
+    std::vector<engine::MenuItemImage*> colorBtnVec;
+    int colorCnt = kColorCnt;
+    engine::MenuItemImage* paletteBtn = nullptr;
+    engine::RefPtr<engine::Node> openPanel;
+};

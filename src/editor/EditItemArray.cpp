@@ -1,0 +1,151 @@
+// Laying out the grid's cells, rebuilding them for a category, and the selection marks.
+#include "editor/EditItemArray.h"
+
+#include <algorithm>
+
+#include "app/GameData.h"
+#include "catalogue/ItemStatics.h"
+#include "catalogue/ItemTypes.h"
+#include "character/CharacterBody.h"
+#include "editor/EditColorBoard.h"
+#include "editor/EditItemBox.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+constexpr int kScrollZOrder = 2;
+// The first column's centre: 621 - 184 x 2.5 - 12 x 2.
+constexpr float kFirstX = 137;
+// The first row's centre below the top of the content.
+constexpr float kFirstRowDrop = 122;
+constexpr float kContentMargin = 50;
+
+bool isMultiChoice(int type) { return type == PART_ACCESSORY || type == PART_ACCESSORY_CORSALY; }
+
+}  // namespace
+
+engine::RefPtr<EditItemArray> EditItemArray::create(int type) {
+    engine::RefPtr<EditItemArray> grid = engine::makeRef<EditItemArray>();
+    grid->init(type);
+    return grid;
+}
+
+float EditItemArray::innerHeightFor(int count) {
+    const float rowStep = 184 + 20;
+    return rowStep * static_cast<float>(count / kColumnCnt + 1) + kContentMargin;
+}
+
+bool EditItemArray::init(int type) {
+    setData(type);
+    generateScrollView();
+    generateLists();
+    editColorBoard = addChild(EditColorBoard::create());
+    showColorBoard();
+    loadSelected();
+    return true;
+}
+
+void EditItemArray::renewPartType(int type) {
+    if (itemScroll != nullptr) itemScroll->removeFromParent();
+    itemScroll = nullptr;
+    itemLayer = nullptr;
+    editItemBoxVec.clear();
+    setData(type);
+    generateScrollView();
+    generateLists();
+    loadSelected();
+    showColorBoard();
+}
+
+void EditItemArray::setData(int type) {
+    partType = type;
+    itemCnt = ItemStatics::getItemMaxCnt(type);
+    innerSize = {kViewWidth, innerHeightFor(itemCnt)};
+}
+
+void EditItemArray::generateScrollView() {
+    engine::RefPtr<engine::ScrollView> scroll = engine::ScrollView::create(viewSize);
+    scroll->setDirection(engine::ScrollView::Direction::Vertical);
+    scroll->setClippingToBounds(true);
+    scroll->setBounceable(true);
+    scroll->setPosition(-viewSize.width * 0.5f, -viewSize.height * 0.5f);
+    scroll->setInnerSize(innerSize);
+    itemLayer = scroll->getContainer();
+    itemScroll = addChild(scroll, kScrollZOrder);
+    itemScroll->setContentOffset({0, viewSize.height - innerSize.height});
+}
+
+void EditItemArray::generateLists() {
+    const std::vector<int> order = ItemStatics::getEditItemArraySort(partType);
+    const float stepX = boxSize.width + boxGap.width;
+    const float stepY = boxSize.height + boxGap.height;
+    editItemBoxVec.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        EditItemBox* box = itemLayer->addChild(EditItemBox::create(partType, order[i]));
+        const auto column = static_cast<float>(i % static_cast<size_t>(columnCnt));
+        const auto row = static_cast<float>(i / static_cast<size_t>(columnCnt));
+        box->setPosition(kFirstX + stepX * column, innerSize.height - kFirstRowDrop - stepY * row);
+        box->setSelectCallFunc([this](int num) { selectCallBack(num); });
+        editItemBoxVec.push_back(box);
+    }
+}
+
+void EditItemArray::showColorBoard() {
+    if (partType == PART_HAIR) {
+        editColorBoard->on();
+    } else {
+        editColorBoard->off();
+    }
+}
+
+void EditItemArray::selectCallBack(int num) {
+    if (!isMultiChoice(partType)) {
+        for (EditItemBox* box : editItemBoxVec) {
+            if (box->getNum() == num) {
+                box->selected();
+            } else {
+                box->unSelected();
+            }
+        }
+        return;
+    }
+    // Multi-choice: the main item and every extra item stay marked besides
+    // `num`; cell 0 (nothing worn) only while nothing else is marked.
+    // Stored numbers outside the category (a damaged store) count as the default item 0.
+    std::vector<int32_t> worn;
+    if (const CharacterBody* body = GameData::getInstance()->editBody) {
+        const CharacterBodyInfo info = body->getBodyInfo();
+        worn = partType == PART_ACCESSORY ? info.additionalAccessoryVec : info.additionalCorsalyAccessoryVec;
+        worn.push_back(info.itemNumVec[static_cast<size_t>(partType)]);
+        for (int32_t& item : worn) {
+            if (item < 0 || item >= itemCnt) item = 0;
+        }
+    }
+    bool anyItemMarked = false;
+    EditItemBox* nothingCell = nullptr;
+    for (EditItemBox* box : editItemBoxVec) {
+        const int boxNum = box->getNum();
+        if (boxNum == num || std::find(worn.begin(), worn.end(), boxNum) != worn.end()) {
+            box->selected();
+            anyItemMarked = anyItemMarked || boxNum != 0;
+        } else {
+            box->unSelected();
+        }
+        if (boxNum == 0) nothingCell = box;
+    }
+    if (anyItemMarked && nothingCell != nullptr) nothingCell->unSelected();
+}
+
+void EditItemArray::loadSelected() {
+    const CharacterBody* body = GameData::getInstance()->editBody;
+    if (body == nullptr) return;
+    const CharacterBodyInfo info = body->getBodyInfo();
+    int mainItem = info.itemNumVec[static_cast<size_t>(partType)];
+    // A stored number outside the category (a damaged store) marks the default cell.
+    if (mainItem < 0 || mainItem >= itemCnt) mainItem = 0;
+    selectCallBack(mainItem);
+    if (!isMultiChoice(partType)) return;
+    const std::vector<int32_t>& extras =
+        partType == PART_ACCESSORY ? info.additionalAccessoryVec : info.additionalCorsalyAccessoryVec;
+    for (int32_t extra : extras) selectCallBack(extra);
+}

@@ -1,0 +1,71 @@
+// The editor's item grid: the chosen category's cells in a vertically scrolling view over the board.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Size.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class ScrollView;
+}
+
+class EditColorBoard;
+class EditItemBox;
+
+// Six columns of 184 x 184 cells with gaps of 12 and 20, in the order of
+// ItemStatics::getEditItemArraySort, starting scrolled to the top. Its origin
+// is the board's centre. The cells of the items the character wears are
+// marked. The hair colour board is created once and shown only for hair.
+class EditItemArray : public engine::Node {
+public:
+    static constexpr int kColumnCnt = 6;
+    static constexpr float kViewWidth = 1242;
+    static constexpr float kViewHeight = 529;
+
+    static engine::RefPtr<EditItemArray> create(int type);
+
+    virtual int getPartType() const { return partType; }
+    virtual void setPartType(int type) { partType = type; }
+
+    // Builds the grid of `type` anew (the colour board stays).
+    void renewPartType(int type);
+    // Marks the cells for a selection of item `num` (see the multi-choice rule in the .cpp).
+    void selectCallBack(int num);
+    // Marks the items the edited character wears.
+    void loadSelected();
+
+    // Content height for a category of `itemCnt` items.
+    static float innerHeightFor(int itemCnt);
+
+    engine::ScrollView* getItemScroll() const { return itemScroll; }
+    engine::Node* getItemLayer() const { return itemLayer; }
+    const std::vector<EditItemBox*>& getEditItemBoxVec() const { return editItemBoxVec; }
+    EditColorBoard* getEditColorBoard() const { return editColorBoard; }
+    engine::Size getInnerSize() const { return innerSize; }
+
+protected:
+    EditItemArray() = default;
+
+private:
+    friend struct engine::RefFactory;
+
+    bool init(int type);
+    void setData(int type);
+    void generateScrollView();
+    void generateLists();
+    void showColorBoard();
+
+    int32_t partType = 0;
+    engine::Size boxSize{184, 184};
+    engine::Size boxGap{12, 20};
+    int32_t itemCnt = 0;
+    int32_t columnCnt = kColumnCnt;
+    engine::Size innerSize;
+    engine::Size viewSize{kViewWidth, kViewHeight};
+    engine::Node* itemLayer = nullptr;
+    engine::ScrollView* itemScroll = nullptr;
+    std::vector<EditItemBox*> editItemBoxVec;
+    EditColorBoard* editColorBoard = nullptr;
+};

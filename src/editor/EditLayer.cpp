@@ -1,0 +1,107 @@
+// Building the editor screen and answering its save question.
+#include "editor/EditLayer.h"
+
+#include "app/GameData.h"
+#include "app/GameScene.h"
+#include "catalogue/ResourceChannelUtil.h"
+#include "character/EditCharacter.h"
+#include "data/CharacterSaveDataManager.h"
+#include "editor/EditBoard.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Visible.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "locale/CountryText.h"
+#include "ui/SoundManager.h"
+#include "ui/YesNoConfirmPopUpUi.h"
+
+namespace {
+
+constexpr const char* kSaveBtn = "texture/share/btn_save.png";
+constexpr const char* kSaveBtnPressed = "texture/share/btn_save_prs.png";
+constexpr const char* kClick = "sound/click.wav";
+constexpr float kBgScale = 2.0f;
+constexpr float kCharacterDrop = 100;
+constexpr float kBoardHeight = 529;
+constexpr float kSaveBtnInset = 88;
+constexpr float kSaveBtnDrop = 70 + 262;
+constexpr int kSaveQuestionText = 7;
+
+void backToView() {
+    GameScene* scene = GameData::getInstance()->gameScene;
+    if (scene == nullptr) {
+        engine::logMessage(engine::LogLevel::Warning, "EDITOR", "no game scene to return to");
+        return;
+    }
+    scene->changeView(false);
+}
+
+}  // namespace
+
+engine::RefPtr<EditLayer> EditLayer::create() {
+    engine::RefPtr<EditLayer> layer = engine::makeRef<EditLayer>();
+    layer->init();
+    return layer;
+}
+
+EditLayer::EditLayer() : visibleSize(engine::visibleSize()) {}
+
+void EditLayer::init() {
+    generateBg();
+    generateEditCharacter();
+    generateEditBoard();
+    generateXBtn();
+}
+
+void EditLayer::generateBg() {
+    bgSpr = addChild(engine::Sprite::create(ResourceChannelUtil::getBgChannel(0)));
+    bgSpr->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
+    bgSpr->setScale(kBgScale);
+}
+
+void EditLayer::generateEditCharacter() {
+    editCharacter = addChild(EditCharacter::create());
+    editCharacter->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f - kCharacterDrop);
+}
+
+void EditLayer::generateEditBoard() {
+    editBoard = addChild(EditBoard::create());
+    editBoard->setPosition(visibleSize.width * 0.5f, kBoardHeight * 0.5f);
+}
+
+void EditLayer::generateXBtn() {
+    engine::RefPtr<engine::MenuItemImage> button =
+        engine::MenuItemImage::create(kSaveBtn, kSaveBtnPressed, [this](engine::MenuItem*) {
+            SoundManager::effectSound(kClick, false);
+            onXBtn();
+        });
+    button->setPosition(visibleSize.width - kSaveBtnInset, visibleSize.height - kSaveBtnDrop);
+    saveBtn = button.get();
+    addChild(engine::Menu::create({button}));
+}
+
+void EditLayer::onXBtn() {
+    engine::RefPtr<YesNoConfirmPopUpUi> popup = YesNoConfirmPopUpUi::create();
+    popup->getNameLabel()->setString(CountryText::getInstance()->getTypeText(kSaveQuestionText));
+    popup->renewNameLabelSize();
+    YesNoConfirmPopUpUi* question = addChild(popup, kPopupZOrder);
+    question->setYesFunc(&EditLayer::keepAndClose);
+    // The popup is this layer's child, so the layer outlives its callbacks.
+    question->setNoFunc([this] { declineAndClose(); });
+}
+
+void EditLayer::keepAndClose() { backToView(); }
+
+void EditLayer::declineAndClose() {
+    GameData* data = GameData::getInstance();
+    if (data->isRevise) {
+        editCharacter->returnRevise();
+    } else {
+        CharacterSaveDataManager::getInstance()->deleteData(data->editNum);
+        // The slot now holds the next character (or nothing): the body must not write into it again.
+        data->editBody = nullptr;
+    }
+    backToView();
+}
