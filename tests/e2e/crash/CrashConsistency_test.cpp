@@ -23,7 +23,7 @@
 #include "e2e/journeys/StoredState.h"
 #include "e2e/journeys/TreeDump.h"
 #include "engine/base/Log.h"
-#include "engine/files/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 
 namespace {
 
@@ -120,7 +120,8 @@ TEST(CrashConsistency, killedAtRandomMomentsTheStoreHoldsAFinishedOperationAndTh
             expectRestartShows(run.path(), state, label);
             std::lock_guard<std::mutex> hold(lock);
             if (std::getenv("LUNADEX_CRASH_VERBOSE")) {
-                std::cout << label << ": " << journeys::describe(state.stickers) << ", scene " << scene << std::endl;
+                std::cout << label << ": " << journeys::describe(state.stickers) << ", scene " << scene
+                          << std::endl;
             }
             ++killsAfterOperations[scene];
             ++checked;

@@ -105,6 +105,12 @@ inline Session makeSession(uint32_t seed, int operations) {
             out << "tap " << tab.x << " " << kTabY << "\nwait 0.3\n";
             out << "tap " << kFirstCellX + kCellStepX * static_cast<float>(cell % 6) << " "
                 << kFirstRowY - kRowStepY * static_cast<float>(cell / 6) << "\nwait 0.3\n";
+            // The first two items of that tab are backgrounds: they change the background, no sticker comes.
+            if (tab.type == VIEW_CORSALY && order[cell] < 2) {
+                session.scenes.push_back(scene());
+                ++session.operations;
+                continue;
+            }
             live.push_back({tab.type, order[cell], spot, tab.type == VIEW_SPEECHBUBBLE});
             session.scenes.push_back(scene());
             out << "drag " << kSpawnX << " " << kSpawnY << " " << spots()[spot].x << " " << spots()[spot].y

@@ -82,6 +82,17 @@ public:
     LunadexProcess& operator=(const LunadexProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
+
+    // True (with `end` filled) once the process has ended; never blocks.
+    bool finished(ProcessEnd* end) {
+        if (!ended_ && pid_ > 0) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) finish(status);
+        }
+        if (ended_ || pid_ <= 0) *end = end_;
+        return ended_ || pid_ <= 0;
+    }
 
     // Waits for the end; a run that outlasts `limitSeconds` is killed (and reported as killed).
     ProcessEnd wait(double limitSeconds = 600) {
