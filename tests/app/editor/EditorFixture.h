@@ -19,7 +19,6 @@
 #include "editor/EditItemArray.h"
 #include "editor/EditItemBox.h"
 #include "editor/EditLayer.h"
-#include "editor/EditorEntry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
@@ -52,12 +51,17 @@ protected:
         }
     }
 
+    // What the character list's plus button does: a new slot, then the editor on it.
     void openNew() {
-        ASSERT_TRUE(EditorEntry::openNewCharacter());
-        harness->wait(kSlideSeconds);
+        slots().addData();
+        open(slots().getHaveDataCnt(), false);
     }
-    void openRevise(int slot) {
-        ASSERT_TRUE(EditorEntry::openRevise(slot));
+    // What a character's revise button does.
+    void openRevise(int slot) { open(slot, true); }
+    void open(int slot, bool revise) {
+        GameData::getInstance()->editNum = slot;
+        GameData::getInstance()->isRevise = revise;
+        GameData::getInstance()->gameScene->changeView(true);
         harness->wait(kSlideSeconds);
     }
 

@@ -83,10 +83,13 @@ TEST_F(StickerBoardTest, koreanBackgroundsShowOnlyInKoreaAndElsewhereTheFollowin
         size_t cells;
         bool koreanShown;
     };
-    for (const Case& c : {Case{"KR", 45, true}, Case{"US", 36, false}, Case{"JP", 36, false}}) {
+    // The fixture launched with no country (index 0); one restart in Korea. Each launch loads every sheet.
+    for (const Case& c : {Case{"", 36, false}, Case{"KR", 45, true}}) {
         SCOPED_TRACE(c.country);
-        installBackend(c.country);
-        restart();
+        if (*c.country) {
+            installBackend(c.country);
+            restart();
+        }
         tapTab(VIEW_BG);
         const std::vector<int> nums = shownItems();
         EXPECT_EQ(nums.size(), c.cells);

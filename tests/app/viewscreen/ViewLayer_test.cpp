@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "ViewScreen.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
+#include "support/LogCapture.h"
 #include "ui/YesNoConfirmPopUpUi.h"
 #include "view/StickerBase.h"
 #include "view/ViewItemBox.h"
@@ -110,17 +110,15 @@ TEST_F(ViewLayerTest, aBackgroundChosenInThePaletteSurvivesARestart) {
 
 TEST_F(ViewLayerTest, aStoredBackgroundThatDoesNotExistShowsBackgroundZeroAndIsLoggedOnce) {
     store().setInteger("viewdata_bgtype", 99);
-    std::vector<std::string> lines;
-    engine::LogSink previous = engine::setLogSink(
-        [&lines](engine::LogLevel, const std::string& subsystem, const std::string& message) {
-            if (subsystem == "VIEW") lines.push_back(message);
-        });
-    restart();
-    engine::setLogSink(previous);
+    size_t logged = 0;
+    {
+        testing_support::LogCapture log;
+        restart();
+        logged = log.count("VIEW: stored background 99 does not exist");
+    }
     EXPECT_EQ(background()->getBgNum(), 0);
     EXPECT_EQ(bgImage(), "texture/bg/bg_0.png");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines.front().find("99"), std::string::npos) << lines.front();
+    EXPECT_EQ(logged, 1u);
 }
 
 TEST_F(ViewLayerTest, loweringThePaletteHidesTheBarsAndCentresTheCanvasSquareUntilRaised) {

@@ -1,0 +1,167 @@
+// The scene composer: a whole-scene write of 100 character stickers against the bare store writes of the
+// same keys, the canvas's touch handling over 1,000 stickers, and drawing a canvas of 100 characters.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/ItemTypes.h"
+#include "catalogue/LoadImage.h"
+#include "catalogue/ResourceChannelUtil.h"
+#include "data/CharacterSaveDataManager.h"
+#include "data/ViewDataManager.h"
+#include "engine/app/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderStats.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/testing/Harness.h"
+#include "support/BareUpsertBaseline.h"
+#include "view/StickerBase.h"
+#include "view/ViewSpace.h"
+
+namespace {
+
+constexpr int kCharacterCnt = 100;
+
+// A dressed character in slot 1, so each sticker draws a full figure.
+void storeDressedCharacter() {
+    CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
+    if (slots.getHaveDataCnt() == 0) slots.addData();
+    CharacterSaveData& slot = *slots.getSaveData(1);
+    const int items[][2] = {{PART_HAIR, 80},       {PART_EYE, 69},   {PART_EYEBROW, 45},   {PART_MOUSE, 35},
+                            {PART_TOPCLOTHES, 57}, {PART_COAT, 107}, {PART_BOTCLOTHES, 4}, {PART_SHOES, 9},
+                            {PART_ACCESSORY, 13},  {PART_WING, 2}};
+    for (const auto& item : items) slot.bodyInfo.changeCateType(item[0], item[1]);
+    slot.bodyInfo.addAccessory(PART_ACCESSORY, 54);
+    slot.save();
+}
+
+// Every key a whole-scene write of `records` character records sets.
+std::vector<std::string> sceneKeys(int records, const CharacterBodyInfo& info) {
+    std::vector<std::string> keys = {"viewdata_bgtype", "viewdata_stickercnt"};
+    for (int i = 1; i <= records; ++i) {
+        const std::string n = std::to_string(i);
+        for (const char* key : {"viewdata_sticker_type_", "viewdata_sticker_num_", "viewdata_sticker_xpos_",
+                                "viewdata_sticker_ypos_", "viewdata_sticker_str_"}) {
+            keys.push_back(key + n);
+        }
+        const std::string prefix = "viewdata_sticker_bodyinfo_" + n;
+        for (int type = 0; type < PART_TYPE_CNT; ++type)
+            keys.push_back(prefix + "_" + ResourceChannelUtil::transTypeToString(type));
+        for (const char* key : {"_hairColor", "_customColor_R", "_customColor_G", "_customColor_B",
+                                "_additionalaccessorycnt", "_additionalCORSALYaccessorycnt"}) {
+            keys.push_back(prefix + key);
+        }
+        for (size_t a = 0; a < info.additionalAccessoryVec.size(); ++a)
+            keys.push_back(prefix + "_additionalAccesrroy_" + std::to_string(a));
+    }
+    return keys;
+}
+
+// A canvas in a running scene with `count` stickers of (type, num); `isSave` also stores their records.
+engine::RefPtr<ViewSpace> canvasWith(engine::Harness& harness, int count, int type, int num, bool isSave) {
+    ViewDataManager::getInstance()->allReset();
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    engine::RefPtr<ViewSpace> canvas = ViewSpace::create();
+    scene->addChild(canvas);
+    for (int i = 0; i < count; ++i) {
+        StickerBase* sticker = canvas->addSticker(type, num, isSave);
+        sticker->setPosition(static_cast<float>(100 + (i * 37) % 1000),
+                             static_cast<float>(800 + (i * 53) % 1200));
+    }
+    harness.director().runWithScene(scene);
+    harness.step();
+    return canvas;
+}
+
+void BM_SceneWrite100Characters(benchmark::State& state, engine::Harness& harness) {
+    storeDressedCharacter();
+    engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, true);
+    ViewDataManager& data = *ViewDataManager::getInstance();
+    for (auto _ : state) data.save();
+    state.counters["keys"] = static_cast<double>(
+        sceneKeys(kCharacterCnt, CharacterSaveDataManager::getInstance()->getSaveData(1)->bodyInfo).size());
+    data.allReset();
+}
+
+void BM_BareSceneWrite100Characters(benchmark::State& state) {
+    storeDressedCharacter();
+    const std::vector<std::string> keys =
+        sceneKeys(kCharacterCnt, CharacterSaveDataManager::getInstance()->getSaveData(1)->bodyInfo);
+    bench_support::BareUpsertBaseline bare(engine::FileUtils::writablePath() + "bare.sqlite");
+    int value = 0;
+    for (auto _ : state) bare.upsertIntegers(keys, ++value);
+    if (!bare.ok()) state.SkipWithError("bare upsert failed");
+    state.counters["keys"] = static_cast<double>(keys.size());
+}
+
+// One touch on the top sticker of 1,000 (hit test over all, bring to front, trash bar) and one move
+// (drag, trash check), as the harness delivers them; the release and its scene write are left out.
+void BM_TouchDownAndMoveOver1000Stickers(benchmark::State& state, engine::Harness& harness) {
+    engine::RefPtr<ViewSpace> canvas = canvasWith(harness, 1000, VIEW_OBJSTICKER, 3, false);
+    StickerBase* top = canvas->getStickerVec().back();
+    const engine::Rect rect = top->getTouchRect();
+    const engine::Vec2 at(rect.midX(), rect.midY());
+    bool away = false;
+    for (auto _ : state) {
+        harness.touchDown(at);
+        harness.touchMove(at + engine::Vec2(away ? -2.0f : 2.0f, 0));
+        state.PauseTiming();
+        harness.touchUp(at);
+        top->setPosition(top->getPosition() + engine::Vec2(away ? 2.0f : -2.0f, 0));
+        away = !away;
+        state.ResumeTiming();
+    }
+    state.counters["stickers"] = static_cast<double>(canvas->getStickerVec().size());
+}
+
+// Frames of a canvas with 100 dressed characters, drawn in full every time and finished on the device.
+void BM_DrawCanvas100Characters(benchmark::State& state, engine::Harness& harness) {
+    storeDressedCharacter();
+    engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, false);
+    engine::GraphicsDevice& device = *harness.director().getGraphics();
+    device.setSkipUnchangedFrames(false);
+    for (auto _ : state) {
+        harness.step();
+        device.finish();
+    }
+    const engine::RenderStats& stats = harness.director().getLastFrameStats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["quads"] = stats.quads;
+    state.counters["draw_calls_per_character"] = static_cast<double>(stats.drawCalls) / kCharacterCnt;
+    device.setSkipUnchangedFrames(true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    engine::HarnessOptions options;
+    options.searchPaths = {LUNADEX_RESOURCE_DIR};
+    {
+        engine::Harness harness(options);
+        engine::SettingsStore::resetShared();
+        CharacterSaveDataManager::getInstance()->init();
+        ViewDataManager::getInstance()->init();
+        LoadImage::loadImages();
+        benchmark::RegisterBenchmark("BM_SceneWrite100Characters", [&](benchmark::State& s) {
+            BM_SceneWrite100Characters(s, harness);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_BareSceneWrite100Characters", BM_BareSceneWrite100Characters)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_TouchDownAndMoveOver1000Stickers", [&](benchmark::State& s) {
+            BM_TouchDownAndMoveOver1000Stickers(s, harness);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_DrawCanvas100Characters", [&](benchmark::State& s) {
+            BM_DrawCanvas100Characters(s, harness);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        engine::Director::instance().replaceScene(engine::Scene::create());
+        engine::SettingsStore::resetShared();
+    }
+    benchmark::Shutdown();
+    return 0;
+}

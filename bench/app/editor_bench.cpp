@@ -1,0 +1,249 @@
+// The editor: a tap on a cell until the slot is written, against the bare writes of the same keys; a switch
+// to the hair grid, against the same number of bare sprites and menus; frames of a scrolled hair grid,
+// against the same grid holding only the cells in view.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/GameData.h"
+#include "catalogue/ItemStatics.h"
+#include "catalogue/ItemTypes.h"
+#include "catalogue/LoadImage.h"
+#include "catalogue/ResourceChannelUtil.h"
+#include "data/CharacterSaveDataManager.h"
+#include "data/UserData.h"
+#include "editor/EditBoard.h"
+#include "editor/EditItemArray.h"
+#include "editor/EditItemBox.h"
+#include "editor/EditLayer.h"
+#include "engine/app/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/RenderStats.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/MenuItemImage.h"
+#include "engine/ui/ScrollView.h"
+#include "locale/CountryText.h"
+#include "support/BareUpsertBaseline.h"
+#include "ui/ScrollMenu.h"
+
+namespace {
+
+constexpr int kSlot = 1;
+engine::Harness* harness = nullptr;
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void reportFrames(benchmark::State& state, const char* prefix, std::vector<double>& ms) {
+    std::sort(ms.begin(), ms.end());
+    const std::string name(prefix);
+    state.counters[name + "median_ms"] = ms[ms.size() / 2];
+    state.counters[name + "max_ms"] = ms.back();
+}
+
+// The editor screen on slot 1, running as the whole scene.
+EditLayer* runEditor() {
+    GameData::getInstance()->editNum = kSlot;
+    GameData::getInstance()->isRevise = true;
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    EditLayer* editor = scene->addChild(EditLayer::create());
+    engine::Director::instance().replaceScene(scene);
+    harness->step(2);
+    return editor;
+}
+
+void leaveEditor() {
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    harness->step();
+}
+
+// Every key that writing slot 1 sets (no extra accessories).
+std::vector<std::string> slotKeys() {
+    const std::string prefix = "charactersavedata_" + std::to_string(kSlot);
+    std::vector<std::string> keys = {prefix + "_ishave", prefix + "_namestr"};
+    for (int type = 0; type < PART_TYPE_CNT; ++type)
+        keys.push_back(prefix + "_" + ResourceChannelUtil::transTypeToString(type));
+    for (const char* key : {"_hairColor", "_customColor_R", "_customColor_G", "_customColor_B",
+                            "_additionalaccessorycnt", "_additionalCORSALYaccessorycnt"}) {
+        keys.push_back(prefix + key);
+    }
+    return keys;
+}
+
+// A real tap (down and up through the touch dispatcher) on an eye cell, until its slot is written.
+void BM_TapCellToSlotWritten(benchmark::State& state) {
+    EditLayer* editor = runEditor();
+    EditBoard* board = editor->getEditBoard();
+    board->onTapListBtn(PART_EYE);
+    harness->step();
+    const std::vector<EditItemBox*>& cells = board->getEditItemArray()->getEditItemBoxVec();
+    const engine::Vec2 first = cells[1]->convertToWorldSpace({0, 0});
+    const engine::Vec2 second = cells[2]->convertToWorldSpace({0, 0});
+    const uint64_t writesBefore = engine::SettingsStore::shared().writeCount();
+    bool useFirst = true;
+    for (auto _ : state) {
+        const engine::Vec2 at = useFirst ? first : second;
+        useFirst = !useFirst;
+        harness->touchDown(at);
+        harness->touchUp(at);
+        state.PauseTiming();
+        harness->step();  // a cell takes one tap a frame
+        state.ResumeTiming();
+    }
+    state.counters["writes_per_tap"] =
+        static_cast<double>(engine::SettingsStore::shared().writeCount() - writesBefore) /
+        static_cast<double>(state.iterations());
+    leaveEditor();
+}
+BENCHMARK(BM_TapCellToSlotWritten)->Unit(benchmark::kMicrosecond);
+
+void BM_BareSlotWrite(benchmark::State& state) {
+    const std::vector<std::string> keys = slotKeys();
+    bench_support::BareUpsertBaseline bare(engine::FileUtils::writablePath() + "bare.sqlite");
+    int value = 0;
+    for (auto _ : state) bare.upsertIntegers(keys, ++value);
+    if (!bare.ok()) state.SkipWithError("bare upsert failed");
+    state.counters["keys"] = static_cast<double>(keys.size());
+}
+BENCHMARK(BM_BareSlotWrite)->Unit(benchmark::kMicrosecond);
+
+// The grid rebuilt for hair (182 cells), from the small skin colour grid; and the frame that carries a tab
+// tap to hair: its wall time against the 16.7 ms of a frame.
+void BM_SwitchToHair(benchmark::State& state) {
+    EditLayer* editor = runEditor();
+    EditItemArray* grid = editor->getEditBoard()->getEditItemArray();
+    std::vector<double> frameMs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid->renewPartType(PART_SKINCOLOR);
+        state.ResumeTiming();
+        grid->renewPartType(PART_HAIR);
+    }
+    // Whole frames with the switch: tab tap, rebuild, update and draw.
+    EditBoard* board = editor->getEditBoard();
+    const engine::Vec2 hairTab(92.5f + 185, 529 + 87.5f);
+    const engine::Vec2 skinTab(92.5f, 529 + 87.5f);
+    for (int i = 0; i < 20; ++i) {
+        harness->tap(skinTab);
+        harness->step();
+        harness->tap(hairTab);
+        const auto before = std::chrono::steady_clock::now();
+        harness->step();
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+    }
+    if (board->getPartType() != PART_HAIR) state.SkipWithError("the tab tap did not reach the hair tab");
+    reportFrames(state, "switch_frame_", frameMs);
+    leaveEditor();
+}
+BENCHMARK(BM_SwitchToHair)->Unit(benchmark::kMillisecond);
+
+// The floor: for each of the 182 hair cells, the same pictures as bare sprites and a menu with one image
+// item, added to a layer in a running scene.
+void BM_BareHairCells(benchmark::State& state) {
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    engine::Director::instance().replaceScene(scene);
+    harness->step();
+    const std::vector<int> order = ItemStatics::getEditItemArraySort(PART_HAIR);
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene->removeAllChildren();
+        state.ResumeTiming();
+        engine::Node* layer = scene->addChild(engine::Node::create());
+        for (int num : order) {
+            engine::Node* cell = layer->addChild(engine::Node::create());
+            cell->addChild(engine::Sprite::create("texture/ui/edit/bg_edititembox.png"));
+            cell->addChild(engine::Sprite::createWithSpriteFrameName(
+                               ResourceChannelUtil::getItemChannel(PART_HAIR, num)),
+                           5);
+            if (ItemStatics::isHaveAttachedSkinSpr(PART_HAIR, num)) {
+                cell->addChild(engine::Sprite::createWithSpriteFrameName(
+                    ResourceChannelUtil::getItemAttachedSkinChannel(PART_HAIR, num)));
+            }
+            engine::RefPtr<engine::MenuItemImage> button =
+                engine::MenuItemImage::create("texture/share/pixel.png", "texture/share/pixel.png");
+            cell->addChild(ScrollMenu::createWithItem(button.get()));
+            cell->addChild(engine::Sprite::create("texture/ui/edit/bg_edititembox_prs.png"));
+            cell->addChild(engine::Sprite::create("texture/ui/edit/img_new_icon.png"), 10);
+        }
+    }
+    leaveEditor();
+}
+BENCHMARK(BM_BareHairCells)->Unit(benchmark::kMillisecond);
+
+// Frames of the hair grid scrolled to its middle, nudged by one unit a frame so that every frame is drawn.
+// With Arg(1) the cells outside the view are hidden first: the cost of drawing only the visible cells.
+void BM_ScrolledHairGrid(benchmark::State& state) {
+    EditLayer* editor = runEditor();
+    EditItemArray* grid = editor->getEditBoard()->getEditItemArray();
+    grid->renewPartType(PART_HAIR);
+    engine::ScrollView* scroll = grid->getItemScroll();
+    const float middle = (529 - grid->getInnerSize().height) * 0.5f;
+    scroll->setContentOffset({0, middle});
+    harness->step();
+    if (state.range(0) == 1) {
+        for (EditItemBox* box : grid->getEditItemBoxVec()) {
+            const float y = box->convertToWorldSpace({0, 0}).y;
+            if (y < -100 || y > 629) box->setVisible(false);
+        }
+    }
+    std::vector<double> frameMs;
+    std::vector<double> cpuMs;
+    double quads = 0, culled = 0;
+    float nudge = 1;
+    for (auto _ : state) {
+        scroll->setContentOffset({0, middle + nudge});
+        nudge = -nudge;
+        const auto before = std::chrono::steady_clock::now();
+        const double cpuBefore = threadCpuMs();
+        harness->step();
+        cpuMs.push_back(threadCpuMs() - cpuBefore);
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+        const engine::RenderStats& stats = engine::Director::instance().getLastFrameStats();
+        quads += stats.quads;
+        culled += stats.culledQuads;
+    }
+    const double frames = static_cast<double>(frameMs.size());
+    reportFrames(state, "wall_", frameMs);
+    reportFrames(state, "cpu_", cpuMs);
+    state.counters["quads_per_frame"] = quads / frames;
+    state.counters["culled_per_frame"] = culled / frames;
+    leaveEditor();
+}
+BENCHMARK(BM_ScrolledHairGrid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(240);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    engine::HarnessOptions options;
+    options.searchPaths = {LUNADEX_RESOURCE_DIR};
+    {
+        engine::Harness running(options);
+        harness = &running;
+        engine::SettingsStore::resetShared();
+        CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
+        slots.init();
+        slots.addData();
+        UserData::getInstance()->init();
+        CountryText::getInstance()->init();
+        LoadImage::loadImages();
+        benchmark::RunSpecifiedBenchmarks();
+        harness = nullptr;
+        engine::SettingsStore::resetShared();
+    }
+    benchmark::Shutdown();
+    return 0;
+}
