@@ -1,5 +1,6 @@
-// Character bodies: building one from a slot, and a change with the save flag (the whole slot
-// written) against the bare store writes of the same values.
+// Character bodies: building one from a slot, a change with the save flag (the whole slot written)
+// against the bare store writes of the same values, and the draw calls of one and of 100 characters
+// with and without batching across textures (every frame drawn and finished on the device).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,7 +11,10 @@
 #include "catalogue/ResourceChannelUtil.h"
 #include "character/CharacterBody.h"
 #include "data/CharacterSaveDataManager.h"
+#include "engine/app/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"
 #include "support/BareUpsertBaseline.h"
@@ -90,6 +94,36 @@ void BM_BareSlotWrite(benchmark::State& state) {
     state.counters["keys"] = static_cast<double>(keys.size());
 }
 BENCHMARK(BM_BareSlotWrite)->Unit(benchmark::kMicrosecond);
+
+// Arguments: characters (1, or 100 in a 10 x 10 grid of overlapping stickers as on the canvas) and
+// batching across textures on (1) or off (0).
+void BM_DrawCharacters(benchmark::State& state) {
+    storeDressedCharacter();
+    const int count = static_cast<int>(state.range(0));
+    engine::Director& director = engine::Director::instance();
+    engine::GraphicsDevice& device = *director.getGraphics();
+    device.setSkipUnchangedFrames(false);
+    device.setBatchReordering(state.range(1) != 0);
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    for (int i = 0; i < count; ++i) {
+        CharacterBody* body = scene->addChild(CharacterBody::create(kSlot));
+        body->setScale(count == 1 ? 1.0f : 0.3f);
+        body->setPosition(count == 1 ? engine::Vec2(621, 1104)
+                                     : engine::Vec2(80 + (i % 10) * 120.0f, 300 + (i / 10) * 170.0f));
+    }
+    director.replaceScene(scene);
+    for (auto _ : state) {
+        director.step(1.0f / 60.0f);
+        device.finish();
+    }
+    state.counters["draw_calls"] = director.getLastFrameStats().drawCalls;
+    state.counters["quads"] = director.getLastFrameStats().quads;
+    device.setSkipUnchangedFrames(true);
+    device.setBatchReordering(true);
+    director.replaceScene(engine::Scene::create());
+    director.step(1.0f / 60.0f);
+}
+BENCHMARK(BM_DrawCharacters)->ArgsProduct({{1, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

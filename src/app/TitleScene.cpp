@@ -77,6 +77,8 @@ void TitleScene::init() {
 }
 
 void TitleScene::initSplash() {
+    // Decoded on worker threads while the splash shows; the hand-over waits for them.
+    LoadImage::preloadImages();
     engine::RefPtr<SplashLayer> splash = SplashLayer::create();
     splash->setCleanCallBack([this] { generateTitle(); });
     addChild(splash, 0);

@@ -1,6 +1,8 @@
 // Walks the item sheets in loading order: part sheets and thumbnails per type, then stickers.
 #include "catalogue/LoadImage.h"
 
+#include <vector>
+
 #include "catalogue/ItemStatics.h"
 #include "catalogue/ItemTypes.h"
 #include "catalogue/ResourceChannelUtil.h"
@@ -34,6 +36,18 @@ void LoadImage::loadImages() {
     loadImages(
         [](const std::string& file) { engine::SpriteFrameCache::instance().addSpriteFramesWithFile(file); });
 }
+
+void LoadImage::preloadImages() {
+    std::vector<std::string> lists;
+    loadImages([&lists](const std::string& file) { lists.push_back(file); });
+    engine::SpriteFrameCache::instance().preloadSpriteFramesWithFiles(lists);
+}
+
+bool LoadImage::isPreloadDone() { return !engine::SpriteFrameCache::instance().isPreloading(); }
+
+int LoadImage::preloadedCount() { return engine::SpriteFrameCache::instance().preloadProgress().finished; }
+
+int LoadImage::preloadTotal() { return engine::SpriteFrameCache::instance().preloadProgress().total; }
 
 void LoadImage::loadImages(const AddFrameList& addFrameList) {
     for (int type = 0; type < PART_TYPE_CNT; ++type) {

@@ -15,8 +15,18 @@ public:
     LoadImage() = delete;
 
     // Every item sheet into the engine's sprite-frame cache (50 frame lists);
-    // lists already in the cache are not read again.
+    // lists already in the cache are not read again. Sheets still being
+    // preloaded are waited for (the wait and its progress are logged).
     static void loadImages();
+    // Starts loading every item sheet in the background (decoded on worker
+    // threads, uploaded and registered on the main thread as they finish), so
+    // that loadImages() later finds them loaded.
+    static void preloadImages();
+    // No background load of item sheets is running (all finished, or none started).
+    static bool isPreloadDone();
+    // Sheets of the running preload registered (or given up) so far, and its size.
+    static int preloadedCount();
+    static int preloadTotal();
     // Every item sheet: per edit type 0 to 19 its part sheets, then its
     // thumbnail sheet if it has one; then the sticker sheets.
     static void loadImages(const AddFrameList& addFrameList);

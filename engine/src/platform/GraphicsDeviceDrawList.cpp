@@ -9,8 +9,8 @@ namespace {
 
 // How far back a quad may look for a batch of its texture: batches passed, and
 // quad boxes tested against it on the way.
-constexpr size_t kBatchesBack = 8;
-constexpr int kBoxTests = 64;
+constexpr size_t kBatchesBack = 32;
+constexpr int kBoxTests = 128;
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;

@@ -96,6 +96,8 @@ void Window::pollEvents(WindowEventSink& sink) {
                 SDL_free(e.editExt.text);
                 break;
 
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: graphics().invalidate(); break;
             case SDL_APP_DIDENTERBACKGROUND: sink.enteredBackground(); break;
             case SDL_APP_WILLENTERFOREGROUND: sink.enteredForeground(); break;
             case SDL_WINDOWEVENT:

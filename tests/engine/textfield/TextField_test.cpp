@@ -284,3 +284,24 @@ TEST(TextFieldDisplay, textIsAlignedInTheBoxAndTextWiderThanItShowsItsEndCutAtTh
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(TextFieldInput, aCommitThatIsNotWellFormedUtf8IsRefusedWhole) {
+    Entry e;
+    ASSERT_TRUE(e.harness.isReady());
+    e.field->attachWithIME();
+    e.harness.type("ok");
+    const std::size_t changes = e.changes.size();
+    for (const std::string& bad : {std::string("\xC3"), std::string("a\xFF"), std::string("\xED\xA0\x80")}) {
+        TextInput::deliverText(bad);
+    }
+    EXPECT_EQ(e.field->getString(), "ok");
+    EXPECT_EQ(e.changes.size(), changes) << "a refused commit reports no change";
+    EXPECT_TRUE(TextField::isValidUtf8("가나 ok"));
+    EXPECT_FALSE(TextField::isValidUtf8("\xC0\xAF"));
+}
+
+}  // namespace
+}  // namespace engine
