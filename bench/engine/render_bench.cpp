@@ -30,6 +30,7 @@ std::vector<Placement> placements(int count) {
     std::uniform_real_distribution<float> x(0, kWidth), y(0, kHeight);
     std::uniform_int_distribution<int> channel(64, 255);
     std::vector<Placement> out;
+    out.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         out.push_back({x(random), y(random), static_cast<uint8_t>(channel(random)),
                        static_cast<uint8_t>(channel(random)), static_cast<uint8_t>(channel(random)), 200});
@@ -58,6 +59,7 @@ void drawSprites(benchmark::State& state, int count, float size, int textures, b
     device.setSkipUnchangedFrames(false);
     device.setBatchReordering(reorder);
     std::vector<engine::RefPtr<engine::Texture>> pictures;
+    pictures.reserve(static_cast<size_t>(textures));
     for (int i = 0; i < textures; ++i) pictures.push_back(engine::Texture::createFromImage(spritePicture()));
     engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     int index = 0;

@@ -167,7 +167,7 @@ void TitleScene::generateOtherApps() {
             apps[i].icon, pressedPictureOf(apps[i].icon), [this, i](engine::MenuItem*) { onOtherAppBtn(i); });
         rowWidth += button->getContentSize().width + (i > 0 ? kOtherAppGap : 0);
         otherAppBtns.push_back(button.get());
-        buttons.push_back(std::move(button));
+        buttons.emplace_back(std::move(button));
     }
     // A long list shrinks as one so that the row stays inside the screen.
     const float room = visibleSize.width - 2 * kOtherAppSideMargin;

@@ -184,8 +184,8 @@ void Director::logStats(float dt) {
     statsSeconds_ += dt;
     ++statsFrames_;
     if (statsSeconds_ < 1.0f) return;
-    logf(LogLevel::Info, "DIRECTOR", "%.1f fps, %d draw calls, %d quads", statsFrames_ / statsSeconds_,
-         lastFrameStats_.drawCalls, lastFrameStats_.quads);
+    logf(LogLevel::Info, "DIRECTOR", "%.1f fps, %d draw calls, %d quads",
+         static_cast<double>(statsFrames_) / statsSeconds_, lastFrameStats_.drawCalls, lastFrameStats_.quads);
     statsSeconds_ = 0;
     statsFrames_ = 0;
 }

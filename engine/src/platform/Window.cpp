@@ -34,8 +34,8 @@ void fitScreen(const WindowOptions& options, int& w, int& h) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
         usable = {0, 0, 1280, 720};
     }
-    const float scale =
-        std::min(usable.w * 0.95f / options.design.width, usable.h * 0.9f / options.design.height);
+    const float scale = std::min(static_cast<float>(usable.w) * 0.95f / options.design.width,
+                                 static_cast<float>(usable.h) * 0.9f / options.design.height);
     w = std::max(1, static_cast<int>(options.design.width * scale));
     h = std::max(1, static_cast<int>(options.design.height * scale));
 }
@@ -117,7 +117,7 @@ float Window::Impl::pixelsPerPoint() const {
     int pw = 0, ph = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
     SDL_GetWindowSize(window, &ww, &wh);
-    return ww > 0 ? static_cast<float>(pw) / ww : 1.0f;
+    return ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
 }
 
 Vec2 Window::Impl::pointToDesign(float x, float y) const {

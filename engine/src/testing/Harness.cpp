@@ -113,7 +113,7 @@ void Harness::drag(Vec2 from, Vec2 to, float seconds) {
     touchDown(from);
     const int frames = std::max(1, static_cast<int>(std::lround(seconds / options_.frameSeconds)));
     for (int i = 1; i <= frames; ++i) {
-        const float t = static_cast<float>(i) / frames;
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
         touchMove(from + (to - from) * t);
         step();
     }

@@ -231,13 +231,14 @@ TEST_F(LunadexBinaryTest, helpPrintsTheOptionsAndTheScriptCommands) {
     }
 }
 
-// The policy request fails; its answer comes at once or 0.7 s later. The splash hands over to the title
-// 1 s after the answer, so a tap on play at 2.5 s opens the game either way: headless virtual time waits
-// for the network instead of running ahead of it, however fast the machine draws frames.
+// The policy request fails; its answer comes at once or 2.5 s later. The splash hands over to the title
+// 1 s after the answer, so a tap on play at 8 s opens the game either way (with 4 s to spare for a slow
+// machine): headless virtual time waits for the network instead of running ahead of it, however fast the
+// machine draws frames.
 TEST_F(LunadexBinaryTest, aScriptedRunEndsTheSameWhetherTheNetworkAnswersAtOnceOrLate) {
-    writeScript("play.txt", "wait 2.5\ntap 351 240\nwait 0.5\ndump tree.json\n");
+    writeScript("play.txt", "wait 8\ntap 351 240\nwait 0.5\ndump tree.json\n");
     std::vector<std::string> trees;
-    for (const double delay : {0.0, 0.7}) {
+    for (const double delay : {0.0, 2.5}) {
         policyserver::Options options;
         options.mode = policyserver::Mode::Status500;
         options.delaySeconds = delay;
@@ -249,8 +250,9 @@ TEST_F(LunadexBinaryTest, aScriptedRunEndsTheSameWhetherTheNetworkAnswersAtOnceO
         ASSERT_EQ(result.exitCode, 0) << result.output;
         EXPECT_EQ(server.requests().size(), 1u);
         trees.push_back(contentsOf(at("tree.json")));
+        EXPECT_NE(trees.back().find("\"class\":\"ViewSpace\""), std::string::npos)
+            << "the game did not open with the answer " << delay << " s late";
     }
-    EXPECT_NE(trees[0].find("\"class\":\"ViewSpace\""), std::string::npos) << "the game opened";
     EXPECT_EQ(trees[0], trees[1]);
 }
 

@@ -141,7 +141,7 @@ public:
         RefPtr<Scene> scene = Scene::create();
         director.runWithScene(scene);
         if (framesBeforeEnd > 0) {
-            scene->runAction(Sequence::create(DelayTime::create(framesBeforeEnd / 60.0f),
+            scene->runAction(Sequence::create(DelayTime::create(static_cast<float>(framesBeforeEnd) / 60.0f),
                                               CallFunc::create([&director] { director.end(); })));
         }
         return true;

@@ -1,0 +1,111 @@
+// The engine's one start-up path: services up in order and down again, one run at a time, the headless clock.
+#include "engine/app/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/app/Director.h"
+#include "engine/app/FrameClock.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Visible.h"
+#include "engine/store/SettingsStore.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
+
+namespace engine {
+namespace {
+
+ApplicationInfo smallScreen() {
+    ApplicationInfo info;
+    info.name = "runtime-test";
+    info.designSize = {320, 480};
+    return info;
+}
+
+RuntimeOptions headlessIn(const testing_support::TemporaryDirectory& dir) {
+    RuntimeOptions options;
+    options.mode = RunMode::Headless;
+    options.writablePath = dir.path();
+    options.searchPaths = {dir.file("resources")};
+    return options;
+}
+
+TEST(Runtime, startsEveryServiceBeforeTheFirstFrameAndStopsThemAll) {
+    testing_support::TemporaryDirectory dir;
+    std::unique_ptr<Runtime> runtime = Runtime::start(nullptr, smallScreen(), headlessIn(dir));
+    ASSERT_NE(runtime, nullptr);
+    // Files, store, audio and window are there before anything asks for them.
+    EXPECT_EQ(FileUtils::writablePath(), dir.path());
+    EXPECT_EQ(FileUtils::searchPaths(), std::vector<std::string>{dir.file("resources")});
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("settings.sqlite")));
+    EXPECT_TRUE(AudioEngine::shared().isDeviceOpen());
+    ASSERT_NE(runtime->window(), nullptr);
+    EXPECT_EQ(runtime->window()->pixelSize(), Size(320, 480));
+    EXPECT_EQ(visibleSize(), Size(320, 480)) << "the one visible size is the application's design size";
+    SettingsStore::shared().setInteger("written", 7);
+    Director::instance().runWithScene(Scene::create());
+
+    runtime.reset();
+    EXPECT_EQ(Director::instance().getWindow(), nullptr);
+    EXPECT_EQ(Director::instance().getRunningScene(), nullptr);
+    EXPECT_EQ(HttpClient::sharedPendingCount(), 0u);
+    // The store was closed with its write in the file.
+    EXPECT_EQ(SettingsStore::open(dir.file("settings.sqlite"))->getInteger("written"), 7);
+    FileUtils::setWritablePath("");
+    FileUtils::setSearchPaths({});
+}
+
+TEST(Runtime, runsOneAtATimeAndNeedsADesignSize) {
+    testing_support::TemporaryDirectory dir;
+    testing_support::LogCapture log;
+    ApplicationInfo sizeless = smallScreen();
+    sizeless.designSize = {};
+    EXPECT_EQ(Runtime::start(nullptr, sizeless, headlessIn(dir)), nullptr);
+    EXPECT_EQ(log.count("APP: cannot start without a design size (got 0x0)"), 1u);
+
+    std::unique_ptr<Runtime> first = Runtime::start(nullptr, smallScreen(), headlessIn(dir));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Runtime::start(nullptr, smallScreen(), headlessIn(dir)), nullptr);
+    EXPECT_EQ(log.count("APP: the engine is already running: one run at a time"), 1u);
+    first.reset();
+    EXPECT_NE(Runtime::start(nullptr, smallScreen(), headlessIn(dir)), nullptr) << "free again once stopped";
+}
+
+TEST(Runtime, headlessFramesAdvanceByTheVirtualStepUntilTheDirectorEnds) {
+    testing_support::TemporaryDirectory dir;
+    RuntimeOptions options = headlessIn(dir);
+    options.frameSeconds = 0.25;
+    std::unique_ptr<Runtime> runtime = Runtime::start(nullptr, smallScreen(), options);
+    ASSERT_NE(runtime, nullptr);
+    const uint64_t drawn = Director::instance().getDrawnFrames();
+    EXPECT_EQ(runtime->frame(), 0.25);
+    EXPECT_EQ(Director::instance().getDrawnFrames(), drawn + 1);
+    EXPECT_FALSE(runtime->isEnding());
+    Director::instance().end();
+    EXPECT_TRUE(runtime->isEnding());
+    runtime->run();  // returns at once: the director has ended
+}
+
+TEST(VirtualClock, keepsPaceWithRealTimeOnlyWhileAskedTo) {
+    bool inFlight = false;
+    VirtualClock clock(0.2, [&inFlight] { return inFlight; });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(clock.beginFrame(), 0.2);
+        clock.endFrame();
+    }
+    EXPECT_EQ(clock.pacedFrames(), 0) << "no request: as fast as frames draw";
+    inFlight = true;
+    // A frame that takes no real time waits until its 0.2 s have passed.
+    clock.beginFrame();
+    clock.endFrame();
+    EXPECT_EQ(clock.pacedFrames(), 1);
+}
+
+}  // namespace
+}  // namespace engine
