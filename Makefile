@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run build test asan bench resources contact-sheets fuzz clean
+.PHONY: deps run build test asan bench resources contact-sheets fuzz crash-test monkey clean
 
 deps:
 	@scripts/install-deps
@@ -41,6 +41,16 @@ FUZZ_SECONDS ?= 60
 
 fuzz: deps
 	scripts/fuzz $(FUZZ_SECONDS)
+
+CRASH_KILLS ?= 300
+
+crash-test: deps
+	scripts/crash-test $(CRASH_KILLS)
+
+MONKEY_EVENTS ?= 10000
+
+monkey: deps
+	scripts/monkey $(MONKEY_EVENTS)
 
 clean:
 	rm -rf build

@@ -1,0 +1,77 @@
+// Reading the node tree that the lunadex binary dumps (`dump FILE`, `--dump-tree FILE`).
+#pragma once
+
+#include <rapidjson/document.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace journeys {
+
+class TreeDump {
+public:
+    explicit TreeDump(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        json_ = text.str();
+        document_.Parse(json_.c_str());
+    }
+
+    bool valid() const { return !document_.HasParseError() && document_.IsObject(); }
+
+    // Calls `visit` for every node, depth first, with the node and its parent's class.
+    void forEach(
+        const std::function<void(const rapidjson::Value&, const std::string& parentClass)>& visit) const {
+        if (valid()) walk(document_, "", visit);
+    }
+
+    static std::string classOf(const rapidjson::Value& node) {
+        return node.HasMember("class") && node["class"].IsString() ? node["class"].GetString() : "";
+    }
+
+    // Classes of the children of every node of class `parent`.
+    std::vector<std::string> childClassesOf(const std::string& parent) const {
+        std::vector<std::string> classes;
+        forEach([&](const rapidjson::Value& node, const std::string& parentClass) {
+            if (parentClass == parent) classes.push_back(classOf(node));
+        });
+        return classes;
+    }
+
+    // Stickers on the canvas: the children of the canvas that are stickers (not its trash bar).
+    int canvasStickerCnt() const {
+        int count = 0;
+        for (const std::string& c : childClassesOf("ViewSpace")) {
+            if (c.find("Sticker") != std::string::npos || c.find("NamePlate") != std::string::npos) ++count;
+        }
+        return count;
+    }
+
+    bool hasClass(const std::string& name) const {
+        bool found = false;
+        forEach([&](const rapidjson::Value& node, const std::string&) {
+            found = found || classOf(node) == name;
+        });
+        return found;
+    }
+
+    const std::string& text() const { return json_; }
+
+private:
+    static void walk(const rapidjson::Value& node, const std::string& parentClass,
+                     const std::function<void(const rapidjson::Value&, const std::string&)>& visit) {
+        visit(node, parentClass);
+        if (!node.HasMember("children") || !node["children"].IsArray()) return;
+        const std::string own = classOf(node);
+        for (const rapidjson::Value& child : node["children"].GetArray()) walk(child, own, visit);
+    }
+
+    std::string json_;
+    rapidjson::Document document_;
+};
+
+}  // namespace journeys
