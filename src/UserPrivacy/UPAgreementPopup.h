@@ -16,6 +16,7 @@
 // disables both buttons and shrinks the popup away, which then removes itself.
 class UPAgreementPopup : public engine::Node {
     friend struct engine::RefFactory;
+
 public:
     using Callback = std::function<void()>;
 

@@ -13,6 +13,7 @@
 // callback; a press then disables both and shrinks the popup away.
 class UPNoticePopup : public engine::Node {
     friend struct engine::RefFactory;
+
 public:
     using Callback = std::function<void()>;
 

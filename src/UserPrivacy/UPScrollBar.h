@@ -16,6 +16,7 @@ class Touch;
 // (and is swallowed), and dragging it scrolls the view.
 class UPScrollBar : public engine::Node {
     friend struct engine::RefFactory;
+
 public:
     static engine::RefPtr<UPScrollBar> create(engine::ScrollView* scrollView);
 

@@ -20,6 +20,7 @@
 // shrinks the popup away. Its timers die with it.
 class UPSettingPopup : public engine::Node {
     friend struct engine::RefFactory;
+
 public:
     using EndedCallback = std::function<void(UPResultType)>;
     using Callback = std::function<void()>;

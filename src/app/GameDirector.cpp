@@ -3,11 +3,11 @@
 
 #include <cassert>
 
-#include "capture/CaptureAndShareManager.h"
-#include "character/CharacterManager.h"
 #include "app/GameBackGroundManager.h"
 #include "app/UiManager.h"
 #include "app/ViewSpaceManager.h"
+#include "capture/CaptureAndShareManager.h"
+#include "character/CharacterManager.h"
 
 GameDirector::GameDirector() = default;
 

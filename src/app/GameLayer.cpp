@@ -2,11 +2,11 @@
 // managers.
 #include "app/GameLayer.h"
 
-#include "capture/CaptureAndShareManager.h"
-#include "character/CharacterManager.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"
 #include "app/ViewSpaceManager.h"
+#include "capture/CaptureAndShareManager.h"
+#include "character/CharacterManager.h"
 
 engine::RefPtr<GameLayer> GameLayer::create() {
     engine::RefPtr<GameLayer> layer = engine::makeRef<GameLayer>();

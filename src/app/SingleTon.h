@@ -1,4 +1,5 @@
-// Template base of the application's singletons: one instance per type, made on first access, never destroyed.
+// Template base of the application's singletons: one instance per type, made on first access, never
+// destroyed.
 #pragma once
 
 #include <cstring>

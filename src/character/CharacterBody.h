@@ -29,6 +29,7 @@ class Sprite;
 // CharacterSaveDataManager and writes that whole slot in one transaction.
 class CharacterBody : public engine::Node {
     friend struct engine::RefFactory;
+
 public:
     static constexpr int kSkinLayerTag = 100;
 

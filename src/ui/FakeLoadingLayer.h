@@ -16,6 +16,7 @@ class CharacterBody;
 // shared random generator; the dressing itself writes nothing.
 class FakeLoadingLayer : public engine::Layer {
     friend struct engine::RefFactory;
+
 public:
     static constexpr int kPresetCount = 15;
     static constexpr const char* kEndKey = "fakeloadingend";

@@ -18,9 +18,7 @@ std::string frameFile(int number) { return kFramePrefix + std::to_string(number)
 
 }  // namespace
 
-engine::RefPtr<TouchEffectLayer> TouchEffectLayer::create() {
-    return engine::makeRef<TouchEffectLayer>();
-}
+engine::RefPtr<TouchEffectLayer> TouchEffectLayer::create() { return engine::makeRef<TouchEffectLayer>(); }
 
 TouchEffectLayer::TouchEffectLayer() {
     engine::RefPtr<engine::TouchListener> listener = engine::TouchListener::create();

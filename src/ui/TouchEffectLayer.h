@@ -8,6 +8,7 @@
 // own that plays touch_effect_1 to _5 at kFrameSeconds a frame and then goes.
 class TouchEffectLayer : public engine::Layer {
     friend struct engine::RefFactory;
+
 public:
     static constexpr float kFrameSeconds = 0.05f;
     static constexpr int kFrameCount = 5;

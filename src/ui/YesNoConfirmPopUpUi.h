@@ -21,6 +21,7 @@ class Sprite;
 // to close it. The buttons are tinted each frame, darker while pressed.
 class YesNoConfirmPopUpUi : public engine::Node {
     friend struct engine::RefFactory;
+
 public:
     using Callback = std::function<void()>;
 

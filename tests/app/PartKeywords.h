@@ -2,7 +2,23 @@
 // that tests check the code against an independent list.
 #pragma once
 
-inline constexpr const char* kExpectedPartKeywords[20] = {
-    "skincolor", "hair",   "eye",  "eyebrow", "mouse",         "topclothes", "coat",
-    "botclothes", "wholebodyclothes", "shoes", "blusher", "accessory", "wing", "bag",
-    "animalclothes", "noble", "christmasclothes", "accessory_corsaly", "body", "head"};
+inline constexpr const char* kExpectedPartKeywords[20] = {"skincolor",
+                                                          "hair",
+                                                          "eye",
+                                                          "eyebrow",
+                                                          "mouse",
+                                                          "topclothes",
+                                                          "coat",
+                                                          "botclothes",
+                                                          "wholebodyclothes",
+                                                          "shoes",
+                                                          "blusher",
+                                                          "accessory",
+                                                          "wing",
+                                                          "bag",
+                                                          "animalclothes",
+                                                          "noble",
+                                                          "christmasclothes",
+                                                          "accessory_corsaly",
+                                                          "body",
+                                                          "head"};

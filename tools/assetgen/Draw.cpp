@@ -87,9 +87,11 @@ void heart(cairo_t* cr, double cx, double cy, double size) {
     const double s = size;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx, cy - 0.55 * u);
-    cairo_curve_to(cr, cx - 0.2 * s, cy - 0.3 * u, cx - 0.62 * s, cy - 0.05 * u, cx - 0.55 * s, cy + 0.22 * u);
+    cairo_curve_to(cr, cx - 0.2 * s, cy - 0.3 * u, cx - 0.62 * s, cy - 0.05 * u, cx - 0.55 * s,
+                   cy + 0.22 * u);
     cairo_curve_to(cr, cx - 0.48 * s, cy + 0.5 * u, cx - 0.1 * s, cy + 0.52 * u, cx, cy + 0.25 * u);
-    cairo_curve_to(cr, cx + 0.1 * s, cy + 0.52 * u, cx + 0.48 * s, cy + 0.5 * u, cx + 0.55 * s, cy + 0.22 * u);
+    cairo_curve_to(cr, cx + 0.1 * s, cy + 0.52 * u, cx + 0.48 * s, cy + 0.5 * u, cx + 0.55 * s,
+                   cy + 0.22 * u);
     cairo_curve_to(cr, cx + 0.62 * s, cy - 0.05 * u, cx + 0.2 * s, cy - 0.3 * u, cx, cy - 0.55 * u);
     cairo_close_path(cr);
 }
@@ -107,7 +109,9 @@ void smoothPath(cairo_t* cr, const std::vector<Pt>& points, bool closed, double 
     const size_t n = points.size();
     if (n < 2) return;
     auto at = [&](long i) -> const Pt& {
-        if (closed) return points[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))];
+        if (closed)
+            return points[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) %
+                                              static_cast<long>(n))];
         return points[static_cast<size_t>(std::clamp(i, 0L, static_cast<long>(n) - 1))];
     };
     const double k = tension / 6.0;
@@ -205,7 +209,8 @@ void fillPattern(cairo_t* cr, Pattern pattern, const Rgb& ink, double cell, doub
             cairo_stroke(cr);
             break;
         case Pattern::Dots:
-            grid(b, cell, true, [&](double x, double y, int) { ellipse(cr, x, y, cell * 0.17, cell * 0.17); });
+            grid(b, cell, true,
+                 [&](double x, double y, int) { ellipse(cr, x, y, cell * 0.17, cell * 0.17); });
             cairo_fill(cr);
             break;
         case Pattern::Checks:
@@ -231,7 +236,8 @@ void fillPattern(cairo_t* cr, Pattern pattern, const Rgb& ink, double cell, doub
             cairo_stroke(cr);
             break;
         case Pattern::Stars:
-            grid(b, cell, true, [&](double x, double y, int) { star(cr, x, y, cell * 0.26, cell * 0.11, 5); });
+            grid(b, cell, true,
+                 [&](double x, double y, int) { star(cr, x, y, cell * 0.26, cell * 0.11, 5); });
             cairo_fill(cr);
             break;
         case Pattern::Hearts:
@@ -242,11 +248,13 @@ void fillPattern(cairo_t* cr, Pattern pattern, const Rgb& ink, double cell, doub
             grid(b, cell, true, [&](double x, double y, int) {
                 for (int k = 0; k < 5; ++k) {
                     const double a = k * 2 * kPi / 5;
-                    ellipse(cr, x + std::cos(a) * cell * 0.14, y + std::sin(a) * cell * 0.14, cell * 0.1, cell * 0.1);
+                    ellipse(cr, x + std::cos(a) * cell * 0.14, y + std::sin(a) * cell * 0.14, cell * 0.1,
+                            cell * 0.1);
                 }
             });
             cairo_fill(cr);
-            grid(b, cell, true, [&](double x, double y, int) { ellipse(cr, x, y, cell * 0.07, cell * 0.07); });
+            grid(b, cell, true,
+                 [&](double x, double y, int) { ellipse(cr, x, y, cell * 0.07, cell * 0.07); });
             setColor(cr, palette::kWhite, alpha * 0.9);
             cairo_fill(cr);
             break;

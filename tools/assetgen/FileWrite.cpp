@@ -16,7 +16,9 @@ std::filesystem::path partialPath(const std::filesystem::path& path) {
 void prepareFolder(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) throw std::runtime_error("cannot create folder '" + path.parent_path().string() + "' (" + ec.message() + ")");
+    if (ec)
+        throw std::runtime_error("cannot create folder '" + path.parent_path().string() + "' (" +
+                                 ec.message() + ")");
 }
 
 void commit(const std::filesystem::path& tmp, const std::filesystem::path& path) {
@@ -50,7 +52,8 @@ void writePng(const std::filesystem::path& path, const Image& image) {
     if (status != CAIRO_STATUS_SUCCESS) {
         std::error_code ec;
         std::filesystem::remove(tmp, ec);
-        throw std::runtime_error("cannot write '" + path.string() + "' (" + cairo_status_to_string(status) + ")");
+        throw std::runtime_error("cannot write '" + path.string() + "' (" + cairo_status_to_string(status) +
+                                 ")");
     }
     commit(tmp, path);
 }

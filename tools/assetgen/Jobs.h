@@ -9,7 +9,7 @@
 namespace assetgen {
 
 struct Job {
-    std::string name;                                          // for logs and timing
+    std::string name;                                            // for logs and timing
     std::function<void(const std::filesystem::path& root)> run;  // writes under root/
 };
 

@@ -98,7 +98,8 @@ std::optional<PackResult> packWithWidth(const std::vector<PackSize>& sizes, cons
     PackResult result;
     result.placements.resize(sizes.size());
     for (const size_t i : order) {
-        if (!skyline.place(sizes[i].w + padding, sizes[i].h + padding, result.placements[i])) return std::nullopt;
+        if (!skyline.place(sizes[i].w + padding, sizes[i].h + padding, result.placements[i]))
+            return std::nullopt;
     }
     result.width = std::max(1, skyline.usedWidth() - padding);
     result.height = std::max(1, skyline.usedHeight() - padding);
@@ -128,14 +129,15 @@ std::optional<PackResult> packRects(const std::vector<PackSize>& sizes, int maxS
     std::optional<PackResult> best;
     constexpr int kTries = 24;
     for (int t = 0; t <= kTries; ++t) {
-        const int width = lowest + static_cast<int>(static_cast<long long>(maxSide - lowest) * t * t / (kTries * kTries));
+        const int width =
+            lowest + static_cast<int>(static_cast<long long>(maxSide - lowest) * t * t / (kTries * kTries));
         std::optional<PackResult> candidate = packWithWidth(sizes, order, width, maxSide, padding);
         if (!candidate) continue;
         const long long candidateArea = static_cast<long long>(candidate->width) * candidate->height;
         const long long bestArea = best ? static_cast<long long>(best->width) * best->height : 0;
         if (!best || candidateArea < bestArea ||
-            (candidateArea == bestArea && std::max(candidate->width, candidate->height) <
-                                              std::max(best->width, best->height))) {
+            (candidateArea == bestArea &&
+             std::max(candidate->width, candidate->height) < std::max(best->width, best->height))) {
             best = std::move(candidate);
         }
     }

@@ -17,7 +17,7 @@ struct PackPlacement {
 };
 
 struct PackResult {
-    int width = 0;   // bin size actually used
+    int width = 0;  // bin size actually used
     int height = 0;
     std::vector<PackPlacement> placements;  // same order as the input sizes
 };

@@ -10,10 +10,17 @@ std::string escapeXml(const std::string& text) {
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -46,11 +53,12 @@ std::string plistOffset(const PlistFrame& f) {
     return "{" + std::to_string(twiceX / 2) + "," + std::to_string(twiceY / 2) + "}";
 }
 
-std::string plistDocument(const std::vector<PlistFrame>& frames, const std::string& textureFileName, int textureW,
-                          int textureH) {
+std::string plistDocument(const std::vector<PlistFrame>& frames, const std::string& textureFileName,
+                          int textureW, int textureH) {
     std::string out =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
         "<plist version=\"1.0\">\n"
         "\t<dict>\n"
         "\t\t<key>frames</key>\n"

@@ -20,7 +20,7 @@ struct PlistFrame {
 // in pixels with y pointing up. Trimming keeps the parity of the source, so it is whole.
 std::string plistOffset(const PlistFrame& frame);
 
-std::string plistDocument(const std::vector<PlistFrame>& frames, const std::string& textureFileName, int textureW,
-                          int textureH);
+std::string plistDocument(const std::vector<PlistFrame>& frames, const std::string& textureFileName,
+                          int textureW, int textureH);
 
 }  // namespace assetgen

@@ -15,7 +15,9 @@ struct Rgb {
     // Towards black by `amount` (0 keeps the colour, 1 is black).
     Rgb darker(double amount) const { return {r * (1 - amount), g * (1 - amount), b * (1 - amount)}; }
     // Towards white by `amount`.
-    Rgb lighter(double amount) const { return {r + (1 - r) * amount, g + (1 - g) * amount, b + (1 - b) * amount}; }
+    Rgb lighter(double amount) const {
+        return {r + (1 - r) * amount, g + (1 - g) * amount, b + (1 - b) * amount};
+    }
     Rgb mix(const Rgb& other, double t) const {
         return {r + (other.r - r) * t, g + (other.g - g) * t, b + (other.b - b) * t};
     }

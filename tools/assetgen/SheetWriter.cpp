@@ -31,8 +31,9 @@ void writePackedSheet(const std::filesystem::path& dir, const std::string& base,
     for (const TrimmedFrame* f : frames) sizes.push_back({f->picture.width(), f->picture.height()});
     const std::optional<PackResult> packed = packRects(sizes, kMaxSheetSide, kPadding);
     if (!packed) {
-        throw std::runtime_error("sheet '" + stem + "': " + std::to_string(frames.size()) + " frames do not fit in " +
-                                 std::to_string(kMaxSheetSide) + "x" + std::to_string(kMaxSheetSide));
+        throw std::runtime_error("sheet '" + stem + "': " + std::to_string(frames.size()) +
+                                 " frames do not fit in " + std::to_string(kMaxSheetSide) + "x" +
+                                 std::to_string(kMaxSheetSide));
     }
 
     Image texture(packed->width, packed->height);
@@ -46,14 +47,18 @@ void writePackedSheet(const std::filesystem::path& dir, const std::string& base,
         cairo_set_source_surface(cr, f.picture.surface(), at.x, at.y);
         cairo_rectangle(cr, at.x, at.y, f.picture.width(), f.picture.height());
         cairo_fill(cr);
-        entries.push_back({f.name, {at.x, at.y, f.picture.width(), f.picture.height()}, f.sourceRect, f.sourceW,
+        entries.push_back({f.name,
+                           {at.x, at.y, f.picture.width(), f.picture.height()},
+                           f.sourceRect,
+                           f.sourceW,
                            f.sourceH});
     }
     cairo_destroy(cr);
 
     const std::string textureName = stem + ".png";
     writePng(dir / textureName, texture);
-    writeFileAtomic(dir / (stem + ".plist"), plistDocument(entries, textureName, packed->width, packed->height));
+    writeFileAtomic(dir / (stem + ".plist"),
+                    plistDocument(entries, textureName, packed->width, packed->height));
 }
 
 }  // namespace

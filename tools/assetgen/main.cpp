@@ -40,7 +40,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             return false;
         }
     }
-    if (options.threads <= 0) options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (options.threads <= 0)
+        options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return options.output.empty() != options.preview.empty();
 }
 
@@ -60,13 +61,15 @@ bool swapInto(const fs::path& fresh, const fs::path& output) {
     if (fs::exists(output)) {
         fs::rename(output, old, ec);
         if (ec) {
-            std::fprintf(stderr, "assetgen: cannot move '%s' aside (%s)\n", output.c_str(), ec.message().c_str());
+            std::fprintf(stderr, "assetgen: cannot move '%s' aside (%s)\n", output.c_str(),
+                         ec.message().c_str());
             return false;
         }
     }
     fs::rename(fresh, output, ec);
     if (ec) {
-        std::fprintf(stderr, "assetgen: cannot move '%s' into place (%s)\n", fresh.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "assetgen: cannot move '%s' into place (%s)\n", fresh.c_str(),
+                     ec.message().c_str());
         return false;
     }
     return removeTree(old);
@@ -110,12 +113,13 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     for (const assetgen::FamilyTiming& f : report.families) {
-        std::printf("assetgen: %-10s %4zu jobs  %7.2f s busy  %7.2f s wall%s\n", f.name.c_str(), f.jobs, f.busySeconds,
-                    f.wallSeconds, f.failed > 0 ? "  FAILED" : "");
+        std::printf("assetgen: %-10s %4zu jobs  %7.2f s busy  %7.2f s wall%s\n", f.name.c_str(), f.jobs,
+                    f.busySeconds, f.wallSeconds, f.failed > 0 ? "  FAILED" : "");
     }
     std::printf("assetgen: %.2f s with %d threads\n", seconds, options.threads);
     if (!report.failures.empty()) {
-        for (const std::string& failure : report.failures) std::fprintf(stderr, "assetgen: %s\n", failure.c_str());
+        for (const std::string& failure : report.failures)
+            std::fprintf(stderr, "assetgen: %s\n", failure.c_str());
         removeTree(fresh);
         return 1;
     }

@@ -32,7 +32,9 @@ std::map<int, std::string> loadPolicies(const std::string& directory) {
         text << in.rdbuf();
         policies[std::stoi(stem)] = text.str();
     }
-    if (error) std::fprintf(stderr, "policy-server: cannot read '%s': %s\n", directory.c_str(), error.message().c_str());
+    if (error)
+        std::fprintf(stderr, "policy-server: cannot read '%s': %s\n", directory.c_str(),
+                     error.message().c_str());
     return policies;
 }
 
@@ -40,10 +42,14 @@ std::map<int, std::string> loadPolicies(const std::string& directory) {
 
 bool parseMode(const std::string& text, Mode& mode) {
     static const std::map<std::string, Mode> kModes = {
-        {"normal", Mode::Normal},           {"silent", Mode::Silent},
-        {"500", Mode::Status500},           {"garbage", Mode::Garbage},
-        {"not-object", Mode::NotObject},    {"success-false", Mode::SuccessFalse},
-        {"empty-policy", Mode::EmptyPolicy}, {"no-accepted", Mode::NoAccepted},
+        {"normal", Mode::Normal},
+        {"silent", Mode::Silent},
+        {"500", Mode::Status500},
+        {"garbage", Mode::Garbage},
+        {"not-object", Mode::NotObject},
+        {"success-false", Mode::SuccessFalse},
+        {"empty-policy", Mode::EmptyPolicy},
+        {"no-accepted", Mode::NoAccepted},
     };
     auto found = kModes.find(text);
     if (found == kModes.end()) return false;
@@ -63,8 +69,9 @@ int PolicyServer::start() {
     }
     server_ = std::make_unique<httplib::Server>();
     server_->Get(kPath, [this](const httplib::Request& req, httplib::Response& res) {
-        Request request{req.get_param_value("gameId"), req.get_param_value("cc"), req.get_param_value("version"),
-                        req.target.find('?') == std::string::npos ? "" : req.target.substr(req.target.find('?') + 1)};
+        Request request{
+            req.get_param_value("gameId"), req.get_param_value("cc"), req.get_param_value("version"),
+            req.target.find('?') == std::string::npos ? "" : req.target.substr(req.target.find('?') + 1)};
         Mode mode;
         double delay;
         {
@@ -112,9 +119,11 @@ int PolicyServer::start() {
     }
     if (port_ < 0) {
         const int error = errno;
-        std::fprintf(stderr, "policy-server: cannot listen on %s:%d (%s)\n", options_.host.c_str(), options_.port,
-                     error == EADDRINUSE ? "the port is taken by another program" : error != 0 ? std::strerror(error)
-                                                                                               : "cannot bind");
+        std::fprintf(stderr, "policy-server: cannot listen on %s:%d (%s)\n", options_.host.c_str(),
+                     options_.port,
+                     error == EADDRINUSE ? "the port is taken by another program"
+                     : error != 0        ? std::strerror(error)
+                                         : "cannot bind");
         return -1;
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });

@@ -32,13 +32,13 @@ bool parseMode(const std::string& text, Mode& mode);
 
 struct Options {
     std::string host = "127.0.0.1";
-    int port = 0;                  // 0: any free port
-    std::string policyDirectory;   // files "<version>.txt"; the highest version is current
-    std::string gameId;            // when set, other game ids get {"success": false}
+    int port = 0;                 // 0: any free port
+    std::string policyDirectory;  // files "<version>.txt"; the highest version is current
+    std::string gameId;           // when set, other game ids get {"success": false}
     std::set<std::string> consentCountries = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR",
                                               "DE", "GR", "HU", "IE", "IT", "LV", "LT", "LU", "MT", "NL",
                                               "PL", "PT", "RO", "SK", "SI", "ES", "SE", "AE"};
-    double delaySeconds = 0;       // wait before answering
+    double delaySeconds = 0;  // wait before answering
     Mode mode = Mode::Normal;
 };
 

@@ -1,6 +1,4 @@
 // policy-server: the local development server of the consent policy request.
-#include "PolicyServer.h"
-
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +6,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "PolicyServer.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ void printUsage() {
         "  --game-id ID       only answer this game id (others get success false)\n"
         "  --countries LIST   comma-separated consent countries (default: the EU list and AE)\n"
         "  --delay SECONDS    wait before answering\n"
-        "  --mode MODE        normal, silent, 500, garbage, not-object, success-false, empty-policy, no-accepted\n");
+        "  --mode MODE        normal, silent, 500, garbage, not-object, success-false, empty-policy, "
+        "no-accepted\n");
 }
 
 }  // namespace

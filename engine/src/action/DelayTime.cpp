@@ -3,8 +3,6 @@
 
 namespace engine {
 
-RefPtr<DelayTime> DelayTime::create(float durationSeconds) {
-    return makeRef<DelayTime>(durationSeconds);
-}
+RefPtr<DelayTime> DelayTime::create(float durationSeconds) { return makeRef<DelayTime>(durationSeconds); }
 
 }  // namespace engine

@@ -22,8 +22,6 @@ void FadeTo::update(double progress) {
 
 RefPtr<FadeIn> FadeIn::create(float durationSeconds) { return makeRef<FadeIn>(durationSeconds); }
 
-RefPtr<FadeOut> FadeOut::create(float durationSeconds) {
-    return makeRef<FadeOut>(durationSeconds);
-}
+RefPtr<FadeOut> FadeOut::create(float durationSeconds) { return makeRef<FadeOut>(durationSeconds); }
 
 }  // namespace engine

@@ -24,9 +24,12 @@ Focus& focus() {
 
 const char* textKeyName(TextKey key) {
     switch (key) {
-        case TextKey::Return: return "Return";
-        case TextKey::Escape: return "Escape";
-        case TextKey::BackSpace: return "BackSpace";
+        case TextKey::Return:
+            return "Return";
+        case TextKey::Escape:
+            return "Escape";
+        case TextKey::BackSpace:
+            return "BackSpace";
     }
     return "";
 }

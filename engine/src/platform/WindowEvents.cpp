@@ -10,11 +10,18 @@ namespace {
 void translateKey(const SDL_KeyboardEvent& key) {
     switch (key.keysym.sym) {
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: TextInput::deliverKey(TextKey::Return); break;
+        case SDLK_KP_ENTER:
+            TextInput::deliverKey(TextKey::Return);
+            break;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: TextInput::deliverKey(TextKey::Escape); break;
-        case SDLK_BACKSPACE: TextInput::deliverKey(TextKey::BackSpace); break;
-        default: break;
+        case SDLK_AC_BACK:
+            TextInput::deliverKey(TextKey::Escape);
+            break;
+        case SDLK_BACKSPACE:
+            TextInput::deliverKey(TextKey::BackSpace);
+            break;
+        default:
+            break;
     }
 }
 
@@ -27,7 +34,9 @@ void Window::pollEvents(WindowEventSink& sink) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: sink.quitRequested(); break;
+            case SDL_QUIT:
+                sink.quitRequested();
+                break;
 
             case SDL_MOUSEBUTTONDOWN:
                 // Fingers also arrive as synthetic mouse events: they are handled as fingers.
@@ -82,12 +91,15 @@ void Window::pollEvents(WindowEventSink& sink) {
                 sink.wheelScrolled(at, {e.wheel.preciseX * flip, e.wheel.preciseY * flip});
                 break;
             }
-            case SDL_KEYDOWN: translateKey(e.key); break;
+            case SDL_KEYDOWN:
+                translateKey(e.key);
+                break;
             case SDL_TEXTINPUT:
                 if (TextInput::isActive()) TextInput::deliverText(e.text.text);
                 break;
             case SDL_TEXTEDITING:
-                if (TextInput::isActive()) TextInput::deliverComposition(e.edit.text, compositionCursor(e.edit.start));
+                if (TextInput::isActive())
+                    TextInput::deliverComposition(e.edit.text, compositionCursor(e.edit.start));
                 break;
             case SDL_TEXTEDITING_EXT:
                 if (TextInput::isActive()) {
@@ -97,12 +109,19 @@ void Window::pollEvents(WindowEventSink& sink) {
                 break;
 
             case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET: graphics().invalidate(); break;
-            case SDL_APP_DIDENTERBACKGROUND: sink.enteredBackground(); break;
-            case SDL_APP_WILLENTERFOREGROUND: sink.enteredForeground(); break;
+            case SDL_RENDER_DEVICE_RESET:
+                graphics().invalidate();
+                break;
+            case SDL_APP_DIDENTERBACKGROUND:
+                sink.enteredBackground();
+                break;
+            case SDL_APP_WILLENTERFOREGROUND:
+                sink.enteredForeground();
+                break;
             case SDL_WINDOWEVENT:
                 // The window system may have dropped the picture: the next frame draws it again.
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
                     graphics().invalidate();
                 }
@@ -119,7 +138,8 @@ void Window::pollEvents(WindowEventSink& sink) {
                     sink.enteredForeground();
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -82,7 +82,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
                              {box.maxX() * sx, box.maxY() * sy}};
 
     const Rect& r = frame_->getRect();
-    const float tw = static_cast<float>(texture->pixelsWide()), th = static_cast<float>(texture->pixelsHigh());
+    const float tw = static_cast<float>(texture->pixelsWide()),
+                th = static_cast<float>(texture->pixelsHigh());
     // Texture coordinates of the corners, bottom-left, bottom-right, top-left, top-right.
     Vec2 uv[4];
     if (frame_->isRotated()) {

@@ -16,7 +16,8 @@ RefPtr<Animate> createSpriteAnimation(std::vector<RefPtr<SpriteFrame>> frames, f
     });
 }
 
-RefPtr<Animate> createSpriteAnimationWithFrameNames(const std::vector<std::string>& names, float delayPerFrame) {
+RefPtr<Animate> createSpriteAnimationWithFrameNames(const std::vector<std::string>& names,
+                                                    float delayPerFrame) {
     std::vector<RefPtr<SpriteFrame>> frames;
     for (const std::string& name : names) {
         if (RefPtr<SpriteFrame> frame = SpriteFrameCache::instance().getSpriteFrameByName(name)) {

@@ -15,8 +15,13 @@ RefPtr<SpriteFrame> SpriteFrame::createWithTexture(RefPtr<Texture> texture) {
     return create(std::move(texture), {0, 0, size.width, size.height}, false, {}, size);
 }
 
-SpriteFrame::SpriteFrame(RefPtr<Texture> texture, const Rect& rect, bool rotated, Vec2 offset, Size originalSize)
-    : texture_(std::move(texture)), rect_(rect), rotated_(rotated), offset_(offset), originalSize_(originalSize) {}
+SpriteFrame::SpriteFrame(RefPtr<Texture> texture, const Rect& rect, bool rotated, Vec2 offset,
+                         Size originalSize)
+    : texture_(std::move(texture)),
+      rect_(rect),
+      rotated_(rotated),
+      offset_(offset),
+      originalSize_(originalSize) {}
 
 Rect SpriteFrame::trimmedRectInOriginal() const {
     const Size trimmed = rect_.size;

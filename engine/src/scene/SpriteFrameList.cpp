@@ -1,12 +1,12 @@
-// Property-list frame lists on pugixml: dictionaries of keys and values, geometry strings like "{{x,y},{w,h}}".
+// Property-list frame lists on pugixml: dictionaries of keys and values, geometry strings like
+// "{{x,y},{w,h}}".
 #include "engine/scene/SpriteFrameList.h"
-
-#include <pugixml.hpp>
 
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <pugixml.hpp>
 
 #include "engine/base/Log.h"
 
@@ -41,7 +41,8 @@ std::optional<float> parseNumber(const char* text) {
 std::optional<float> numberValue(const pugi::xml_node& value) {
     if (!value) return std::nullopt;
     const char* tag = value.name();
-    if (std::strcmp(tag, "integer") != 0 && std::strcmp(tag, "real") != 0 && std::strcmp(tag, "string") != 0) {
+    if (std::strcmp(tag, "integer") != 0 && std::strcmp(tag, "real") != 0 &&
+        std::strcmp(tag, "string") != 0) {
         return std::nullopt;
     }
     return parseNumber(value.child_value());
@@ -176,14 +177,16 @@ bool readLegacyKeys(EntryReader& r, SpriteFrameRecord& f) {
     }
     if (!r.optional("offsetX", numberValue, ox) || !r.optional("offsetY", numberValue, oy)) return false;
     float ow = w, oh = h;
-    if (!r.optional("originalWidth", numberValue, ow) || !r.optional("originalHeight", numberValue, oh)) return false;
+    if (!r.optional("originalWidth", numberValue, ow) || !r.optional("originalHeight", numberValue, oh))
+        return false;
     f.rect = {x, y, w, h};
     f.offset = {ox, oy};
     f.originalSize = {std::fabs(ow), std::fabs(oh)};
     return true;
 }
 
-std::optional<SpriteFrameRecord> readEntry(const std::string& name, const pugi::xml_node& dict, std::string& problem) {
+std::optional<SpriteFrameRecord> readEntry(const std::string& name, const pugi::xml_node& dict,
+                                           std::string& problem) {
     SpriteFrameRecord frame;
     frame.name = name;
     EntryReader reader{dict, {}};
@@ -230,7 +233,8 @@ std::optional<SpriteFrameList> readSpriteFrameList(const std::string& xml, const
     const pugi::xml_node root = doc.child("plist").child("dict");
     const pugi::xml_node frames = dictValue(root, "frames");
     if (!frames || std::strcmp(frames.name(), "dict") != 0) {
-        logf(LogLevel::Error, "SPRITE", "cannot read frame list '%s' (no frames dictionary)", sourceName.c_str());
+        logf(LogLevel::Error, "SPRITE", "cannot read frame list '%s' (no frames dictionary)",
+             sourceName.c_str());
         return std::nullopt;
     }
 
@@ -254,8 +258,8 @@ std::optional<SpriteFrameList> readSpriteFrameList(const std::string& xml, const
         std::optional<SpriteFrameRecord> frame = value ? readEntry(name, value, problem) : std::nullopt;
         if (!value) problem = "no value";
         if (!frame) {
-            logf(LogLevel::Warning, "SPRITE", "skipping frame '%s' in '%s' (%s)", name.c_str(), sourceName.c_str(),
-                 problem.c_str());
+            logf(LogLevel::Warning, "SPRITE", "skipping frame '%s' in '%s' (%s)", name.c_str(),
+                 sourceName.c_str(), problem.c_str());
             continue;
         }
         list.frames.push_back(std::move(*frame));

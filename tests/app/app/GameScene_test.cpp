@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "LaunchedApp.h"
-#include "capture/CaptureAndShareManager.h"
-#include "character/CharacterManager.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"
 #include "app/GameLayer.h"
@@ -16,6 +14,8 @@
 #include "app/UiManager.h"
 #include "app/ViewSpaceManager.h"
 #include "app/sound/ToneFiles.h"
+#include "capture/CaptureAndShareManager.h"
+#include "character/CharacterManager.h"
 #include "data/UserData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"

@@ -1,6 +1,5 @@
 // The item tables: counts, type flags, featured items, skin layers, grid orders and palette rules.
 #include "catalogue/ItemStatics.h"
-#include "data/UserData.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "data/UserData.h"
 
 namespace {
 

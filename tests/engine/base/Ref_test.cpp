@@ -1,6 +1,4 @@
 // Counted handles and the main-thread queue.
-#include "engine/base/Log.h"
-#include "engine/base/MainThreadQueue.h"
 #include "engine/base/Ref.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 
@@ -77,9 +77,8 @@ TEST(MainThreadQueue, aTaskPostedWhileDrainingWaitsForTheNextDrain) {
 
 TEST(Log, sinkSeesSubsystemAndMessage) {
     std::string got;
-    auto previous = engine::setLogSink([&](engine::LogLevel, const std::string& subsystem, const std::string& msg) {
-        got = subsystem + ": " + msg;
-    });
+    auto previous = engine::setLogSink([&](engine::LogLevel, const std::string& subsystem,
+                                           const std::string& msg) { got = subsystem + ": " + msg; });
     engine::logf(engine::LogLevel::Error, "TEXTURE", "cannot load '%s'", "a.png");
     engine::setLogSink(previous);
     EXPECT_EQ(got, "TEXTURE: cannot load 'a.png'");

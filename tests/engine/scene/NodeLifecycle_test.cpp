@@ -8,9 +8,9 @@
 
 namespace {
 
+using engine::makeRef;
 using engine::Node;
 using engine::RefPtr;
-using engine::makeRef;
 using Log = std::vector<std::string>;
 
 class Probe : public Node {

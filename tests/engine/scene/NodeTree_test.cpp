@@ -7,9 +7,9 @@
 
 namespace {
 
+using engine::makeRef;
 using engine::Node;
 using engine::RefPtr;
-using engine::makeRef;
 using testing_support::drawOrder;
 using testing_support::NamedBox;
 using Names = std::vector<std::string>;

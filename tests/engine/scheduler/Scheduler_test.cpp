@@ -8,9 +8,9 @@
 
 namespace {
 
+using engine::makeRef;
 using engine::Node;
 using engine::RefPtr;
-using engine::makeRef;
 using testing_support::kFrame;
 using testing_support::RunningTree;
 

@@ -30,9 +30,10 @@ struct LogCapture {
     std::vector<std::string> lines;
     LogSink previous;
     LogCapture() {
-        previous = setLogSink([this](LogLevel level, const std::string& subsystem, const std::string& message) {
-            if (level >= LogLevel::Warning) lines.push_back(subsystem + ": " + message);
-        });
+        previous =
+            setLogSink([this](LogLevel level, const std::string& subsystem, const std::string& message) {
+                if (level >= LogLevel::Warning) lines.push_back(subsystem + ": " + message);
+            });
     }
     ~LogCapture() { setLogSink(previous); }
 };
@@ -48,18 +49,40 @@ TEST(SpriteFrameList, readsEveryFixtureByTheKeysItsEntriesHave) {
         Size original;
     };
     const Case cases[] = {
-        {"format0-legacy.plist", 14, "grossini_dance_gray_10.png", {232, 1, 62, 109}, false, {5.5f, -1}, {85, 121}},
+        {"format0-legacy.plist",
+         14,
+         "grossini_dance_gray_10.png",
+         {232, 1, 62, 109},
+         false,
+         {5.5f, -1},
+         {85, 121}},
         {"format2-rotated-trimmed.plist", 7, "blocks9cr.png", {71, 89, 58, 48}, true, {15, -20}, {96, 96}},
         {"format2-folder-names.plist", 8, "Interface/btn-back.png", {19, 1, 13, 21}, true, {0, 0}, {32, 32}},
         {"format2-npot-texture.plist", 8, "fog.png", {644, 391, 10, 570}, false, {0, 0}, {10, 570}},
         // sourceColorRect is malformed everywhere, but frame, offset and sourceSize say it all.
-        {"format2-malformed-colorrect.plist", 14, "grossini_dance_03.png", {2, 236, 63, 109}, true, {-6, -1}, {85, 121}},
+        {"format2-malformed-colorrect.plist",
+         14,
+         "grossini_dance_03.png",
+         {2, 236, 63, 109},
+         true,
+         {-6, -1},
+         {85, 121}},
         {"format3-polygon-anchor.plist", 24, "buttons/ray", {1, 1, 149, 338}, false, {-2.5f, -8}, {180, 360}},
         {"format3-minimal.plist", 1, "grossini.png", {1, 1, 77, 111}, false, {-1, -1}, {85, 121}},
         // Rotated with textureRect's size swapped: the size comes from spriteSize.
-        {"format3-swapped-rotated-size.plist", 14, "grossini_dance_generic_03.png", {2, 236, 63, 109}, true, {-6, -1},
+        {"format3-swapped-rotated-size.plist",
+         14,
+         "grossini_dance_generic_03.png",
+         {2, 236, 63, 109},
+         true,
+         {-6, -1},
          {85, 121}},
-        {"format3-declared-format2-keys-aliases.plist", 14, "grossini_dance_02.png", {55, 2, 63, 109}, false, {-6, -1},
+        {"format3-declared-format2-keys-aliases.plist",
+         14,
+         "grossini_dance_02.png",
+         {55, 2, 63, 109},
+         false,
+         {-6, -1},
          {85, 121}},
     };
     for (const Case& c : cases) {
@@ -79,7 +102,8 @@ TEST(SpriteFrameList, readsEveryFixtureByTheKeysItsEntriesHave) {
 }
 
 TEST(SpriteFrameList, readsTextureNamesSizesAndAliases) {
-    std::optional<SpriteFrameList> list = readSpriteFrameList(fixture("format2-rotated-trimmed.plist"), "blocks");
+    std::optional<SpriteFrameList> list =
+        readSpriteFrameList(fixture("format2-rotated-trimmed.plist"), "blocks");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->format, 2);
     EXPECT_EQ(list->textureFileName, "blocks9ss.png");

@@ -31,7 +31,8 @@ std::string readText(const fs::path& path) {
 
 // Frame i, quadrant q (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right of the upright picture).
 Color4B quadrantColor(size_t frame, int quadrant) {
-    return {static_cast<uint8_t>(40 + quadrant * 60), static_cast<uint8_t>(20 + (frame * 37) % 230), 200, 255};
+    return {static_cast<uint8_t>(40 + quadrant * 60), static_cast<uint8_t>(20 + (frame * 37) % 230), 200,
+            255};
 }
 
 // Paints each frame's picture into its sheet rectangle, turned 90 degrees clockwise when rotated.
@@ -83,7 +84,8 @@ protected:
     }
 
     // Copies a fixture list and writes its painted texture under `textureName` beside it.
-    std::string installSheet(const std::string& fixture, const std::string& textureName, SpriteFrameList& list) {
+    std::string installSheet(const std::string& fixture, const std::string& textureName,
+                             SpriteFrameList& list) {
         const fs::path source = fs::path(LUNADEX_FIXTURE_DIR) / "plist" / fixture;
         const fs::path plist = dir / fixture;
         fs::copy_file(source, plist, fs::copy_options::overwrite_existing);
@@ -152,8 +154,10 @@ TEST_F(SpriteSheetTest, everyFrameOfEveryFixtureDrawsUprightAtItsTrimOffset) {
                 const float bx = corner.x + (f.originalSize.width - f.rect.size.width) / 2 + f.offset.x;
                 const float by = corner.y + (f.originalSize.height - f.rect.size.height) / 2 + f.offset.y;
                 const float w = f.rect.size.width, h = f.rect.size.height;
-                const Vec2 centres[4] = {{bx + w / 4, by + h * 3 / 4}, {bx + w * 3 / 4, by + h * 3 / 4},
-                                         {bx + w / 4, by + h / 4}, {bx + w * 3 / 4, by + h / 4}};
+                const Vec2 centres[4] = {{bx + w / 4, by + h * 3 / 4},
+                                         {bx + w * 3 / 4, by + h * 3 / 4},
+                                         {bx + w / 4, by + h / 4},
+                                         {bx + w * 3 / 4, by + h / 4}};
                 for (int q = 0; q < 4; ++q) {
                     const Color4B got = Harness::pixelAt(shot, centres[q]);
                     const Color4B want = quadrantColor(index, q);
@@ -172,8 +176,8 @@ TEST_F(SpriteSheetTest, everyFrameOfEveryFixtureDrawsUprightAtItsTrimOffset) {
 
 TEST_F(SpriteSheetTest, loadingAListAgainDoesNothingAndAliasesNameTheSameFrame) {
     SpriteFrameList list;
-    const std::string plist =
-        installSheet("format3-declared-format2-keys-aliases.plist", "format3-declared-format2-keys-aliases.png", list);
+    const std::string plist = installSheet("format3-declared-format2-keys-aliases.plist",
+                                           "format3-declared-format2-keys-aliases.png", list);
     SpriteFrameCache& cache = SpriteFrameCache::instance();
     ASSERT_TRUE(cache.addSpriteFramesWithFile(plist));
     const size_t frames = cache.frameCount();
@@ -196,9 +200,10 @@ TEST_F(SpriteSheetTest, aListWhoseTextureIsMissingLoadsNothingAndSaysSo) {
     const fs::path plist = dir / "format3-minimal.plist";
     fs::copy_file(fs::path(LUNADEX_FIXTURE_DIR) / "plist" / "format3-minimal.plist", plist);
     std::vector<std::string> errors;
-    LogSink previous = setLogSink([&](LogLevel level, const std::string& subsystem, const std::string& message) {
-        if (level >= LogLevel::Warning) errors.push_back(subsystem + ": " + message);
-    });
+    LogSink previous =
+        setLogSink([&](LogLevel level, const std::string& subsystem, const std::string& message) {
+            if (level >= LogLevel::Warning) errors.push_back(subsystem + ": " + message);
+        });
     EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile(plist.string()));
     EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile((dir / "absent.plist").string()));
     setLogSink(previous);
@@ -218,8 +223,9 @@ TEST_F(SpriteSheetTest, framesOutsideTheirTextureAreSkipped) {
     // A texture too small for the frames that reach beyond x 128 or y 128.
     ASSERT_TRUE(Image(128, 128, {255, 255, 255, 255}).savePng((dir / "blocks9ss.png").string()));
     ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile(plist));
-    EXPECT_TRUE(SpriteFrameCache::instance().getSpriteFrameByName("grossini_dance_03.png"));  // {{2,2},{63,109}}
-    EXPECT_FALSE(SpriteFrameCache::instance().getSpriteFrameByName("blocks9.png"));           // {{67,153},{96,96}}
+    EXPECT_TRUE(
+        SpriteFrameCache::instance().getSpriteFrameByName("grossini_dance_03.png"));  // {{2,2},{63,109}}
+    EXPECT_FALSE(SpriteFrameCache::instance().getSpriteFrameByName("blocks9.png"));   // {{67,153},{96,96}}
 }
 
 TEST_F(SpriteSheetTest, swappingPicturesKeepsTheSpriteAndTakesEachOriginalSize) {
@@ -266,9 +272,8 @@ TEST_F(SpriteSheetTest, frameAnimationShowsEachFrameForItsDelay) {
     harness.director().runWithScene(scene);
     // 0.05 s a frame at 1/60 s a tick: the first tick is at 1/60 s of the action's time,
     // frame 1 starts on the third (0.05 s), frame 2 on the sixth (0.1 s).
-    sprite->runAction(createSpriteAnimationWithFrameNames({"grossini_dance_01.png", "unknown", "grossini_dance_02.png",
-                                                            "grossini_dance_03.png"},
-                                                           0.05f));
+    sprite->runAction(createSpriteAnimationWithFrameNames(
+        {"grossini_dance_01.png", "unknown", "grossini_dance_02.png", "grossini_dance_03.png"}, 0.05f));
     std::vector<std::string> shown;
     for (int frame = 0; frame < 10; ++frame) {
         harness.step();

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "support/LogCapture.h"
 #include "host/desktop/FakeEnvironment.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 #include "support/TextFiles.h"
 

@@ -33,7 +33,8 @@ struct PartType {
 const std::vector<PartType> kTypes = {
     {0, "skincolor", 23, 1, "", false},
     {1, "hair", 182, 8,
-     "80-82, 84-85, 87-89, 94, 96-101, 103, 114-122, 124-127, 132-134, 137, 139-142, 144-152, 154-156, 158-159, "
+     "80-82, 84-85, 87-89, 94, 96-101, 103, 114-122, 124-127, 132-134, 137, 139-142, 144-152, 154-156, "
+     "158-159, "
      "178-181",
      false},
     {2, "eye", 213, 1, "", false},
@@ -41,14 +42,18 @@ const std::vector<PartType> kTypes = {
     {4, "mouse", 112, 1, "", false},
     {5, "topclothes", 72, 1, "", false},
     {6, "coat", 273, 7,
-     "1-2, 5-8, 10, 16-20, 22, 24, 29-30, 32, 34, 36, 40, 44, 47-48, 50-51, 53-54, 56, 60-63, 65-73, 75-79, 82-83, "
-     "85-88, 91-97, 99-102, 104-105, 108-109, 116, 120, 126-128, 132-134, 136-152, 154-155, 157-158, 160, 162, "
-     "169-180, 182-183, 187-191, 194-195, 204, 207-208, 211-212, 214-223, 227-228, 230-233, 235, 238-241, 243, "
+     "1-2, 5-8, 10, 16-20, 22, 24, 29-30, 32, 34, 36, 40, 44, 47-48, 50-51, 53-54, 56, 60-63, 65-73, 75-79, "
+     "82-83, "
+     "85-88, 91-97, 99-102, 104-105, 108-109, 116, 120, 126-128, 132-134, 136-152, 154-155, 157-158, 160, "
+     "162, "
+     "169-180, 182-183, 187-191, 194-195, 204, 207-208, 211-212, 214-223, 227-228, 230-233, 235, 238-241, "
+     "243, "
      "246, 254, 256-260, 263, 267, 269-272",
      false},
     {7, "botclothes", 126, 1, "", false},
     {8, "wholebodyclothes", 107, 5,
-     "2, 15, 17-24, 26, 32, 35, 37-39, 41, 45-46, 48, 57-58, 62-65, 67-68, 71, 74-75, 77-79, 82-84, 89, 91-92, "
+     "2, 15, 17-24, 26, 32, 35, 37-39, 41, 45-46, 48, 57-58, 62-65, 67-68, 71, 74-75, 77-79, 82-84, 89, "
+     "91-92, "
      "94-96, 98, 100, 102, 106",
      true},
     {9, "shoes", 107, 1, "", false},
@@ -77,9 +82,7 @@ std::set<int> parseRanges(const std::string& text) {
     return items;
 }
 
-fs::path sheetBase(const PartType& t) {
-    return kRoot / "texture/character" / t.keyword / t.keyword;
-}
+fs::path sheetBase(const PartType& t) { return kRoot / "texture/character" / t.keyword / t.keyword; }
 
 fs::path thumbnailBase(const PartType& t) {
     return kRoot / "texture/character/thumnail" / t.keyword / (std::string("thm_") + t.keyword);
@@ -140,7 +143,8 @@ protected:
     static void load(const fs::path& base, int count, std::vector<LoadedSheet>& out) {
         for (int i = 0; i < count; ++i) {
             const fs::path plist = plistPath(base, i);
-            if (std::optional<Sheet> sheet = sheetfiles::loadSheet(plist)) out.push_back({plist, std::move(*sheet)});
+            if (std::optional<Sheet> sheet = sheetfiles::loadSheet(plist))
+                out.push_back({plist, std::move(*sheet)});
         }
     }
 
@@ -172,7 +176,8 @@ std::map<int, std::vector<LoadedSheet>>* CharacterSheets::thumbnails_ = nullptr;
 TEST_F(CharacterSheets, eachTypeHasExactlyItsNumberOfSheets) {
     for (const PartType& t : kTypes) {
         SCOPED_TRACE(t.keyword);
-        EXPECT_EQ(static_cast<int>((*parts_)[t.type].size()), t.sheets) << "readable sheets under " << sheetBase(t);
+        EXPECT_EQ(static_cast<int>((*parts_)[t.type].size()), t.sheets)
+            << "readable sheets under " << sheetBase(t);
         EXPECT_FALSE(fs::exists(plistPath(sheetBase(t), t.sheets))) << "one sheet too many";
         if (t.thumbnails) {
             EXPECT_EQ((*thumbnails_)[t.type].size(), 1u);
@@ -197,7 +202,8 @@ TEST_F(CharacterSheets, thumbnailSheetsHoldEveryItemOfTheirType) {
         if (!t.thumbnails) continue;
         SCOPED_TRACE(t.keyword);
         std::set<std::string> expected;
-        for (int n = 0; n < t.maxCount; ++n) expected.insert("thm_" + std::string(t.keyword) + "_" + std::to_string(n) + ".png");
+        for (int n = 0; n < t.maxCount; ++n)
+            expected.insert("thm_" + std::string(t.keyword) + "_" + std::to_string(n) + ".png");
         const std::set<std::string> actual = frameNames((*thumbnails_)[t.type]);
         EXPECT_EQ(actual, expected) << describeDifference(expected, actual);
     }
@@ -209,7 +215,8 @@ TEST_F(CharacterSheets, framesAreTrimmedRectanglesInsideTexturesOfAtMost2048) {
         const Sheet& sheet = s->sheet;
         EXPECT_EQ(sheet.format, 2);
         EXPECT_EQ(sheet.textureFileName, s->plist.stem().string() + ".png");
-        const std::optional<sheetfiles::PngSize> png = sheetfiles::pngSize(s->plist.parent_path() / sheet.textureFileName);
+        const std::optional<sheetfiles::PngSize> png =
+            sheetfiles::pngSize(s->plist.parent_path() / sheet.textureFileName);
         ASSERT_TRUE(png.has_value()) << "texture missing or not a PNG";
         EXPECT_EQ(png->w, sheet.width);
         EXPECT_EQ(png->h, sheet.height);

@@ -2,13 +2,13 @@
 // sheets hold a frame for every item of their type, backgrounds are full-screen pictures, fonts,
 // sounds and the policy text are real files of their formats.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <pugixml.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,7 +41,9 @@ uint32_t be32(const std::vector<unsigned char>& b, std::size_t at) {
 uint32_t le32(const std::vector<unsigned char>& b, std::size_t at) {
     return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
 }
-uint16_t le16(const std::vector<unsigned char>& b, std::size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+uint16_t le16(const std::vector<unsigned char>& b, std::size_t at) {
+    return uint16_t(b[at] | b[at + 1] << 8);
+}
 
 struct PngSize {
     uint32_t w = 0, h = 0;
@@ -59,52 +61,100 @@ PngSize pngSize(const fs::path& path) {
 // Files named by the screens, in the forms the application builds them.
 std::vector<std::string> namedFiles() {
     std::vector<std::string> names = {
-        "texture/splash.png", "texture/title/img_title_newnew.png", "texture/ui/img_guideline.png",
-        "texture/ui/bg_board.png", "texture/ui/bg_catergory.png", "texture/ui/bg_categoryselect.png",
-        "texture/ui/edit/bg_edititembox.png", "texture/ui/edit/bg_edititembox_premium_unlock.png",
-        "texture/ui/edit/bg_edititembox_prs.png", "texture/ui/edit/img_new_icon.png",
-        "texture/ui/view/bg_chracterstickerbox.png", "texture/ui/view/bg_namebar.png",
-        "texture/share/pixel.png", "texture/share/btn_popupbutton.png", "texture/share/arrowbtn.png",
-        "texture/share/bg_updownbtn.png", "texture/share/img_popup_base.png",
-        "texture/share/img_setting_background.png", "texture/shop/gachabg.png",
-        "texture/title/btn_quorvelmall_us.png", "texture/title/btn_quorvelmall_prs_us.png",
-        "UserPrivacy/gdpr_btn.png", "UserPrivacy/loading.png", "UserPrivacy/pop_img_50.png",
-        "UserPrivacy/pop_box_round.png", "UserPrivacy/pop_box_mid.png", "UserPrivacy/pop_scrollbox_round.png",
-        "UserPrivacy/pop_scrollbox_mid.png", "UserPrivacy/pop_scroll_round.png", "UserPrivacy/pop_scroll_mid.png",
-        "UserPrivacy/pop_btn_agree.png", "UserPrivacy/pop_btn_disagree.png", "UserPrivacy/pop_btn_gotit.png",
-        "UserPrivacy/pop_btn_okay.png", "UserPrivacy/pop_btn_back_gray.png",
-        "UserPrivacy/UserPrivacyText.txt", "UserPrivacy/NotoSans-Bold.ttf", "UserPrivacy/NotoSans-Regular.ttf",
-        "fonts/BMJUA_otf.otf", "fonts/YasashisaBold.otf",
-        "sound/bgm.mp3", "sound/click.wav", "sound/delete_item.wav", "sound/screenshot.wav",
+        "texture/splash.png",
+        "texture/title/img_title_newnew.png",
+        "texture/ui/img_guideline.png",
+        "texture/ui/bg_board.png",
+        "texture/ui/bg_catergory.png",
+        "texture/ui/bg_categoryselect.png",
+        "texture/ui/edit/bg_edititembox.png",
+        "texture/ui/edit/bg_edititembox_premium_unlock.png",
+        "texture/ui/edit/bg_edititembox_prs.png",
+        "texture/ui/edit/img_new_icon.png",
+        "texture/ui/view/bg_chracterstickerbox.png",
+        "texture/ui/view/bg_namebar.png",
+        "texture/share/pixel.png",
+        "texture/share/btn_popupbutton.png",
+        "texture/share/arrowbtn.png",
+        "texture/share/bg_updownbtn.png",
+        "texture/share/img_popup_base.png",
+        "texture/share/img_setting_background.png",
+        "texture/shop/gachabg.png",
+        "texture/title/btn_quorvelmall_us.png",
+        "texture/title/btn_quorvelmall_prs_us.png",
+        "UserPrivacy/gdpr_btn.png",
+        "UserPrivacy/loading.png",
+        "UserPrivacy/pop_img_50.png",
+        "UserPrivacy/pop_box_round.png",
+        "UserPrivacy/pop_box_mid.png",
+        "UserPrivacy/pop_scrollbox_round.png",
+        "UserPrivacy/pop_scrollbox_mid.png",
+        "UserPrivacy/pop_scroll_round.png",
+        "UserPrivacy/pop_scroll_mid.png",
+        "UserPrivacy/pop_btn_agree.png",
+        "UserPrivacy/pop_btn_disagree.png",
+        "UserPrivacy/pop_btn_gotit.png",
+        "UserPrivacy/pop_btn_okay.png",
+        "UserPrivacy/pop_btn_back_gray.png",
+        "UserPrivacy/UserPrivacyText.txt",
+        "UserPrivacy/NotoSans-Bold.ttf",
+        "UserPrivacy/NotoSans-Regular.ttf",
+        "fonts/BMJUA_otf.otf",
+        "fonts/YasashisaBold.otf",
+        "sound/bgm.mp3",
+        "sound/click.wav",
+        "sound/delete_item.wav",
+        "sound/screenshot.wav",
     };
     // Two-state buttons: <name>.png and <name>_prs.png.
-    for (const char* button : {
-             "texture/title/btn_tiravine", "texture/title/btn_title_insta", "texture/title/btn_title_twitter",
-             "texture/title/btn_quorvelmall", "texture/title/btn_webtoon_kr", "texture/title/btn_webtoon_eng",
-             "texture/title/btn_app_0", "texture/title/btn_app_1", "texture/title/btn_app_2",
-             "texture/share/btn_save", "texture/share/btn_setting", "texture/share/btn_reset",
-             "texture/share/btn_camera", "texture/share/btn_x", "texture/share/btn_insta", "texture/share/btn_twitter",
-             "texture/share/btn_down", "texture/share/btn_exit", "texture/share/btn_sound", "texture/share/btn_sfx",
-             "texture/shop/btn_color_palette", "texture/shop/btn_x", "texture/ui/edit/bg_color",
-             "texture/ui/view/btn_deletebar", "texture/ui/view/btn_plus", "texture/ui/view/btn_delete",
-             "texture/ui/view/btn_revise", "texture/ui/view/capture/btn_frame_1",
-             "texture/ui/view/capture/btn_frame_2", "texture/ui/view/capture/btn_screenshot",
-             "texture/ui/view/capture/btn_share"}) {
+    for (const char* button : {"texture/title/btn_tiravine",
+                               "texture/title/btn_title_insta",
+                               "texture/title/btn_title_twitter",
+                               "texture/title/btn_quorvelmall",
+                               "texture/title/btn_webtoon_kr",
+                               "texture/title/btn_webtoon_eng",
+                               "texture/title/btn_app_0",
+                               "texture/title/btn_app_1",
+                               "texture/title/btn_app_2",
+                               "texture/share/btn_save",
+                               "texture/share/btn_setting",
+                               "texture/share/btn_reset",
+                               "texture/share/btn_camera",
+                               "texture/share/btn_x",
+                               "texture/share/btn_insta",
+                               "texture/share/btn_twitter",
+                               "texture/share/btn_down",
+                               "texture/share/btn_exit",
+                               "texture/share/btn_sound",
+                               "texture/share/btn_sfx",
+                               "texture/shop/btn_color_palette",
+                               "texture/shop/btn_x",
+                               "texture/ui/edit/bg_color",
+                               "texture/ui/view/btn_deletebar",
+                               "texture/ui/view/btn_plus",
+                               "texture/ui/view/btn_delete",
+                               "texture/ui/view/btn_revise",
+                               "texture/ui/view/capture/btn_frame_1",
+                               "texture/ui/view/capture/btn_frame_2",
+                               "texture/ui/view/capture/btn_screenshot",
+                               "texture/ui/view/capture/btn_share"}) {
         names.push_back(std::string(button) + ".png");
         names.push_back(std::string(button) + "_prs.png");
     }
     // Localised title pictures: Korean without suffix, "_us" and "_jp" for the others.
-    for (const char* base : {"texture/title/btn_start", "texture/title/btn_start_prs", "texture/title/img_title_logo"}) {
+    for (const char* base :
+         {"texture/title/btn_start", "texture/title/btn_start_prs", "texture/title/img_title_logo"}) {
         for (const char* suffix : {"", "_us", "_jp"}) names.push_back(std::string(base) + suffix + ".png");
     }
-    for (int i = 0; i <= 5; ++i) names.push_back("texture/effect/touch/touch_effect_" + std::to_string(i) + ".png");
+    for (int i = 0; i <= 5; ++i)
+        names.push_back("texture/effect/touch/touch_effect_" + std::to_string(i) + ".png");
     for (const char* k : {"skincolor", "hair", "eye", "eyebrow", "mouse", "topclothes", "coat", "botclothes",
-                          "wholebodyclothes", "shoes", "blusher", "accessory", "wing", "accessory_corsaly", "bag",
-                          "animalclothes", "noble", "christmasclothes"}) {
+                          "wholebodyclothes", "shoes", "blusher", "accessory", "wing", "accessory_corsaly",
+                          "bag", "animalclothes", "noble", "christmasclothes"}) {
         names.push_back(std::string("texture/ui/edit/taplist/taplist_") + k + ".png");
     }
-    for (const char* k :
-         {"charsticker", "bg", "objsticker", "speechbubble", "petsticker", "christmassticker", "brimlark", "corsaly"}) {
+    for (const char* k : {"charsticker", "bg", "objsticker", "speechbubble", "petsticker", "christmassticker",
+                          "brimlark", "corsaly"}) {
         names.push_back(std::string("texture/ui/view/taplist/taplist_") + k + ".png");
     }
     return names;
@@ -141,10 +191,12 @@ TEST(NamedFiles, stretchedPiecesAndThePixelHaveTheSizesTheScreensScaleThemBy) {
         EXPECT_EQ(pngSize(kRoot / mid).h, 1u) << mid;
     }
     // A middle piece lines up with its caps.
-    EXPECT_EQ(pngSize(kRoot / "UserPrivacy/pop_box_mid.png").w, pngSize(kRoot / "UserPrivacy/pop_box_round.png").w);
+    EXPECT_EQ(pngSize(kRoot / "UserPrivacy/pop_box_mid.png").w,
+              pngSize(kRoot / "UserPrivacy/pop_box_round.png").w);
     EXPECT_EQ(pngSize(kRoot / "UserPrivacy/pop_scrollbox_mid.png").w,
               pngSize(kRoot / "UserPrivacy/pop_scrollbox_round.png").w);
-    // The policy frame's caps are as tall as the popup's layout assumes, so the frame ends where the text does.
+    // The policy frame's caps are as tall as the popup's layout assumes, so the frame ends where the text
+    // does.
     EXPECT_EQ(pngSize(kRoot / "UserPrivacy/pop_scrollbox_round.png").h, 15u);
     // The guide strip's bottom edge lies 262 units below the top of the screen.
     EXPECT_EQ(pngSize(kRoot / "texture/ui/img_guideline.png").h, 262u);
@@ -157,13 +209,15 @@ struct SheetFamily {
 };
 
 TEST(NamedFiles, stickerSheetsHoldAFrameForEveryItemOfTheirType) {
-    const SheetFamily families[] = {{"objsticker", 2, 178}, {"speechbubble", 1, 23}, {"petsticker", 1, 37},
-                                    {"christmassticker", 1, 26}, {"brimlark", 1, 33}, {"corsaly", 1, 10}};
+    const SheetFamily families[] = {{"objsticker", 2, 178}, {"speechbubble", 1, 23},
+                                    {"petsticker", 1, 37},  {"christmassticker", 1, 26},
+                                    {"brimlark", 1, 33},    {"corsaly", 1, 10}};
     for (const SheetFamily& f : families) {
         SCOPED_TRACE(f.keyword);
         std::multiset<std::string> frames;
         for (int i = 0; i < f.sheets; ++i) {
-            const fs::path base = kRoot / "texture/sticker" / f.keyword / (f.keyword + "-" + std::to_string(i));
+            const fs::path base =
+                kRoot / "texture/sticker" / f.keyword / (f.keyword + "-" + std::to_string(i));
             pugi::xml_document doc;
             ASSERT_TRUE(doc.load_file((base.string() + ".plist").c_str())) << base;
             const pugi::xml_node dict = doc.child("plist").child("dict");
@@ -179,7 +233,8 @@ TEST(NamedFiles, stickerSheetsHoldAFrameForEveryItemOfTheirType) {
             // The texture the frame list names lies beside it.
             std::string texture;
             for (pugi::xml_node key = metadata.child("key"); key; key = key.next_sibling("key")) {
-                if (std::string(key.text().get()) == "textureFileName") texture = key.next_sibling().text().get();
+                if (std::string(key.text().get()) == "textureFileName")
+                    texture = key.next_sibling().text().get();
             }
             EXPECT_EQ(texture, base.filename().string() + ".png");
             const PngSize size = pngSize(base.string() + ".png");
@@ -195,15 +250,17 @@ TEST(NamedFiles, stickerSheetsHoldAFrameForEveryItemOfTheirType) {
 }
 
 TEST(NamedFiles, theTitleHillsReachTheRightEdge) {
-    const std::optional<engine::Image> title = engine::Image::load((kRoot / "texture/title/img_title_newnew.png").string());
+    const std::optional<engine::Image> title =
+        engine::Image::load((kRoot / "texture/title/img_title_newnew.png").string());
     ASSERT_TRUE(title.has_value());
     // Below the ridges and beside the stage: the hills' colour from a little way in up to the last column.
     for (int y : {950, 1000, 1050, 1100}) {
         const engine::Color4B inside = title->at(600, y), edge = title->at(title->width() - 1, y);
         const auto off = [](int a, int b) { return std::abs(a - b) > 12; };
         EXPECT_FALSE(off(inside.r, edge.r) || off(inside.g, edge.g) || off(inside.b, edge.b))
-            << "row " << y << ": (" << int(edge.r) << ", " << int(edge.g) << ", " << int(edge.b) << ") at the edge, ("
-            << int(inside.r) << ", " << int(inside.g) << ", " << int(inside.b) << ") inside";
+            << "row " << y << ": (" << int(edge.r) << ", " << int(edge.g) << ", " << int(edge.b)
+            << ") at the edge, (" << int(inside.r) << ", " << int(inside.g) << ", " << int(inside.b)
+            << ") inside";
     }
 }
 
@@ -245,7 +302,8 @@ TEST(NamedFiles, fontsAreSingleFaceFontFiles) {
 
 // Length in bytes of the MPEG-1 layer III frame whose header starts at `at`, or 0 if none does.
 std::size_t mp3FrameLength(const std::vector<unsigned char>& b, std::size_t at) {
-    if (at + 4 > b.size() || b[at] != 0xFF || (b[at + 1] & 0xFE) != 0xFA) return 0;  // sync, MPEG-1, layer III
+    if (at + 4 > b.size() || b[at] != 0xFF || (b[at + 1] & 0xFE) != 0xFA)
+        return 0;  // sync, MPEG-1, layer III
     static const int kBitrates[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
     static const int kRates[4] = {44100, 48000, 32000, 0};
     const int bitrate = kBitrates[b[at + 2] >> 4];

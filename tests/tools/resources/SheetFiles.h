@@ -2,14 +2,13 @@
 // a PNG texture, without the engine.
 #pragma once
 
-#include <pugixml.hpp>
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 

@@ -56,7 +56,8 @@ void mushroom(cairo_t* cr, double x, double ground, double s, const Rgb& cap) {
     draw::roundedRect(cr, x - 12 * s, ground - 50 * s, 24 * s, 50 * s, 10 * s);
     draw::shape(cr, Rgb::bytes(250, 240, 226), 2.5);
     cairo_move_to(cr, x - 46 * s, ground - 44 * s);
-    cairo_curve_to(cr, x - 44 * s, ground - 110 * s, x + 44 * s, ground - 110 * s, x + 46 * s, ground - 44 * s);
+    cairo_curve_to(cr, x - 44 * s, ground - 110 * s, x + 44 * s, ground - 110 * s, x + 46 * s,
+                   ground - 44 * s);
     cairo_close_path(cr);
     draw::shape(cr, cap, 2.5);
     for (int i = 0; i < 3; ++i) {
@@ -72,7 +73,8 @@ void lollipopTree(cairo_t* cr, double x, double ground, double h, const Rgb& c) 
     draw::ellipse(cr, x, ground - h, h * 0.32, h * 0.32);
     draw::shape(cr, c, 3);
     cairo_move_to(cr, x, ground - h);
-    for (double t = 0; t < 5 * kPi; t += 0.2) cairo_line_to(cr, x + std::cos(t) * t * h * 0.019, ground - h + std::sin(t) * t * h * 0.019);
+    for (double t = 0; t < 5 * kPi; t += 0.2)
+        cairo_line_to(cr, x + std::cos(t) * t * h * 0.019, ground - h + std::sin(t) * t * h * 0.019);
     draw::setColor(cr, kWhite, 0.85);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
@@ -168,7 +170,8 @@ void ballroom(cairo_t* cr, bool ice) {
 }
 
 void fairyForest(cairo_t* cr) {
-    gradient3(cr, 0, 0, kW, kFloor, Rgb::bytes(60, 90, 110), Rgb::bytes(100, 150, 140), Rgb::bytes(170, 210, 170));
+    gradient3(cr, 0, 0, kW, kFloor, Rgb::bytes(60, 90, 110), Rgb::bytes(100, 150, 140),
+              Rgb::bytes(170, 210, 170));
     for (int i = 0; i < 5; ++i) tree(cr, -40 + i * 160, 640, 420 + (i % 2) * 80, Rgb::bytes(80, 140, 110), 0);
     floor(cr, kW, kH, kFloor - 40, Rgb::bytes(120, 180, 120));
     hills(cr, kW, kH, kFloor - 40, 10, Rgb::bytes(120, 180, 120), 13);
@@ -210,7 +213,8 @@ void candyLand(cairo_t* cr) {
 
 void skyland(cairo_t* cr, int variant) {
     if (variant == 2) {
-        gradient3(cr, 0, 0, kW, kFloor, Rgb::bytes(40, 40, 110), Rgb::bytes(110, 80, 170), Rgb::bytes(230, 170, 210));
+        gradient3(cr, 0, 0, kW, kFloor, Rgb::bytes(40, 40, 110), Rgb::bytes(110, 80, 170),
+                  Rgb::bytes(230, 170, 210));
         stars(cr, 0, 0, kW, 600, 150, 91, kWhite);
         moon(cr, 310, 300, 150, Rgb::bytes(255, 246, 210));
         // A palace on the clouds, in silhouette against the moon.
@@ -231,8 +235,9 @@ void skyland(cairo_t* cr, int variant) {
     }
     gradient(cr, 0, 0, kW, kFloor, Rgb::bytes(150, 200, 250), Rgb::bytes(255, 226, 240));
     if (variant == 0) {
-        const Rgb bands[6] = {Rgb::bytes(246, 130, 140), Rgb::bytes(250, 190, 110), Rgb::bytes(250, 230, 120),
-                              Rgb::bytes(140, 210, 160), Rgb::bytes(130, 180, 240), Rgb::bytes(180, 150, 230)};
+        const Rgb bands[6] = {Rgb::bytes(246, 130, 140), Rgb::bytes(250, 190, 110),
+                              Rgb::bytes(250, 230, 120), Rgb::bytes(140, 210, 160),
+                              Rgb::bytes(130, 180, 240), Rgb::bytes(180, 150, 230)};
         for (int i = 0; i < 6; ++i) {
             cairo_arc(cr, 310, 640, 380 - i * 30, kPi, 2 * kPi);
             draw::setColor(cr, bands[i], 0.85);
@@ -293,7 +298,8 @@ void amusementPark(cairo_t* cr) {
 }
 
 void lanternNight(cairo_t* cr) {
-    gradient3(cr, 0, 0, kW, kFloor, Rgb::bytes(40, 40, 100), Rgb::bytes(100, 70, 150), Rgb::bytes(220, 140, 170));
+    gradient3(cr, 0, 0, kW, kFloor, Rgb::bytes(40, 40, 100), Rgb::bytes(100, 70, 150),
+              Rgb::bytes(220, 140, 170));
     stars(cr, 0, 0, kW, 500, 90, 27, kWhite);
     tree(cr, 90, 640, 380, Rgb::bytes(250, 196, 214), 2);
     tree(cr, 540, 660, 340, Rgb::bytes(250, 196, 214), 2);
@@ -340,7 +346,8 @@ void space(cairo_t* cr) {
     draw::shape(cr, Rgb::bytes(220, 216, 236), 3);
     Rng rng(2);
     for (int i = 0; i < 10; ++i) {
-        draw::ellipse(cr, rng.uniform(20, kW - 20), rng.uniform(kFloor, kH - 30), rng.uniform(14, 34), rng.uniform(5, 10));
+        draw::ellipse(cr, rng.uniform(20, kW - 20), rng.uniform(kFloor, kH - 30), rng.uniform(14, 34),
+                      rng.uniform(5, 10));
         draw::setColor(cr, Rgb::bytes(190, 186, 210));
         cairo_fill(cr);
     }

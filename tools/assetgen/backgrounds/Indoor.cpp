@@ -207,7 +207,8 @@ void room(cairo_t* cr, int variant) {
     }
     planks(cr, kW, kH, kFloor, variant == 2 ? Rgb::bytes(236, 214, 186) : Rgb::bytes(226, 190, 150));
     skirting(cr, kWhite.darker(0.05));
-    rug(cr, kW / 2, kFloor + 110, 230, variant == 1 ? palette::kBlue.lighter(0.3) : palette::kPink.lighter(0.25));
+    rug(cr, kW / 2, kFloor + 110, 230,
+        variant == 1 ? palette::kBlue.lighter(0.3) : palette::kPink.lighter(0.25));
 }
 
 void shop(cairo_t* cr, int variant) {
@@ -215,11 +216,14 @@ void shop(cairo_t* cr, int variant) {
         Rgb wall, a, b, counter;
         bool sweets;
     } looks[] = {
-        {Rgb::bytes(246, 236, 222), Rgb::bytes(160, 110, 80), Rgb::bytes(246, 230, 200), Rgb::bytes(190, 140, 100), false},
+        {Rgb::bytes(246, 236, 222), Rgb::bytes(160, 110, 80), Rgb::bytes(246, 230, 200),
+         Rgb::bytes(190, 140, 100), false},
         {Rgb::bytes(255, 240, 228), palette::kPink, kWhite, Rgb::bytes(246, 190, 160), true},
-        {Rgb::bytes(236, 246, 255), palette::kBlue, Rgb::bytes(250, 220, 110), Rgb::bytes(150, 190, 240), false},
+        {Rgb::bytes(236, 246, 255), palette::kBlue, Rgb::bytes(250, 220, 110), Rgb::bytes(150, 190, 240),
+         false},
         {Rgb::bytes(250, 236, 246), Rgb::bytes(200, 150, 220), kWhite, Rgb::bytes(220, 180, 230), false},
-        {Rgb::bytes(240, 255, 248), Rgb::bytes(120, 210, 180), Rgb::bytes(255, 210, 220), Rgb::bytes(250, 200, 210), true},
+        {Rgb::bytes(240, 255, 248), Rgb::bytes(120, 210, 180), Rgb::bytes(255, 210, 220),
+         Rgb::bytes(250, 200, 210), true},
     };
     const auto& l = looks[variant % 5];
     wallDots(cr, kW, kFloor, l.wall, l.wall.darker(0.05), 40);
@@ -292,7 +296,8 @@ void partyRoom(cairo_t* cr, int variant) {
             for (double x : {0.0, 420.0}) {
                 draw::roundedRect(cr, x, 80, 200, kFloor - 80, 8);
                 draw::shape(cr, Rgb::bytes(150, 100, 80), 3);
-                for (int s = 0; s < 5; ++s) shelf(cr, x + 14, 200 + s * 110, 172, static_cast<unsigned>(s + x));
+                for (int s = 0; s < 5; ++s)
+                    shelf(cr, x + 14, 200 + s * 110, 172, static_cast<unsigned>(s + x));
             }
             window(cr, 240, 140, 140, 260, Rgb::bytes(200, 170, 110), Rgb::bytes(60, 60, 130));
             moon(cr, 330, 220, 30, Rgb::bytes(255, 246, 200));
@@ -338,7 +343,8 @@ void partyRoom(cairo_t* cr, int variant) {
                     cairo_line_to(cr, x + 60, y + 6);
                     cairo_line_to(cr, x + 30, y + 60);
                     cairo_close_path(cr);
-                    draw::shape(cr, Rgb::bytes(200 + (i * 29) % 55, 140 + (i * 47) % 110, 140 + (i * 71) % 110), 2);
+                    draw::shape(
+                        cr, Rgb::bytes(200 + (i * 29) % 55, 140 + (i * 47) % 110, 140 + (i * 71) % 110), 2);
                 }
             }
             for (int i = 0; i < 6; ++i) {
@@ -350,7 +356,8 @@ void partyRoom(cairo_t* cr, int variant) {
                 cairo_set_line_width(cr, 2);
                 cairo_stroke(cr);
                 draw::ellipse(cr, x, y, 34, 44);
-                draw::shape(cr, Rgb::bytes(200 + (i * 31) % 55, 130 + (i * 53) % 120, 150 + (i * 37) % 100), 3);
+                draw::shape(cr, Rgb::bytes(200 + (i * 31) % 55, 130 + (i * 53) % 120, 150 + (i * 37) % 100),
+                            3);
                 draw::highlight(cr, x - 10, y - 16, 8, 12, 0.6);
             }
             draw::roundedRect(cr, 200, kFloor - 160, 220, 20, 8);

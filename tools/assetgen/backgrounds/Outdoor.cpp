@@ -22,7 +22,8 @@ void flowers(cairo_t* cr, double y0, double y1, int count, unsigned seed) {
         const double x = rng.uniform(0, kW), y = rng.uniform(y0, y1);
         const double r = 4 + (y - y0) / (y1 - y0 + 1) * 6;
         const Rgb c = Rgb::bytes(220 + rng.below(35), 120 + rng.below(120), 140 + rng.below(110));
-        for (int p = 0; p < 5; ++p) draw::ellipse(cr, x + r * std::cos(p * 1.2566), y + r * std::sin(p * 1.2566), r * 0.7, r * 0.7);
+        for (int p = 0; p < 5; ++p)
+            draw::ellipse(cr, x + r * std::cos(p * 1.2566), y + r * std::sin(p * 1.2566), r * 0.7, r * 0.7);
         draw::setColor(cr, c);
         cairo_fill(cr);
         draw::ellipse(cr, x, y, r * 0.45, r * 0.45);
@@ -127,14 +128,15 @@ void snowfall(cairo_t* cr, unsigned seed, int count) {
 void park(cairo_t* cr, int variant) {
     const Rgb crowns[] = {Rgb::bytes(120, 200, 120), Rgb::bytes(140, 210, 130), Rgb::bytes(240, 160, 90),
                           Rgb::bytes(250, 196, 210), Rgb::bytes(130, 200, 110)};
-    const Rgb grounds[] = {kGrass, Rgb::bytes(160, 216, 130), Rgb::bytes(220, 190, 120), Rgb::bytes(170, 220, 150),
-                           Rgb::bytes(180, 210, 110)};
+    const Rgb grounds[] = {kGrass, Rgb::bytes(160, 216, 130), Rgb::bytes(220, 190, 120),
+                           Rgb::bytes(170, 220, 150), Rgb::bytes(180, 210, 110)};
     const Rgb sky = variant == 2 ? Rgb::bytes(250, 214, 170) : kDaySky;
     gradient(cr, 0, 0, kW, kFloor, sky, sky.lighter(0.6));
     sun(cr, 500, 170, 50, Rgb::bytes(255, 226, 120));
     cloud(cr, 140, 170, 180, kWhite, 0.9);
     cloud(cr, 420, 300, 140, kWhite, 0.85);
-    hills(cr, kW, kH, 560, 30, crowns[variant].mix(Rgb::bytes(150, 190, 230), 0.4), static_cast<unsigned>(variant + 1));
+    hills(cr, kW, kH, 560, 30, crowns[variant].mix(Rgb::bytes(150, 190, 230), 0.4),
+          static_cast<unsigned>(variant + 1));
     floor(cr, kW, kH, kFloor - 40, grounds[variant]);
     hills(cr, kW, kH, kFloor - 34, 8, grounds[variant], static_cast<unsigned>(variant + 20));
     const int kind = variant == 3 ? 2 : 0;
@@ -314,12 +316,14 @@ void night(cairo_t* cr, int variant) {
         snowfall(cr, 11, 120);
         return;
     }
-    gradient3(cr, 0, 0, kW, kFloor, Rgb::bytes(40, 40, 100), Rgb::bytes(80, 70, 150), Rgb::bytes(160, 120, 190));
+    gradient3(cr, 0, 0, kW, kFloor, Rgb::bytes(40, 40, 100), Rgb::bytes(80, 70, 150),
+              Rgb::bytes(160, 120, 190));
     stars(cr, 0, 0, kW, 600, 160, static_cast<unsigned>(variant + 40), kWhite);
     if (variant == 2) {
         for (int band = 0; band < 3; ++band) {
             cairo_move_to(cr, 0, 200 + band * 60);
-            for (double x = 0; x <= kW; x += 20) cairo_line_to(cr, x, 200 + band * 60 + 40 * std::sin(x / 90 + band));
+            for (double x = 0; x <= kW; x += 20)
+                cairo_line_to(cr, x, 200 + band * 60 + 40 * std::sin(x / 90 + band));
             cairo_line_to(cr, kW, 0);
             cairo_line_to(cr, 0, 0);
             cairo_close_path(cr);

@@ -263,7 +263,8 @@ void garland(cairo_t* cr, double x0, double y0, double x1, double y1, double sag
         const double mt = 1 - t;
         const double bx = mt * mt * mt * x0 + 3 * mt * mt * t * (x0 + (x1 - x0) / 3) +
                           3 * mt * t * t * (x0 + 2 * (x1 - x0) / 3) + t * t * t * x1;
-        const double by = mt * mt * mt * y0 + 3 * mt * mt * t * (y0 + sag) + 3 * mt * t * t * (y1 + sag) + t * t * t * y1;
+        const double by =
+            mt * mt * mt * y0 + 3 * mt * mt * t * (y0 + sag) + 3 * mt * t * t * (y1 + sag) + t * t * t * y1;
         const Rgb c = colors[rng.below(5)];
         glow(cr, bx, by + 6, 12, c, 0.5);
         draw::ellipse(cr, bx, by + 6, 5, 7);

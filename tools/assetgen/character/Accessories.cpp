@@ -39,8 +39,10 @@ void paintHeldItem(cairo_t* cr, HeldItem item, int seed) {
                 cairo_line_to(cr, right.x + i * 10 + 10, right.y + 90);
             }
             line(cr, Rgb::bytes(110, 170, 100), 3);
-            draw::smoothPath(cr, {{right.x - 22, right.y + 20}, {right.x + 30, right.y + 20}, {right.x + 10, right.y - 26}},
-                             true, 0.3);
+            draw::smoothPath(
+                cr,
+                {{right.x - 22, right.y + 20}, {right.x + 30, right.y + 20}, {right.x + 10, right.y - 26}},
+                true, 0.3);
             ornament::piece(cr, palette::kCream);
             for (int i = 0; i < 5; ++i) {
                 const double a0 = kPi * (0.25 + 0.12 * i);
@@ -51,7 +53,8 @@ void paintHeldItem(cairo_t* cr, HeldItem item, int seed) {
             break;
         case HeldItem::Balloon:
             cairo_move_to(cr, right.x, right.y);
-            cairo_curve_to(cr, right.x + 40, right.y + 100, right.x + 10, right.y + 200, right.x + 50, right.y + 270);
+            cairo_curve_to(cr, right.x + 40, right.y + 100, right.x + 10, right.y + 200, right.x + 50,
+                           right.y + 270);
             draw::setColor(cr, Rgb{0.5, 0.5, 0.55});
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
@@ -74,7 +77,8 @@ void paintHeldItem(cairo_t* cr, HeldItem item, int seed) {
         case HeldItem::TreasureChest:
             draw::roundedRect(cr, left.x + 6, right.y - 40, right.x - left.x - 12, 70, 8);
             ornament::piece(cr, kWood);
-            draw::smoothPath(cr, {{left.x + 6, right.y + 30}, {0, right.y + 70}, {right.x - 6, right.y + 30}}, false);
+            draw::smoothPath(cr, {{left.x + 6, right.y + 30}, {0, right.y + 70}, {right.x - 6, right.y + 30}},
+                             false);
             cairo_line_to(cr, right.x - 6, right.y + 30);
             cairo_close_path(cr);
             ornament::piece(cr, kWood.lighter(0.1));
@@ -84,7 +88,8 @@ void paintHeldItem(cairo_t* cr, HeldItem item, int seed) {
             break;
         case HeldItem::Cutlass:
             cairo_move_to(cr, right.x + 4, right.y + 20);
-            cairo_curve_to(cr, right.x + 30, right.y + 120, right.x + 20, right.y + 200, right.x - 10, right.y + 250);
+            cairo_curve_to(cr, right.x + 30, right.y + 120, right.x + 20, right.y + 200, right.x - 10,
+                           right.y + 250);
             line(cr, colors::kSilver, 10);
             draw::ellipse(cr, right.x + 4, right.y + 22, 22, 8);
             ornament::piece(cr, palette::kGold);
@@ -103,8 +108,11 @@ void paintHeldItem(cairo_t* cr, HeldItem item, int seed) {
             ornament::piece(cr, kBrass);
             break;
         case HeldItem::Conch:
-            draw::smoothPath(cr, {{right.x - 10, right.y - 10}, {right.x + 50, right.y + 10}, {right.x + 40, right.y + 60},
-                                  {right.x, right.y + 40}},
+            draw::smoothPath(cr,
+                             {{right.x - 10, right.y - 10},
+                              {right.x + 50, right.y + 10},
+                              {right.x + 40, right.y + 60},
+                              {right.x, right.y + 40}},
                              true);
             ornament::piece(cr, Rgb::bytes(250, 206, 190));
             for (int i = 0; i < 3; ++i) {

@@ -21,8 +21,26 @@ namespace {
 namespace a = anatomy;
 
 enum class Wearable {
-    RoundGlasses, SquareGlasses, Sunglasses, HeartGlasses, StarGlasses, Monocle, Pendant, Pearls, Choker, Scarf,
-    BowTie, NeckRibbon, Earrings, Mask, EyePatch, Plaster, FaceStars, EarFlower, Headphones, Headwear,
+    RoundGlasses,
+    SquareGlasses,
+    Sunglasses,
+    HeartGlasses,
+    StarGlasses,
+    Monocle,
+    Pendant,
+    Pearls,
+    Choker,
+    Scarf,
+    BowTie,
+    NeckRibbon,
+    Earrings,
+    Mask,
+    EyePatch,
+    Plaster,
+    FaceStars,
+    EarFlower,
+    Headphones,
+    Headwear,
 };
 constexpr int kWearableCount = 20;
 
@@ -65,11 +83,23 @@ void strokeTwice(cairo_t* cr, const Rgb& color, double width) {
 
 void lensShape(cairo_t* cr, Wearable kind, double cx, double cy) {
     switch (kind) {
-        case Wearable::SquareGlasses: draw::roundedRect(cr, cx - 50, cy - 34, 100, 68, 14); break;
-        case Wearable::Sunglasses: draw::smoothPath(cr, {{cx - 54, cy + 26}, {cx + 54, cy + 26}, {cx + 40, cy - 30}, {cx - 40, cy - 30}}, true, 0.7); break;
-        case Wearable::HeartGlasses: draw::heart(cr, cx, cy, 110); break;
-        case Wearable::StarGlasses: draw::star(cr, cx, cy, 62, 32, 5); break;
-        default: draw::ellipse(cr, cx, cy, 48, 46); break;
+        case Wearable::SquareGlasses:
+            draw::roundedRect(cr, cx - 50, cy - 34, 100, 68, 14);
+            break;
+        case Wearable::Sunglasses:
+            draw::smoothPath(cr,
+                             {{cx - 54, cy + 26}, {cx + 54, cy + 26}, {cx + 40, cy - 30}, {cx - 40, cy - 30}},
+                             true, 0.7);
+            break;
+        case Wearable::HeartGlasses:
+            draw::heart(cr, cx, cy, 110);
+            break;
+        case Wearable::StarGlasses:
+            draw::star(cr, cx, cy, 62, 32, 5);
+            break;
+        default:
+            draw::ellipse(cr, cx, cy, 48, 46);
+            break;
     }
 }
 
@@ -128,7 +158,8 @@ void necklace(cairo_t* cr, const AccessoryLook& l) {
             ornament::piece(cr, l.main.darker(0.3));
             ornament::jewel(cr, 0, 336, 10, l.trim);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -139,7 +170,9 @@ void wearable(cairo_t* cr, const AccessoryLook& l, int item) {
         case Wearable::SquareGlasses:
         case Wearable::Sunglasses:
         case Wearable::HeartGlasses:
-        case Wearable::StarGlasses: glasses(cr, l); break;
+        case Wearable::StarGlasses:
+            glasses(cr, l);
+            break;
         case Wearable::Monocle:
             draw::ellipse(cr, s * a::kEyeX, a::kEyeY, 46, 46);
             draw::setColor(cr, palette::kWhite, 0.2);
@@ -151,19 +184,25 @@ void wearable(cairo_t* cr, const AccessoryLook& l, int item) {
             break;
         case Wearable::Pendant:
         case Wearable::Pearls:
-        case Wearable::Choker: necklace(cr, l); break;
+        case Wearable::Choker:
+            necklace(cr, l);
+            break;
         case Wearable::Scarf:
             draw::smoothPath(cr, {{-70, 334}, {-40, 372}, {40, 372}, {70, 334}, {30, 318}, {-30, 318}}, true);
             ornament::piece(cr, l.main);
-            draw::smoothPath(cr, {{s * 20.0, 330}, {s * 50.0, 330}, {s * 56.0, 230}, {s * 30.0, 226}}, true, 0.5);
+            draw::smoothPath(cr, {{s * 20.0, 330}, {s * 50.0, 330}, {s * 56.0, 230}, {s * 30.0, 226}}, true,
+                             0.5);
             ornament::piece(cr, l.main.darker(0.05));
             cairo_save(cr);
-            draw::smoothPath(cr, {{s * 20.0, 330}, {s * 50.0, 330}, {s * 56.0, 230}, {s * 30.0, 226}}, true, 0.5);
+            draw::smoothPath(cr, {{s * 20.0, 330}, {s * 50.0, 330}, {s * 56.0, 230}, {s * 30.0, 226}}, true,
+                             0.5);
             draw::fillPattern(cr, draw::Pattern::Stripes, l.trim, 20, 0.8);
             cairo_restore(cr);
             cairo_new_path(cr);
             break;
-        case Wearable::BowTie: ornament::bow(cr, 0, 340, 30, l.main, l.trim, 0); break;
+        case Wearable::BowTie:
+            ornament::bow(cr, 0, 340, 30, l.main, l.trim, 0);
+            break;
         case Wearable::NeckRibbon:
             cairo_move_to(cr, -40, 348);
             cairo_curve_to(cr, -30, 330, 30, 330, 40, 348);

@@ -81,8 +81,8 @@ void footPath(cairo_t* cr, int side, double inflate) {
     const double i = inflate;
     // A rounded foot seen from the front, flat at the sole, slightly wider at the toes.
     std::vector<Pt> pts = {
-        {cx - 22 * side, 58 + i},     {cx - 29 * side - i * side, 40}, {cx - 30 * side - i * side, 16},
-        {cx - 22 * side, kSoleY - i}, {cx + 6 * side, kSoleY - i},     {cx + 30 * side + i * side, 8},
+        {cx - 22 * side, 58 + i},        {cx - 29 * side - i * side, 40}, {cx - 30 * side - i * side, 16},
+        {cx - 22 * side, kSoleY - i},    {cx + 6 * side, kSoleY - i},     {cx + 30 * side + i * side, 8},
         {cx + 33 * side + i * side, 26}, {cx + 22 * side + i * side, 48}, {cx + 6 * side, 58 + i},
     };
     draw::smoothPath(cr, pts, true);

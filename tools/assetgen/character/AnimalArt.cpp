@@ -19,7 +19,23 @@ namespace {
 namespace a = anatomy;
 namespace g = garment;
 
-enum class Animal { Cat, Dog, Bear, Bunny, Fox, Panda, Frog, Chick, Tiger, Sheep, Pig, Mouse, Penguin, Dino, Unicorn };
+enum class Animal {
+    Cat,
+    Dog,
+    Bear,
+    Bunny,
+    Fox,
+    Panda,
+    Frog,
+    Chick,
+    Tiger,
+    Sheep,
+    Pig,
+    Mouse,
+    Penguin,
+    Dino,
+    Unicorn
+};
 constexpr int kAnimalCount = 15;
 
 struct AnimalLook {
@@ -29,13 +45,20 @@ struct AnimalLook {
 };
 
 constexpr Rgb kFurs[kAnimalCount][2] = {
-    {Rgb::bytes(250, 200, 120), Rgb::bytes(80, 80, 90)},    {Rgb::bytes(222, 180, 130), Rgb::bytes(250, 250, 250)},
-    {Rgb::bytes(170, 120, 84), Rgb::bytes(250, 226, 170)},  {Rgb::bytes(252, 252, 252), Rgb::bytes(248, 196, 210)},
-    {Rgb::bytes(240, 140, 70), Rgb::bytes(200, 170, 220)},  {Rgb::bytes(250, 250, 250), Rgb::bytes(170, 220, 160)},
-    {Rgb::bytes(130, 200, 110), Rgb::bytes(120, 190, 210)}, {Rgb::bytes(252, 222, 96), Rgb::bytes(250, 190, 210)},
-    {Rgb::bytes(246, 170, 70), Rgb::bytes(250, 250, 250)},  {Rgb::bytes(250, 246, 236), Rgb::bytes(120, 110, 110)},
-    {Rgb::bytes(250, 190, 200), Rgb::bytes(220, 200, 250)}, {Rgb::bytes(190, 190, 200), Rgb::bytes(250, 214, 226)},
-    {Rgb::bytes(70, 76, 96), Rgb::bytes(90, 140, 200)},     {Rgb::bytes(120, 190, 130), Rgb::bytes(250, 170, 90)},
+    {Rgb::bytes(250, 200, 120), Rgb::bytes(80, 80, 90)},
+    {Rgb::bytes(222, 180, 130), Rgb::bytes(250, 250, 250)},
+    {Rgb::bytes(170, 120, 84), Rgb::bytes(250, 226, 170)},
+    {Rgb::bytes(252, 252, 252), Rgb::bytes(248, 196, 210)},
+    {Rgb::bytes(240, 140, 70), Rgb::bytes(200, 170, 220)},
+    {Rgb::bytes(250, 250, 250), Rgb::bytes(170, 220, 160)},
+    {Rgb::bytes(130, 200, 110), Rgb::bytes(120, 190, 210)},
+    {Rgb::bytes(252, 222, 96), Rgb::bytes(250, 190, 210)},
+    {Rgb::bytes(246, 170, 70), Rgb::bytes(250, 250, 250)},
+    {Rgb::bytes(250, 246, 236), Rgb::bytes(120, 110, 110)},
+    {Rgb::bytes(250, 190, 200), Rgb::bytes(220, 200, 250)},
+    {Rgb::bytes(190, 190, 200), Rgb::bytes(250, 214, 226)},
+    {Rgb::bytes(70, 76, 96), Rgb::bytes(90, 140, 200)},
+    {Rgb::bytes(120, 190, 130), Rgb::bytes(250, 170, 90)},
     {Rgb::bytes(250, 246, 252), Rgb::bytes(200, 176, 240)},
 };
 
@@ -55,9 +78,13 @@ void ear(cairo_t* cr, const AnimalLook& l, int side, double top) {
         case Animal::Fox:
         case Animal::Tiger: {
             const double h = l.animal == Animal::Fox ? 120 : 90;
-            draw::smoothPath(cr, {{x - side * 56, top - 40}, {x + side * 10, top + h}, {x + side * 58, top - 30}}, true, 0.3);
+            draw::smoothPath(cr,
+                             {{x - side * 56, top - 40}, {x + side * 10, top + h}, {x + side * 58, top - 30}},
+                             true, 0.3);
             ornament::piece(cr, l.fur);
-            draw::smoothPath(cr, {{x - side * 30, top - 20}, {x + side * 8, top + h * 0.7}, {x + side * 34, top - 16}}, true, 0.3);
+            draw::smoothPath(
+                cr, {{x - side * 30, top - 20}, {x + side * 8, top + h * 0.7}, {x + side * 34, top - 16}},
+                true, 0.3);
             ornament::piece(cr, l.inner);
             break;
         }
@@ -108,7 +135,8 @@ void ear(cairo_t* cr, const AnimalLook& l, int side, double top) {
                 }
             }
             break;
-        case Animal::Penguin: break;
+        case Animal::Penguin:
+            break;
         case Animal::Dino:
             if (side > 0) {
                 for (int i = 0; i < 4; ++i) {
@@ -128,7 +156,9 @@ void ear(cairo_t* cr, const AnimalLook& l, int side, double top) {
                 cairo_close_path(cr);
                 ornament::piece(cr, palette::kGold);
             }
-            draw::smoothPath(cr, {{x - side * 40, top - 30}, {x + side * 10, top + 60}, {x + side * 40, top - 20}}, true, 0.3);
+            draw::smoothPath(
+                cr, {{x - side * 40, top - 30}, {x + side * 10, top + 60}, {x + side * 40, top - 20}}, true,
+                0.3);
             ornament::piece(cr, l.fur);
             break;
     }
@@ -137,8 +167,17 @@ void ear(cairo_t* cr, const AnimalLook& l, int side, double top) {
 void suit(cairo_t* cr, const AnimalLook& l) {
     const double hoodTop = 820;
     // The hood behind the head, then the ears on it.
-    draw::smoothPath(cr, {{0, hoodTop}, {170, 770}, {246, 620}, {242, 470}, {180, 356}, {0, 330},
-                          {-180, 356}, {-242, 470}, {-246, 620}, {-170, 770}},
+    draw::smoothPath(cr,
+                     {{0, hoodTop},
+                      {170, 770},
+                      {246, 620},
+                      {242, 470},
+                      {180, 356},
+                      {0, 330},
+                      {-180, 356},
+                      {-242, 470},
+                      {-246, 620},
+                      {-170, 770}},
                      true);
     g::paintPlain(cr, l.fur);
     for (const int side : {-1, 1}) ear(cr, l, side, hoodTop - 40);

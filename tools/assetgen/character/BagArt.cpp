@@ -18,7 +18,19 @@ namespace a = anatomy;
 
 constexpr double kPi = 3.14159265358979323846;
 
-enum class BagKind { Cross, Handbag, Tote, Pochette, Plush, Heart, Star, Basket, WaistPouch, Drawstring, Briefcase };
+enum class BagKind {
+    Cross,
+    Handbag,
+    Tote,
+    Pochette,
+    Plush,
+    Heart,
+    Star,
+    Basket,
+    WaistPouch,
+    Drawstring,
+    Briefcase
+};
 constexpr int kBagKindCount = 11;
 
 struct BagLook {
@@ -81,8 +93,12 @@ PartPictures drawBag(int item) {
             }
             garment::paint(cr, b.fabric);
             if (!small) {
-                draw::smoothPath(cr, {{s * 100.0 - 44, 180}, {s * 100.0 + 44, 180}, {s * 100.0 + 40, 150},
-                                      {s * 100.0, 138}, {s * 100.0 - 40, 150}},
+                draw::smoothPath(cr,
+                                 {{s * 100.0 - 44, 180},
+                                  {s * 100.0 + 44, 180},
+                                  {s * 100.0 + 40, 150},
+                                  {s * 100.0, 138},
+                                  {s * 100.0 - 40, 150}},
                                  true, 0.6);
                 garment::paintPlain(cr, base.darker(0.1));
             }
@@ -101,7 +117,8 @@ PartPictures drawBag(int item) {
         case BagKind::Tote:
             strap(cr, -s * 50.0, 336, -s * 84.0, 200, b.trim, 7);
             strap(cr, -s * 74.0, 336, -s * 112.0, 200, b.trim, 7);
-            draw::smoothPath(cr, {{-s * 60.0, 210}, {-s * 140.0, 210}, {-s * 150.0, 110}, {-s * 56.0, 110}}, true, 0.2);
+            draw::smoothPath(cr, {{-s * 60.0, 210}, {-s * 140.0, 210}, {-s * 150.0, 110}, {-s * 56.0, 110}},
+                             true, 0.2);
             garment::paint(cr, b.fabric);
             draw::heart(cr, -s * 102.0, 160, 40);
             garment::paintPlain(cr, b.trim);
@@ -137,8 +154,11 @@ PartPictures drawBag(int item) {
             break;
         case BagKind::Basket:
             handle(cr, hand.x, hand.y - 16, 28, Rgb::bytes(196, 150, 96));
-            draw::smoothPath(cr, {{hand.x - 50, hand.y - 20}, {hand.x + 50, hand.y - 20}, {hand.x + 40, hand.y - 84},
-                                  {hand.x - 40, hand.y - 84}},
+            draw::smoothPath(cr,
+                             {{hand.x - 50, hand.y - 20},
+                              {hand.x + 50, hand.y - 20},
+                              {hand.x + 40, hand.y - 84},
+                              {hand.x - 40, hand.y - 84}},
                              true, 0.2);
             garment::paint(cr, garment::Fabric{Rgb::bytes(214, 170, 112), Rgb::bytes(170, 126, 76),
                                                draw::Pattern::Checks, 14, 0.6});
@@ -158,9 +178,9 @@ PartPictures drawBag(int item) {
             break;
         case BagKind::Drawstring:
             strap(cr, -s * 56.0, 334, s * 92.0, 190, b.trim, 4);
-            draw::smoothPath(cr, {{s * 80.0, 188}, {s * 124.0, 188}, {s * 142.0, 130}, {s * 102.0, 108},
-                                  {s * 62.0, 130}},
-                             true);
+            draw::smoothPath(
+                cr, {{s * 80.0, 188}, {s * 124.0, 188}, {s * 142.0, 130}, {s * 102.0, 108}, {s * 62.0, 130}},
+                true);
             garment::paint(cr, b.fabric);
             ornament::bow(cr, s * 102.0, 186, 22, b.trim, b.trim, 0);
             break;

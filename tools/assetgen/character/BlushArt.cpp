@@ -12,12 +12,28 @@
 namespace assetgen::character {
 namespace {
 
-enum class BlushStyle { Soft, Hatch, SoftHatch, Hearts, Stars, Freckles, Stickers, Swirls, Sweat, Plaster, Whiskers,
-                        Sparkles, Flowers, Lines, Tears };
+enum class BlushStyle {
+    Soft,
+    Hatch,
+    SoftHatch,
+    Hearts,
+    Stars,
+    Freckles,
+    Stickers,
+    Swirls,
+    Sweat,
+    Plaster,
+    Whiskers,
+    Sparkles,
+    Flowers,
+    Lines,
+    Tears
+};
 constexpr int kBlushStyleCount = 15;
 
-constexpr Rgb kBlushTones[] = {Rgb::bytes(246, 150, 160), Rgb::bytes(238, 120, 131), Rgb::bytes(250, 170, 130),
-                               Rgb::bytes(226, 110, 150), Rgb::bytes(200, 160, 230), Rgb::bytes(240, 100, 100)};
+constexpr Rgb kBlushTones[] = {Rgb::bytes(246, 150, 160), Rgb::bytes(238, 120, 131),
+                               Rgb::bytes(250, 170, 130), Rgb::bytes(226, 110, 150),
+                               Rgb::bytes(200, 160, 230), Rgb::bytes(240, 100, 100)};
 
 void softOval(cairo_t* cr, double cx, double cy, double rx, double ry, const Rgb& c, double alpha) {
     cairo_save(cr);
@@ -44,7 +60,9 @@ void cheek(cairo_t* cr, BlushStyle style, int side, const Rgb& c, double size, b
     const double x = side * anatomy::kCheekX;
     const double y = anatomy::kCheekY;
     switch (style) {
-        case BlushStyle::Soft: softOval(cr, x, y, 40 * size, 22 * size, c, 0.75); break;
+        case BlushStyle::Soft:
+            softOval(cr, x, y, 40 * size, 22 * size, c, 0.75);
+            break;
         case BlushStyle::Hatch:
         case BlushStyle::SoftHatch:
             if (style == BlushStyle::SoftHatch) softOval(cr, x, y, 40 * size, 22 * size, c, 0.6);
@@ -88,8 +106,11 @@ void cheek(cairo_t* cr, BlushStyle style, int side, const Rgb& c, double size, b
         case BlushStyle::Sweat:
             softOval(cr, x, y, 36, 20, c, 0.5);
             if (mainSide) {
-                draw::smoothPath(cr, {{x + side * 40, y + 110}, {x + side * 56, y + 70}, {x + side * 40, y + 56},
-                                      {x + side * 24, y + 70}},
+                draw::smoothPath(cr,
+                                 {{x + side * 40, y + 110},
+                                  {x + side * 56, y + 70},
+                                  {x + side * 40, y + 56},
+                                  {x + side * 24, y + 70}},
                                  true, 0.6);
                 draw::setColor(cr, Rgb::bytes(170, 215, 245));
                 cairo_fill_preserve(cr);
@@ -158,7 +179,8 @@ PartPictures drawBlusher(int item) {
     PartCanvas canvas(kBlusher);
     cairo_t* cr = canvas.cr();
     Rng rng(Rng::seedOf({kBlusher, static_cast<uint64_t>(item)}));
-    const BlushStyle style = item == 0 ? BlushStyle::Soft : static_cast<BlushStyle>((item * 7) % kBlushStyleCount);
+    const BlushStyle style =
+        item == 0 ? BlushStyle::Soft : static_cast<BlushStyle>((item * 7) % kBlushStyleCount);
     const Rgb tone = item == 0 ? kBlushTones[0] : kBlushTones[(item / kBlushStyleCount + item) % 6];
     const double size = item == 0 ? 1.0 : rng.uniform(0.8, 1.2);
     const int mainSide = rng.chance(0.5) ? 1 : -1;

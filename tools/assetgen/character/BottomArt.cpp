@@ -43,7 +43,8 @@ BottomLook bottomLook(int item) {
     if (item == 0) return b;
     Rng rng(Rng::seedOf({kBottom, static_cast<uint64_t>(item)}));
     // Skirts are the most common cut; then shorts, trousers and wide culottes.
-    constexpr Cut kCuts[] = {Cut::Skirt, Cut::Shorts, Cut::Skirt, Cut::Trousers, Cut::Skirt, Cut::Culottes, Cut::Trousers};
+    constexpr Cut kCuts[] = {Cut::Skirt, Cut::Shorts,   Cut::Skirt,   Cut::Trousers,
+                             Cut::Skirt, Cut::Culottes, Cut::Trousers};
     b.cut = kCuts[(item * 3) % 7];
     b.fabric = g::pickFabric(rng, 0.4);
     b.trim = colors::contrast(rng, b.fabric.base);
@@ -57,9 +58,18 @@ BottomLook bottomLook(int item) {
             b.skirt.hemY = std::vector<double>{150, 120, 96, 70, 136}[static_cast<size_t>(item % 5)];
             b.skirt.hemHalf = rng.uniform(92, 132);
             break;
-        case Cut::Shorts: b.legEnd = rng.uniform(136, 164); b.flare = rng.uniform(0, 8); break;
-        case Cut::Trousers: b.legEnd = rng.uniform(62, 80); b.flare = rng.chance(0.4) ? rng.uniform(6, 16) : 0; break;
-        case Cut::Culottes: b.legEnd = rng.uniform(96, 118); b.flare = rng.uniform(12, 22); break;
+        case Cut::Shorts:
+            b.legEnd = rng.uniform(136, 164);
+            b.flare = rng.uniform(0, 8);
+            break;
+        case Cut::Trousers:
+            b.legEnd = rng.uniform(62, 80);
+            b.flare = rng.chance(0.4) ? rng.uniform(6, 16) : 0;
+            break;
+        case Cut::Culottes:
+            b.legEnd = rng.uniform(96, 118);
+            b.flare = rng.uniform(12, 22);
+            break;
     }
     return b;
 }
@@ -90,7 +100,8 @@ void paintExtra(cairo_t* cr, const BottomLook& b) {
     const double waist = anatomy::torsoHalfWidth(b.skirt.waistY) + 5;
     const double hemY = b.cut == Cut::Skirt ? b.skirt.hemY : b.legEnd;
     switch (b.extra) {
-        case Extra::None: break;
+        case Extra::None:
+            break;
         case Extra::Belt:
             draw::roundedRect(cr, -waist - 1, b.skirt.waistY - 16, 2 * waist + 2, 18, 4);
             ornament::piece(cr, b.trim.darker(0.1));
@@ -119,18 +130,21 @@ void paintExtra(cairo_t* cr, const BottomLook& b) {
         case Extra::Pockets:
             for (const int s : {-1, 1}) {
                 cairo_move_to(cr, s * (waist - 4), b.skirt.waistY - 12);
-                cairo_curve_to(cr, s * (waist - 20), b.skirt.waistY - 16, s * (waist - 26), b.skirt.waistY - 30,
-                               s * (waist + 2), b.skirt.waistY - 42);
+                cairo_curve_to(cr, s * (waist - 20), b.skirt.waistY - 16, s * (waist - 26),
+                               b.skirt.waistY - 30, s * (waist + 2), b.skirt.waistY - 42);
             }
             draw::setColor(cr, b.fabric.base.darker(0.3));
             cairo_set_line_width(cr, 2.5);
             cairo_stroke(cr);
             break;
-        case Extra::Bow: ornament::bow(cr, b.cut == Cut::Skirt ? 36 : 0, b.skirt.waistY - 14, 26, b.trim, b.trim, 0.1); break;
+        case Extra::Bow:
+            ornament::bow(cr, b.cut == Cut::Skirt ? 36 : 0, b.skirt.waistY - 14, 26, b.trim, b.trim, 0.1);
+            break;
         case Extra::Lace:
             if (b.cut == Cut::Skirt) {
                 const g::HemLine hem = g::hemLine(b.skirt);
-                ornament::laceAlong(cr, hem.points, hem.pieces, 8, b.featured ? palette::kGold.lighter(0.5) : palette::kWhite);
+                ornament::laceAlong(cr, hem.points, hem.pieces, 8,
+                                    b.featured ? palette::kGold.lighter(0.5) : palette::kWhite);
             } else {
                 const g::LegHem leg = g::legHem(hemY, kTrouserInflate, b.flare);
                 ornament::laceAlong(cr, {{leg.inner, leg.y}, {leg.outer, leg.y}}, 1, 7, palette::kWhite);
@@ -138,7 +152,9 @@ void paintExtra(cairo_t* cr, const BottomLook& b) {
             }
             break;
         case Extra::Buttons:
-            for (const int s : {-1, 1}) ornament::button(cr, s * (waist - 12), b.skirt.waistY - 14, 6, b.featured ? palette::kGold : b.trim);
+            for (const int s : {-1, 1})
+                ornament::button(cr, s * (waist - 12), b.skirt.waistY - 14, 6,
+                                 b.featured ? palette::kGold : b.trim);
             break;
         case Extra::Cuffs:
             if (b.cut != Cut::Skirt) {

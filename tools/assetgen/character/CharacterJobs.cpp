@@ -1,8 +1,8 @@
 // The character family: one job per sheet of part images (a type's items are split over its
 // sheets in runs of item numbers), one per thumbnail sheet, and the skin colour cells.
-#include <algorithm>
-
 #include <cairo.h>
+
+#include <algorithm>
 
 #include "Draw.h"
 #include "Jobs.h"
@@ -28,7 +28,9 @@ Image skinColorCell() {
     return image;
 }
 
-fs::path characterDir(const fs::path& root, int type) { return root / "texture/character" / ch::keyword(type); }
+fs::path characterDir(const fs::path& root, int type) {
+    return root / "texture/character" / ch::keyword(type);
+}
 
 // Items [first, last) of a type go to one sheet; the sheets share the items about evenly.
 int firstItemOfSheet(int type, int sheet) { return sheet * ch::maxCount(type) / ch::sheetCount(type); }
@@ -81,8 +83,9 @@ std::vector<Job> characterJobs() {
                                items});
         }
         if (ch::hasThumbnails(type)) {
-            planned.push_back({{"thm_" + key, [type](const fs::path& root) { writeThumbnailSheet(root, type); }},
-                               ch::maxCount(type)});
+            planned.push_back(
+                {{"thm_" + key, [type](const fs::path& root) { writeThumbnailSheet(root, type); }},
+                 ch::maxCount(type)});
         }
     }
     std::stable_sort(planned.begin(), planned.end(),

@@ -45,9 +45,15 @@ void brim(cairo_t* cr, const Rgb& color, double width) {
 // A soft hat over the top of the head whose tip flops to one side (side -1 or 1).
 void floppyHat(cairo_t* cr, const Rgb& color, int side, double height) {
     const double top = kHatSeat;
-    std::vector<draw::Pt> pts = {{-206, 636},  {-196, top - 20},         {-110, top + 46},
-                                 {20, top + 70}, {140, top + height * 0.4}, {226, top + height * 0.1},
-                                 {268, top - height * 0.6}, {240, top - height * 0.7}, {190, top - 40},
+    std::vector<draw::Pt> pts = {{-206, 636},
+                                 {-196, top - 20},
+                                 {-110, top + 46},
+                                 {20, top + 70},
+                                 {140, top + height * 0.4},
+                                 {226, top + height * 0.1},
+                                 {268, top - height * 0.6},
+                                 {240, top - height * 0.7},
+                                 {190, top - 40},
                                  {206, 636}};
     for (draw::Pt& p : pts) p.x *= side;
     draw::smoothPath(cr, pts, true, 0.8);
@@ -62,8 +68,13 @@ void santaHat(cairo_t* cr, const Rgb& color, int side) {
 }
 
 void elfHat(cairo_t* cr) {
-    draw::smoothPath(cr, {{-200, 636}, {-150, kHatSeat + 60}, {40, kHatSeat + 200}, {150, kHatSeat + 290},
-                          {110, kHatSeat + 140}, {200, 636}},
+    draw::smoothPath(cr,
+                     {{-200, 636},
+                      {-150, kHatSeat + 60},
+                      {40, kHatSeat + 200},
+                      {150, kHatSeat + 290},
+                      {110, kHatSeat + 140},
+                      {200, 636}},
                      true, 0.7);
     g::paintPlain(cr, kGreen);
     brim(cr, kRed, 26);
@@ -145,9 +156,19 @@ PartPictures drawChristmas(int item) {
             d.bodice.flare = 18;
             santa = true;
             break;
-        case 2: santa = true; break;
-        case 3: d.top.base = d.bottom.base = kBrown; d.trim = Rgb::bytes(250, 226, 180); deer = true; break;
-        case 4: d.top.base = d.bottom.base = kGreen; d.skirt.hem = g::Hem::Zigzag; elf = true; break;
+        case 2:
+            santa = true;
+            break;
+        case 3:
+            d.top.base = d.bottom.base = kBrown;
+            d.trim = Rgb::bytes(250, 226, 180);
+            deer = true;
+            break;
+        case 4:
+            d.top.base = d.bottom.base = kGreen;
+            d.skirt.hem = g::Hem::Zigzag;
+            elf = true;
+            break;
         case 5:
             d.top.base = d.bottom.base = Rgb::bytes(170, 210, 246);
             d.bottom.pattern = draw::Pattern::Stars;
@@ -220,7 +241,11 @@ PartPictures drawChristmas(int item) {
             head.main = palette::kGold;
             head.trim = palette::kGold.darker(0.1);
             break;
-        case 13: santa = true; d.apron = true; d.skirt.hemY = 70; break;
+        case 13:
+            santa = true;
+            d.apron = true;
+            d.skirt.hemY = 70;
+            break;
         case 14:
             d.top.base = kRed;
             d.bottom.base = palette::kWhite;

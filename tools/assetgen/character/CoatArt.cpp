@@ -46,13 +46,26 @@ CoatLook coatLook(int item) {
     c.hemY = kHems[(item / 3) % 4];
     switch (c.kind) {
         case CoatKind::LongCoat:
-        case CoatKind::Raincoat: c.hemY = rng.uniform(96, 130); break;
-        case CoatKind::Bolero: c.hemY = 262; break;
-        case CoatKind::Hoodie: c.hemY = 192; c.opening = rng.chance(0.5) ? 0 : 0.7; break;
-        case CoatKind::Vest: c.sleeveEnd = 0; break;
+        case CoatKind::Raincoat:
+            c.hemY = rng.uniform(96, 130);
+            break;
+        case CoatKind::Bolero:
+            c.hemY = 262;
+            break;
+        case CoatKind::Hoodie:
+            c.hemY = 192;
+            c.opening = rng.chance(0.5) ? 0 : 0.7;
+            break;
+        case CoatKind::Vest:
+            c.sleeveEnd = 0;
+            break;
         case CoatKind::Cape:
-        case CoatKind::Poncho: c.sleeveEnd = 0; c.hemY = rng.uniform(150, 200); break;
-        default: break;
+        case CoatKind::Poncho:
+            c.sleeveEnd = 0;
+            c.hemY = rng.uniform(150, 200);
+            break;
+        default:
+            break;
     }
     if (c.bareArms && c.sleeveEnd > 0) c.sleeveEnd = rng.uniform(0.28, 0.45);
     if (c.featured) c.trim = palette::kGold;
@@ -99,12 +112,28 @@ void lapels(cairo_t* cr, const CoatLook& c) {
 void capeShape(cairo_t* cr, const CoatLook& c, bool poncho) {
     const double y = c.hemY;
     if (poncho) {
-        draw::smoothPath(cr, {{-40, 344}, {-96, 326}, {-150, 240}, {-156, y + 20}, {0, y - 10}, {156, y + 20},
-                              {150, 240}, {96, 326}, {40, 344}},
+        draw::smoothPath(cr,
+                         {{-40, 344},
+                          {-96, 326},
+                          {-150, 240},
+                          {-156, y + 20},
+                          {0, y - 10},
+                          {156, y + 20},
+                          {150, 240},
+                          {96, 326},
+                          {40, 344}},
                          true, 0.8);
     } else {
-        draw::smoothPath(cr, {{-36, 346}, {-90, 330}, {-124, 260}, {-150, y}, {0, y - 12}, {150, y}, {124, 260},
-                              {90, 330}, {36, 346}},
+        draw::smoothPath(cr,
+                         {{-36, 346},
+                          {-90, 330},
+                          {-124, 260},
+                          {-150, y},
+                          {0, y - 12},
+                          {150, y},
+                          {124, 260},
+                          {90, 330},
+                          {36, 346}},
                          true, 0.7);
     }
     g::paint(cr, c.fabric);
@@ -160,7 +189,9 @@ void coatBody(cairo_t* cr, const CoatLook& c) {
     openFront(cr, c);
     switch (c.kind) {
         case CoatKind::Blazer:
-        case CoatKind::LongCoat: lapels(cr, c); break;
+        case CoatKind::LongCoat:
+            lapels(cr, c);
+            break;
         case CoatKind::Hoodie:
             if (c.opening <= 0) {
                 draw::roundedRect(cr, -40, c.hemY + 14, 80, 40, 12);
@@ -179,10 +210,12 @@ void coatBody(cairo_t* cr, const CoatLook& c) {
                 for (const int s : {-1, 1}) ornament::button(cr, s * 40.0, y, 6, c.trim);
             }
             break;
-        default: break;
+        default:
+            break;
     }
     if (c.kind == CoatKind::Cardigan || c.kind == CoatKind::Jacket) {
-        for (double y = 300; y > c.hemY + 20; y -= 34) ornament::button(cr, -34 * c.opening - 10, y, 5, c.trim);
+        for (double y = 300; y > c.hemY + 20; y -= 34)
+            ornament::button(cr, -34 * c.opening - 10, y, 5, c.trim);
     }
     if (c.kind == CoatKind::LongCoat) {
         draw::roundedRect(cr, -90, 228, 180, 16, 4);

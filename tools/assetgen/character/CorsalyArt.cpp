@@ -20,8 +20,15 @@ constexpr Rgb kShell = Rgb::bytes(250, 206, 190);
 
 void pirateHat(cairo_t* cr) {
     const double top = 740;
-    draw::smoothPath(cr, {{-230, top - 40}, {-150, top + 20}, {-60, top + 150}, {0, top + 170}, {60, top + 150},
-                          {150, top + 20}, {230, top - 40}, {0, top - 10}},
+    draw::smoothPath(cr,
+                     {{-230, top - 40},
+                      {-150, top + 20},
+                      {-60, top + 150},
+                      {0, top + 170},
+                      {60, top + 150},
+                      {150, top + 20},
+                      {230, top - 40},
+                      {0, top - 10}},
                      true, 0.6);
     ornament::piece(cr, kNavy);
     cairo_move_to(cr, -200, top - 24);
@@ -59,7 +66,9 @@ PartPictures drawCorsaly(int item) {
     PartCanvas canvas(kCorsaly);
     cairo_t* cr = canvas.cr();
     switch (item) {
-        case 1: pirateHat(cr); break;
+        case 1:
+            pirateHat(cr);
+            break;
         case 2:
             draw::ellipse(cr, a::kEyeX, a::kEyeY, 44, 38);
             ornament::piece(cr, Rgb::bytes(40, 40, 50));
@@ -72,7 +81,8 @@ PartPictures drawCorsaly(int item) {
             ornament::piece(cr, palette::kGold);
             break;
         case 3:
-            draw::smoothPath(cr, {{-200, 610}, {-170, 720}, {0, 760}, {170, 720}, {200, 610}, {0, 660}}, true);
+            draw::smoothPath(cr, {{-200, 610}, {-170, 720}, {0, 760}, {170, 720}, {200, 610}, {0, 660}},
+                             true);
             ornament::piece(cr, Rgb::bytes(214, 60, 66));
             draw::fillPattern(cr, draw::Pattern::Dots, palette::kWhite, 30, 0.9);
             cairo_new_path(cr);

@@ -22,11 +22,15 @@ struct SleeveCut {
 
 SleeveCut sleeveCut(SleeveKind kind) {
     switch (kind) {
-        case SleeveKind::Short: return {7, 3};
-        case SleeveKind::Long: return {5, 1};
-        case SleeveKind::Bell: return {5, 16};
+        case SleeveKind::Short:
+            return {7, 3};
+        case SleeveKind::Long:
+            return {5, 1};
+        case SleeveKind::Bell:
+            return {5, 16};
         case SleeveKind::None:
-        case SleeveKind::Puff: break;
+        case SleeveKind::Puff:
+            break;
     }
     return {0, 0};
 }
@@ -43,7 +47,8 @@ void sleeves(cairo_t* cr, const DressLook& d) {
         const double end = sleeveEnd(d.sleeve);
         g::sleevePath(cr, side, end, cut.inflate, cut.flare);
         g::paint(cr, d.top);
-        if (d.lace) ornament::laceAlong(cr, g::sleeveCuff(side, end, cut.inflate, cut.flare), 1, 5, palette::kWhite);
+        if (d.lace)
+            ornament::laceAlong(cr, g::sleeveCuff(side, end, cut.inflate, cut.flare), 1, 5, palette::kWhite);
     }
 }
 
@@ -51,11 +56,16 @@ void sleeves(cairo_t* cr, const DressLook& d) {
 
 double sleeveEnd(SleeveKind kind) {
     switch (kind) {
-        case SleeveKind::None: return 0;
-        case SleeveKind::Short: return 0.32;
-        case SleeveKind::Puff: return 0.22;
-        case SleeveKind::Long: return 0.97;
-        case SleeveKind::Bell: return 0.9;
+        case SleeveKind::None:
+            return 0;
+        case SleeveKind::Short:
+            return 0.32;
+        case SleeveKind::Puff:
+            return 0.22;
+        case SleeveKind::Long:
+            return 0.97;
+        case SleeveKind::Bell:
+            return 0.9;
     }
     return 0;
 }
@@ -78,12 +88,17 @@ void paintDress(cairo_t* cr, const DressLook& d, unsigned seed) {
         }
         if (d.lace) {
             const g::HemLine hem = g::hemLine(d.skirt);
-            ornament::laceAlong(cr, hem.points, hem.pieces, 9, d.featured ? palette::kGold.lighter(0.55) : palette::kWhite);
+            ornament::laceAlong(cr, hem.points, hem.pieces, 9,
+                                d.featured ? palette::kGold.lighter(0.55) : palette::kWhite);
         }
     }
     if (d.apron) {
-        draw::smoothPath(cr, {{-50, d.skirt.waistY - 4}, {-66, d.skirt.hemY + 30}, {0, d.skirt.hemY + 22},
-                              {66, d.skirt.hemY + 30}, {50, d.skirt.waistY - 4}},
+        draw::smoothPath(cr,
+                         {{-50, d.skirt.waistY - 4},
+                          {-66, d.skirt.hemY + 30},
+                          {0, d.skirt.hemY + 22},
+                          {66, d.skirt.hemY + 30},
+                          {50, d.skirt.waistY - 4}},
                          true, 0.6);
         g::paintPlain(cr, palette::kWhite);
         ornament::scallops(cr, -62, 62, d.skirt.hemY + 28, 7, palette::kWhite);
@@ -98,8 +113,10 @@ void paintDress(cairo_t* cr, const DressLook& d, unsigned seed) {
         const double w = a::torsoHalfWidth(d.bodice.hemY + 8) + d.bodice.inflate + 1;
         draw::roundedRect(cr, -w, d.bodice.hemY - 4, 2 * w, 18, 6);
         g::paintPlain(cr, d.trim);
-        if (d.featured) ornament::jewel(cr, 0, d.bodice.hemY + 5, 12, palette::kGold);
-        else ornament::bow(cr, 0, d.bodice.hemY + 5, 24, d.trim, d.trim.darker(0.1), 0);
+        if (d.featured)
+            ornament::jewel(cr, 0, d.bodice.hemY + 5, 12, palette::kGold);
+        else
+            ornament::bow(cr, 0, d.bodice.hemY + 5, 24, d.trim, d.trim.darker(0.1), 0);
     }
     paintTopDetail(cr, d.detail, d.bodice, d.top, d.trim, d.featured, seed);
     if (d.featured) draw::sparkles(cr, -140, std::max(40.0, d.skirt.hemY), 280, 280, 6, seed, 14);

@@ -16,7 +16,7 @@ inline constexpr int kSleeveKindCount = 5;
 struct DressLook {
     garment::Bodice bodice;
     SleeveKind sleeve = SleeveKind::Short;
-    bool trousers = false;   // a jumpsuit: legs instead of a skirt
+    bool trousers = false;  // a jumpsuit: legs instead of a skirt
     double legEnd = 70;
     double legFlare = 0;
     garment::Skirt skirt;

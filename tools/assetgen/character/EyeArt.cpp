@@ -37,9 +37,10 @@ EyeLook eyeLook(int item) {
     Rng rng(Rng::seedOf({kEye, static_cast<uint64_t>(item)}));
     // Open eyes are the common case; closed, dot and narrow ones appear now and then.
     constexpr EyeShape kShapes[] = {
-        EyeShape::Round,  EyeShape::Tall,  EyeShape::Almond, EyeShape::Droopy, EyeShape::Cat,    EyeShape::Sleepy,
-        EyeShape::Sparkle, EyeShape::Tall, EyeShape::Round,  EyeShape::Happy,  EyeShape::Almond, EyeShape::Wink,
-        EyeShape::Cat,    EyeShape::Dot,   EyeShape::Droopy, EyeShape::Calm,   EyeShape::Sparkle, EyeShape::Narrow,
+        EyeShape::Round,  EyeShape::Tall,    EyeShape::Almond, EyeShape::Droopy, EyeShape::Cat,
+        EyeShape::Sleepy, EyeShape::Sparkle, EyeShape::Tall,   EyeShape::Round,  EyeShape::Happy,
+        EyeShape::Almond, EyeShape::Wink,    EyeShape::Cat,    EyeShape::Dot,    EyeShape::Droopy,
+        EyeShape::Calm,   EyeShape::Sparkle, EyeShape::Narrow,
     };
     constexpr int kShapeSlots = sizeof(kShapes) / sizeof(kShapes[0]);
     constexpr int kCombos = kShapeSlots * kPupilCount * kLashCount;
@@ -63,15 +64,32 @@ struct EyeFrame {
 EyeFrame eyeFrame(EyeShape shape, double size) {
     EyeFrame f{34, 40, 36, 0};
     switch (shape) {
-        case EyeShape::Round: f = {36, 36, 36, 0}; break;
-        case EyeShape::Tall: f = {32, 44, 38, 0}; break;
-        case EyeShape::Almond: f = {40, 30, 24, 0.08}; break;
-        case EyeShape::Droopy: f = {36, 34, 30, -0.22}; break;
-        case EyeShape::Cat: f = {38, 32, 26, 0.26}; break;
-        case EyeShape::Sleepy: f = {36, 18, 32, 0}; break;
-        case EyeShape::Sparkle: f = {38, 46, 40, 0}; break;
-        case EyeShape::Narrow: f = {40, 14, 14, 0.1}; break;
-        default: break;
+        case EyeShape::Round:
+            f = {36, 36, 36, 0};
+            break;
+        case EyeShape::Tall:
+            f = {32, 44, 38, 0};
+            break;
+        case EyeShape::Almond:
+            f = {40, 30, 24, 0.08};
+            break;
+        case EyeShape::Droopy:
+            f = {36, 34, 30, -0.22};
+            break;
+        case EyeShape::Cat:
+            f = {38, 32, 26, 0.26};
+            break;
+        case EyeShape::Sleepy:
+            f = {36, 18, 32, 0};
+            break;
+        case EyeShape::Sparkle:
+            f = {38, 46, 40, 0};
+            break;
+        case EyeShape::Narrow:
+            f = {40, 14, 14, 0.1};
+            break;
+        default:
+            break;
     }
     f.rx *= size;
     f.top *= size;
@@ -95,11 +113,21 @@ void scleraPath(cairo_t* cr, const EyeFrame& f) {
 void pupilPath(cairo_t* cr, Pupil pupil, double cx, double cy, double r) {
     switch (pupil) {
         case Pupil::Plain:
-        case Pupil::Ring: draw::ellipse(cr, cx, cy, r * 0.5, r * 0.6); break;
-        case Pupil::Star: draw::star(cr, cx, cy, r * 0.72, r * 0.32, 5); break;
-        case Pupil::Heart: draw::heart(cr, cx, cy, r * 1.2); break;
-        case Pupil::Slit: draw::ellipse(cr, cx, cy, r * 0.18, r * 0.75); break;
-        case Pupil::Dark: draw::ellipse(cr, cx, cy, r * 0.78, r * 0.86); break;
+        case Pupil::Ring:
+            draw::ellipse(cr, cx, cy, r * 0.5, r * 0.6);
+            break;
+        case Pupil::Star:
+            draw::star(cr, cx, cy, r * 0.72, r * 0.32, 5);
+            break;
+        case Pupil::Heart:
+            draw::heart(cr, cx, cy, r * 1.2);
+            break;
+        case Pupil::Slit:
+            draw::ellipse(cr, cx, cy, r * 0.18, r * 0.75);
+            break;
+        case Pupil::Dark:
+            draw::ellipse(cr, cx, cy, r * 0.78, r * 0.86);
+            break;
         case Pupil::Flower:
             for (int k = 0; k < 4; ++k) {
                 const double a = k * kPi / 2 + kPi / 4;
@@ -147,9 +175,11 @@ void openEye(cairo_t* cr, const EyeLook& e, int side) {
     const double iy = e.shape == EyeShape::Sleepy ? -6 : -2;
     const double irisRy = e.shape == EyeShape::Narrow ? ir * 1.6 : ir * 1.18;
     cairo_pattern_t* g = cairo_pattern_create_linear(0, iy + irisRy, 0, iy - irisRy);
-    cairo_pattern_add_color_stop_rgb(g, 0, e.iris.darker(0.45).r, e.iris.darker(0.45).g, e.iris.darker(0.45).b);
+    cairo_pattern_add_color_stop_rgb(g, 0, e.iris.darker(0.45).r, e.iris.darker(0.45).g,
+                                     e.iris.darker(0.45).b);
     cairo_pattern_add_color_stop_rgb(g, 0.55, e.iris.r, e.iris.g, e.iris.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, e.iris.lighter(0.35).r, e.iris.lighter(0.35).g, e.iris.lighter(0.35).b);
+    cairo_pattern_add_color_stop_rgb(g, 1, e.iris.lighter(0.35).r, e.iris.lighter(0.35).g,
+                                     e.iris.lighter(0.35).b);
     draw::ellipse(cr, 0, iy, ir, irisRy);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
@@ -208,7 +238,8 @@ void openEye(cairo_t* cr, const EyeLook& e, int side) {
     const double ox = side * f.rx;
     switch (e.lashes) {
         case Lashes::None:
-        case Lashes::Thick: break;
+        case Lashes::Thick:
+            break;
         case Lashes::Winged:
             cairo_move_to(cr, ox * 0.9, f.top * 0.3);
             cairo_curve_to(cr, ox * 1.1, f.top * 0.35, ox * 1.25, f.top * 0.55, ox * 1.35, f.top * 0.75);

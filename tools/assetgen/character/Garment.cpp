@@ -16,7 +16,9 @@ namespace a = anatomy;
 constexpr double kPi = 3.14159265358979323846;
 
 // Half width of the cloth at height y: the torso, kept at hip width below the hips.
-double bodyHalf(double y) { return (y < a::kHipY ? std::max(a::torsoHalfWidth(y), 73.0) : a::torsoHalfWidth(y)); }
+double bodyHalf(double y) {
+    return (y < a::kHipY ? std::max(a::torsoHalfWidth(y), 73.0) : a::torsoHalfWidth(y));
+}
 
 // How many scallops or zigzag teeth a hem of half width x has.
 int scallopCount(double x) { return std::max(3, static_cast<int>(2 * x / 40)); }
@@ -83,9 +85,13 @@ void bodicePath(cairo_t* cr, const Bodice& b) {
         cairo_move_to(cr, side.front().x, side.front().y);
     } else {
         const double top = b.neck == Neckline::High ? 372 : 338 + i * 0.3;
-        const double nw = b.neck == Neckline::Boat ? 58 : b.neck == Neckline::Square ? 46 : b.neck == Neckline::High ? 27 : 32;
+        const double nw = b.neck == Neckline::Boat     ? 58
+                          : b.neck == Neckline::Square ? 46
+                          : b.neck == Neckline::High   ? 27
+                                                       : 32;
         cairo_move_to(cr, nw, top);
-        curveThrough(cr, {{nw, top}, {std::max(nw + 14, 50.0), 334 + i * 0.4}, {68 + i, 327 + i * 0.3}, side.front()});
+        curveThrough(
+            cr, {{nw, top}, {std::max(nw + 14, 50.0), 334 + i * 0.4}, {68 + i, 327 + i * 0.3}, side.front()});
     }
     curveThrough(cr, side);
     // The hem, dipping a little at the centre.
@@ -97,11 +103,18 @@ void bodicePath(cairo_t* cr, const Bodice& b) {
         return;
     }
     const double top = b.neck == Neckline::High ? 372 : 338 + i * 0.3;
-    const double nw = b.neck == Neckline::Boat ? 58 : b.neck == Neckline::Square ? 46 : b.neck == Neckline::High ? 27 : 32;
-    curveThrough(cr, {{-side.front().x, side.front().y}, {-(68 + i), 327 + i * 0.3}, {-std::max(nw + 14, 50.0), 334 + i * 0.4},
+    const double nw = b.neck == Neckline::Boat     ? 58
+                      : b.neck == Neckline::Square ? 46
+                      : b.neck == Neckline::High   ? 27
+                                                   : 32;
+    curveThrough(cr, {{-side.front().x, side.front().y},
+                      {-(68 + i), 327 + i * 0.3},
+                      {-std::max(nw + 14, 50.0), 334 + i * 0.4},
                       {-nw, top}});
     switch (b.neck) {
-        case Neckline::Round: curveThrough(cr, {{-nw, top}, {-20, 322}, {0, 318}, {20, 322}, {nw, top}}); break;
+        case Neckline::Round:
+            curveThrough(cr, {{-nw, top}, {-20, 322}, {0, 318}, {20, 322}, {nw, top}});
+            break;
         case Neckline::V:
             cairo_line_to(cr, 0, 272);
             cairo_line_to(cr, nw, top);
@@ -111,9 +124,14 @@ void bodicePath(cairo_t* cr, const Bodice& b) {
             cairo_line_to(cr, nw - 4, 298);
             cairo_line_to(cr, nw, top);
             break;
-        case Neckline::Boat: curveThrough(cr, {{-nw, top}, {0, 328}, {nw, top}}); break;
-        case Neckline::High: curveThrough(cr, {{-nw, top}, {0, 368}, {nw, top}}); break;
-        case Neckline::OffShoulder: break;
+        case Neckline::Boat:
+            curveThrough(cr, {{-nw, top}, {0, 328}, {nw, top}});
+            break;
+        case Neckline::High:
+            curveThrough(cr, {{-nw, top}, {0, 368}, {nw, top}});
+            break;
+        case Neckline::OffShoulder:
+            break;
     }
     cairo_close_path(cr);
 }
@@ -159,11 +177,13 @@ std::vector<Pt> skirtSide(const Skirt& s) {
     switch (s.shape) {
         case SkirtShape::ALine:
         case SkirtShape::Tiered:
-            if (s.hemY < a::kHipY - 10) side.push_back({std::max(hip, waist + (hemHalf - waist) * 0.35), a::kHipY});
+            if (s.hemY < a::kHipY - 10)
+                side.push_back({std::max(hip, waist + (hemHalf - waist) * 0.35), a::kHipY});
             side.push_back({hemHalf, s.hemY});
             break;
         case SkirtShape::Flare:
-            side.push_back({std::max(hip, waist + (hemHalf - waist) * 0.25), s.waistY - (s.waistY - s.hemY) * 0.3});
+            side.push_back(
+                {std::max(hip, waist + (hemHalf - waist) * 0.25), s.waistY - (s.waistY - s.hemY) * 0.3});
             side.push_back({hemHalf * 0.92, midY - (midY - s.hemY) * 0.4});
             side.push_back({hemHalf, s.hemY});
             break;
@@ -182,8 +202,12 @@ std::vector<Pt> skirtSide(const Skirt& s) {
 // Continues the path from the hem's right end (x, hemY) to its left end (-x, hemY).
 void hemPath(cairo_t* cr, Hem hem, double x, double y) {
     switch (hem) {
-        case Hem::Straight: curveThrough(cr, {{x, y}, {0, y - 8}, {-x, y}}); break;
-        case Hem::Curve: curveThrough(cr, {{x, y}, {x * 0.55, y + 11}, {0, y + 15}, {-x * 0.55, y + 11}, {-x, y}}); break;
+        case Hem::Straight:
+            curveThrough(cr, {{x, y}, {0, y - 8}, {-x, y}});
+            break;
+        case Hem::Curve:
+            curveThrough(cr, {{x, y}, {x * 0.55, y + 11}, {0, y + 15}, {-x * 0.55, y + 11}, {-x, y}});
+            break;
         case Hem::Scallop: {
             const int n = scallopCount(x);
             const double step = 2 * x / n;
@@ -240,9 +264,15 @@ HemLine hemLine(const Skirt& s) {
     std::reverse(line.points.begin(), line.points.end());
     switch (s.hem) {
         case Hem::Straight:
-        case Hem::Curve: line.pieces = 1; break;
-        case Hem::Scallop: line.pieces = scallopCount(x); break;
-        case Hem::Zigzag: line.pieces = 2 * zigzagCount(x); break;
+        case Hem::Curve:
+            line.pieces = 1;
+            break;
+        case Hem::Scallop:
+            line.pieces = scallopCount(x);
+            break;
+        case Hem::Zigzag:
+            line.pieces = 2 * zigzagCount(x);
+            break;
     }
     return line;
 }

@@ -32,10 +32,10 @@ enum class Neckline { Round, V, Square, Boat, High, OffShoulder };
 inline constexpr int kNecklineCount = 6;
 
 struct Bodice {
-    double hemY = 212;     // lower edge at the centre
-    double flare = 0;      // extra width at the hem, for tunics and dresses
+    double hemY = 212;  // lower edge at the centre
+    double flare = 0;   // extra width at the hem, for tunics and dresses
     Neckline neck = Neckline::Round;
-    double inflate = 5;    // how far the cloth stands off the body
+    double inflate = 5;  // how far the cloth stands off the body
 };
 void bodicePath(cairo_t* cr, const Bodice& bodice);
 

@@ -7,8 +7,8 @@
 #include "Rng.h"
 #include "character/Anatomy.h"
 #include "character/Catalogue.h"
-#include "character/Headwear.h"
 #include "character/HairStyle.h"
+#include "character/Headwear.h"
 #include "character/PartCanvas.h"
 #include "character/Parts.h"
 #include "character/Silhouette.h"
@@ -44,9 +44,14 @@ void capPath(cairo_t* cr, const HairStyle& s) {
     const double v = s.volume;
     const double bottom = s.length == 0 ? 500 : s.length == 1 ? 440 : 420;
     std::vector<Pt> half = {
-        {0, anatomy::kHeadTopY + v},  {118 + v * 0.5, 700 + v * 0.6}, {178 + v, 642},
-        {195 + v, 566},               {192 + v * 0.8, bottom + 34},    {172, bottom},
-        {140, bottom + 30},           {60, 560},
+        {0, anatomy::kHeadTopY + v},
+        {118 + v * 0.5, 700 + v * 0.6},
+        {178 + v, 642},
+        {195 + v, 566},
+        {192 + v * 0.8, bottom + 34},
+        {172, bottom},
+        {140, bottom + 30},
+        {60, 560},
     };
     std::vector<Pt> pts = draw::mirrored(half);
     waveOuter(pts, s.wave * 0.6, 1.0);
@@ -90,8 +95,8 @@ void sideMassPath(cairo_t* cr, const HairStyle& s, int side, double phase) {
 // The face opening: what lies inside stays clear of hair (the fringe is drawn over it later).
 void faceWindowPath(cairo_t* cr) {
     const std::vector<Pt> half = {
-        {0, 664},   {104, 642}, {150, 604}, {162, 524}, {161, 446}, {146, 392},
-        {110, 352}, {72, 334},  {68, 250},  {0, 236},
+        {0, 664},   {104, 642}, {150, 604}, {162, 524}, {161, 446},
+        {146, 392}, {110, 352}, {72, 334},  {68, 250},  {0, 236},
     };
     draw::smoothPath(cr, draw::mirrored(half), true, 0.8);
 }
@@ -103,8 +108,8 @@ std::vector<Pt> fringeEdge(const HairStyle& s) {
         case Fringe::Blunt:
             return {{176, 500}, {162, 560}, {120, 578}, {0, 574}, {-120, 578}, {-162, 560}, {-176, 500}};
         case Fringe::Scallop:
-            return {{176, 500}, {160, 566}, {128, 598}, {98, 568}, {64, 596}, {32, 566},
-                    {0, 594},   {-32, 566}, {-64, 596}, {-98, 568}, {-128, 598}, {-160, 566}, {-176, 500}};
+            return {{176, 500}, {160, 566}, {128, 598}, {98, 568},   {64, 596},   {32, 566},  {0, 594},
+                    {-32, 566}, {-64, 596}, {-98, 568}, {-128, 598}, {-160, 566}, {-176, 500}};
         case Fringe::Points:
         case Fringe::Long: {
             const double tip = s.fringe == Fringe::Long ? 532 : 560;
@@ -118,7 +123,7 @@ std::vector<Pt> fringeEdge(const HairStyle& s) {
             return e;
         }
         case Fringe::Swept: {
-            std::vector<Pt> e = {{176, 480}, {160, 548}, {120, 562}, {96, 586}, {60, 578},
+            std::vector<Pt> e = {{176, 480}, {160, 548}, {120, 562},  {96, 586},   {60, 578},
                                  {20, 606},  {-40, 618}, {-100, 630}, {-150, 600}, {-176, 520}};
             if (side < 0) {
                 for (Pt& p : e) p.x = -p.x;
@@ -128,14 +133,14 @@ std::vector<Pt> fringeEdge(const HairStyle& s) {
             return e;
         }
         case Fringe::Curtain:
-            return {{176, 470}, {156, 532}, {112, 600}, {50, 650}, {14, 672},
+            return {{176, 470}, {156, 532}, {112, 600},  {50, 650},   {14, 672},
                     {-14, 672}, {-50, 650}, {-112, 600}, {-156, 532}, {-176, 470}};
         case Fringe::Short:
-            return {{176, 540}, {160, 600}, {130, 616}, {100, 604}, {60, 622}, {20, 606},
+            return {{176, 540}, {160, 600}, {130, 616},  {100, 604},  {60, 622},   {20, 606},
                     {-20, 622}, {-60, 606}, {-100, 622}, {-130, 606}, {-160, 600}, {-176, 540}};
         case Fringe::Asymmetric: {
-            std::vector<Pt> e = {{176, 500}, {162, 566}, {130, 596}, {110, 574}, {80, 606},
-                                 {30, 552},  {-20, 566}, {-70, 548}, {-130, 570}, {-164, 540}, {-176, 480}};
+            std::vector<Pt> e = {{176, 500}, {162, 566}, {130, 596},  {110, 574},  {80, 606},  {30, 552},
+                                 {-20, 566}, {-70, 548}, {-130, 570}, {-164, 540}, {-176, 480}};
             if (side < 0) {
                 for (Pt& p : e) p.x = -p.x;
                 std::vector<Pt> r(e.rbegin(), e.rend());
@@ -185,8 +190,8 @@ void fringeCreases(cairo_t* cr, const HairStyle& s) {
 }
 
 void sideLockPath(cairo_t* cr, int side, double end) {
-    std::vector<Pt> pts = {{146, 620}, {170, 590}, {174, 500}, {166, end + 40}, {154, end},
-                           {146, end + 44}, {140, 500}, {136, 580}};
+    std::vector<Pt> pts = {{146, 620}, {170, 590},      {174, 500}, {166, end + 40},
+                           {154, end}, {146, end + 44}, {140, 500}, {136, 580}};
     for (Pt& p : pts) p.x *= side;
     draw::smoothPath(cr, pts, true, 0.8);
 }
@@ -206,21 +211,48 @@ void addTails(Silhouette& shape, cairo_t* cr, const HairStyle& s) {
             return;
         case Tail::Twin:
             for (const int side : {-1, 1}) {
-                tailLobe(cr, {{168, 700}, {236, 704}, {282, 620}, {290, (620 + t) / 2}, {262, t + 40}, {232, t},
-                              {222, t + 70}, {226, (620 + t) / 2}, {206, 600}, {176, 650}},
+                tailLobe(cr,
+                         {{168, 700},
+                          {236, 704},
+                          {282, 620},
+                          {290, (620 + t) / 2},
+                          {262, t + 40},
+                          {232, t},
+                          {222, t + 70},
+                          {226, (620 + t) / 2},
+                          {206, 600},
+                          {176, 650}},
                          side, s.wave, side);
                 shape.add();
             }
             return;
         case Tail::Ponytail:
-            tailLobe(cr, {{-20, 752}, {70, 806}, {170, 800}, {246, 722}, {270, 600}, {262, t + 60}, {238, t},
-                          {222, t + 90}, {226, 560}, {190, 660}, {100, 740}},
+            tailLobe(cr,
+                     {{-20, 752},
+                      {70, 806},
+                      {170, 800},
+                      {246, 722},
+                      {270, 600},
+                      {262, t + 60},
+                      {238, t},
+                      {222, t + 90},
+                      {226, 560},
+                      {190, 660},
+                      {100, 740}},
                      s.side, s.wave, 0.5);
             shape.add();
             return;
         case Tail::SideTail:
-            tailLobe(cr, {{176, 620}, {232, 620}, {262, 540}, {268, (540 + t) / 2}, {244, t + 30}, {218, t},
-                          {206, t + 60}, {212, 500}, {186, 560}},
+            tailLobe(cr,
+                     {{176, 620},
+                      {232, 620},
+                      {262, 540},
+                      {268, (540 + t) / 2},
+                      {244, t + 30},
+                      {218, t},
+                      {206, t + 60},
+                      {212, 500},
+                      {186, 560}},
                      s.side, s.wave, 0.2);
             shape.add();
             return;
@@ -248,8 +280,14 @@ void addTails(Silhouette& shape, cairo_t* cr, const HairStyle& s) {
         case Tail::LowTails: {
             const double end = hairEndY(s.length);
             for (const int side : {-1, 1}) {
-                tailLobe(cr, {{150, end + 60}, {200, end + 50}, {214, end - 20}, {196, end - 90}, {168, end - 120},
-                              {150, end - 60}, {136, end + 10}},
+                tailLobe(cr,
+                         {{150, end + 60},
+                          {200, end + 50},
+                          {214, end - 20},
+                          {196, end - 90},
+                          {168, end - 120},
+                          {150, end - 60},
+                          {136, end + 10}},
                          side, s.wave, side);
                 shape.add();
             }
@@ -283,7 +321,8 @@ void tailCreases(cairo_t* cr, const HairStyle& s) {
         }
         cairo_stroke(cr);
     } else if (s.tail == Tail::Twin || s.tail == Tail::Ponytail || s.tail == Tail::SideTail) {
-        const std::vector<int> sides = s.tail == Tail::Twin ? std::vector<int>{-1, 1} : std::vector<int>{s.side};
+        const std::vector<int> sides =
+            s.tail == Tail::Twin ? std::vector<int>{-1, 1} : std::vector<int>{s.side};
         for (const int side : sides) {
             cairo_move_to(cr, side * 250.0, 620);
             cairo_curve_to(cr, side * 262.0, 520, side * 250.0, 440, side * 240.0, s.tailEnd + 60);
@@ -302,7 +341,9 @@ void braidPath(Silhouette& shape, cairo_t* cr, int side, double end) {
         shape.add();
     }
     // The tuft below the tie.
-    const std::vector<Pt> tuft = {{side * 150.0, end + 6}, {side * 170.0, end - 30}, {side * 150.0, end - 46},
+    const std::vector<Pt> tuft = {{side * 150.0, end + 6},
+                                  {side * 170.0, end - 30},
+                                  {side * 150.0, end - 46},
                                   {side * 130.0, end - 30}};
     draw::smoothPath(cr, tuft, true);
     shape.add();

@@ -36,9 +36,9 @@ void band(cairo_t* cr, double top, double width, const Rgb& color) {
 void crown(cairo_t* cr, double top, const Rgb& gem, bool tall) {
     const double base = top - 20;
     const double h = tall ? 110 : 80;
-    std::vector<Pt> pts = {{-96, base}, {-104, base + h}, {-58, base + h * 0.55}, {-30, base + h * 1.1},
-                           {0, base + h * 0.6},  {30, base + h * 1.1},  {58, base + h * 0.55}, {104, base + h},
-                           {96, base}};
+    std::vector<Pt> pts = {{-96, base},           {-104, base + h},    {-58, base + h * 0.55},
+                           {-30, base + h * 1.1}, {0, base + h * 0.6}, {30, base + h * 1.1},
+                           {58, base + h * 0.55}, {104, base + h},     {96, base}};
     cairo_new_sub_path(cr);
     cairo_move_to(cr, pts[0].x, pts[0].y);
     for (const Pt& p : pts) cairo_line_to(cr, p.x, p.y);
@@ -80,8 +80,14 @@ void paintHeadwear(cairo_t* cr, const HeadwearLook& l) {
         case Headwear::WitchHat: {
             draw::ellipse(cr, 0, top - 30, 262, 42);
             piece(cr, l.main.darker(0.1));
-            draw::smoothPath(cr, {{-128, top - 24}, {-80, top + 100}, {-10, top + 210}, {90, top + 270},
-                                  {70, top + 200}, {60, top + 110}, {128, top - 24}},
+            draw::smoothPath(cr,
+                             {{-128, top - 24},
+                              {-80, top + 100},
+                              {-10, top + 210},
+                              {90, top + 270},
+                              {70, top + 200},
+                              {60, top + 110},
+                              {128, top - 24}},
                              true, 0.7);
             piece(cr, l.main);
             draw::roundedRect(cr, -122, top - 16, 244, 34, 10);
@@ -92,8 +98,9 @@ void paintHeadwear(cairo_t* cr, const HeadwearLook& l) {
         case Headwear::StrawHat:
             draw::ellipse(cr, 0, top - 40, 286, 58);
             piece(cr, Rgb::bytes(242, 214, 150));
-            draw::smoothPath(cr, {{-136, top - 40}, {-130, top + 70}, {0, top + 104}, {130, top + 70}, {136, top - 40}},
-                             true);
+            draw::smoothPath(
+                cr, {{-136, top - 40}, {-130, top + 70}, {0, top + 104}, {130, top + 70}, {136, top - 40}},
+                true);
             piece(cr, Rgb::bytes(246, 222, 160));
             draw::roundedRect(cr, -136, top - 34, 272, 32, 8);
             piece(cr, l.main);
@@ -112,15 +119,18 @@ void paintHeadwear(cairo_t* cr, const HeadwearLook& l) {
             cairo_restore(cr);
             break;
         case Headwear::Cap:
-            draw::smoothPath(cr, {{-200, 610}, {-190, top - 20}, {0, top + 14}, {190, top - 20}, {200, 610}}, true);
+            draw::smoothPath(cr, {{-200, 610}, {-190, top - 20}, {0, top + 14}, {190, top - 20}, {200, 610}},
+                             true);
             piece(cr, l.main);
             draw::ellipse(cr, 0, top + 6, 16, 10);
             piece(cr, l.trim);
-            draw::smoothPath(cr, {{-170, 620}, {0, 650}, {170, 620}, {150, 588}, {0, 604}, {-150, 588}}, true);
+            draw::smoothPath(cr, {{-170, 620}, {0, 650}, {170, 620}, {150, 588}, {0, 604}, {-150, 588}},
+                             true);
             piece(cr, l.trim);
             break;
         case Headwear::Beanie:
-            draw::smoothPath(cr, {{-204, 612}, {-196, top - 10}, {0, top + 28}, {196, top - 10}, {204, 612}}, true);
+            draw::smoothPath(cr, {{-204, 612}, {-196, top - 10}, {0, top + 28}, {196, top - 10}, {204, 612}},
+                             true);
             piece(cr, l.main);
             draw::fillPattern(cr, draw::Pattern::Stripes, l.main.darker(0.12), 26, 0.6);
             cairo_new_path(cr);
@@ -134,7 +144,8 @@ void paintHeadwear(cairo_t* cr, const HeadwearLook& l) {
             break;
         case Headwear::Tiara: {
             band(cr, top - 30, 12, palette::kGold);
-            std::vector<Pt> peak = {{-70, top - 34}, {-34, top + 4}, {0, top + 50}, {34, top + 4}, {70, top - 34}};
+            std::vector<Pt> peak = {
+                {-70, top - 34}, {-34, top + 4}, {0, top + 50}, {34, top + 4}, {70, top - 34}};
             draw::smoothPath(cr, peak, false, 0.6);
             cairo_line_to(cr, -70, top - 34);
             piece(cr, palette::kGold);
@@ -161,11 +172,13 @@ void paintHeadwear(cairo_t* cr, const HeadwearLook& l) {
         case Headwear::BunnyEars:
             for (const int side : {-1, 1}) {
                 if (l.kind == Headwear::CatEars) {
-                    draw::smoothPath(cr, {{side * 60.0, top - 10}, {side * 132.0, top + 96}, {side * 164.0, top - 40}},
-                                     true, 0.3);
+                    draw::smoothPath(
+                        cr, {{side * 60.0, top - 10}, {side * 132.0, top + 96}, {side * 164.0, top - 40}},
+                        true, 0.3);
                     piece(cr, l.main);
-                    draw::smoothPath(cr, {{side * 84.0, top - 4}, {side * 128.0, top + 62}, {side * 146.0, top - 20}},
-                                     true, 0.3);
+                    draw::smoothPath(
+                        cr, {{side * 84.0, top - 4}, {side * 128.0, top + 62}, {side * 146.0, top - 20}},
+                        true, 0.3);
                     piece(cr, l.trim);
                 } else {
                     cairo_save(cr);

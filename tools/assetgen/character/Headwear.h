@@ -10,8 +10,22 @@
 namespace assetgen::character {
 
 enum class Headwear {
-    Ribbon, Beret, WitchHat, StrawHat, TopHat, Cap, Beanie, Crown, Tiara,
-    FlowerCrown, Headband, CatEars, BunnyEars, Clips, Halo, TailBows,
+    Ribbon,
+    Beret,
+    WitchHat,
+    StrawHat,
+    TopHat,
+    Cap,
+    Beanie,
+    Crown,
+    Tiara,
+    FlowerCrown,
+    Headband,
+    CatEars,
+    BunnyEars,
+    Clips,
+    Halo,
+    TailBows,
 };
 inline constexpr int kHeadwearCount = 16;
 
@@ -19,8 +33,8 @@ struct HeadwearLook {
     Headwear kind = Headwear::Ribbon;
     Rgb main = palette::kPink;
     Rgb trim = palette::kWhite;
-    double top = 716;     // top of the hair it sits on
-    int side = 1;         // the side of one-sided pieces
+    double top = 716;  // top of the hair it sits on
+    int side = 1;      // the side of one-sided pieces
     bool featured = false;
     unsigned seed = 0;
 };

@@ -15,7 +15,22 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 enum class MouthStyle {
-    Smile, SmallSmile, OpenSmile, Cat, Oh, Triangle, Grin, Frown, Wavy, Pout, Tongue, Fang, Flat, Lips, Kiss, Laugh,
+    Smile,
+    SmallSmile,
+    OpenSmile,
+    Cat,
+    Oh,
+    Triangle,
+    Grin,
+    Frown,
+    Wavy,
+    Pout,
+    Tongue,
+    Fang,
+    Flat,
+    Lips,
+    Kiss,
+    Laugh,
 };
 constexpr int kMouthStyleCount = 16;
 
@@ -58,7 +73,9 @@ void mouth(cairo_t* cr, MouthStyle style, double s, const Rgb& lip) {
             cairo_arc_negative(cr, 0, 8, 11, -kPi * 0.15, -kPi * 0.85);
             lineStroke(cr, 4);
             break;
-        case MouthStyle::OpenSmile: openMouth(cr, 24, 26, true); break;
+        case MouthStyle::OpenSmile:
+            openMouth(cr, 24, 26, true);
+            break;
         case MouthStyle::Cat:
             cairo_arc_negative(cr, -10, 6, 10, -kPi * 0.05, -kPi * 0.95);
             cairo_new_sub_path(cr);
@@ -136,7 +153,8 @@ void mouth(cairo_t* cr, MouthStyle style, double s, const Rgb& lip) {
             lineStroke(cr, 4);
             break;
         case MouthStyle::Lips:
-            draw::smoothPath(cr, {{-22, 0}, {-10, 10}, {0, 6}, {10, 10}, {22, 0}, {10, -12}, {-10, -12}}, true, 0.8);
+            draw::smoothPath(cr, {{-22, 0}, {-10, 10}, {0, 6}, {10, 10}, {22, 0}, {10, -12}, {-10, -12}},
+                             true, 0.8);
             draw::setColor(cr, lip);
             cairo_fill_preserve(cr);
             lineStroke(cr, 2.5);
@@ -151,7 +169,9 @@ void mouth(cairo_t* cr, MouthStyle style, double s, const Rgb& lip) {
             cairo_fill_preserve(cr);
             lineStroke(cr, 2.5);
             break;
-        case MouthStyle::Laugh: openMouth(cr, 30, 36, true); break;
+        case MouthStyle::Laugh:
+            openMouth(cr, 30, 36, true);
+            break;
     }
 }
 

@@ -54,7 +54,8 @@ DressLook gown(int item, Rng& rng) {
 void prince(cairo_t* cr, Rng& rng) {
     const Rgb coat = rng.chance(0.5) ? Rgb::bytes(62, 78, 140) : Rgb::bytes(250, 248, 244);
     const Rgb cape = Rgb::bytes(196, 50, 70);
-    draw::smoothPath(cr, {{-70, 340}, {-150, 200}, {-170, 40}, {0, 30}, {170, 40}, {150, 200}, {70, 340}}, true);
+    draw::smoothPath(cr, {{-70, 340}, {-150, 200}, {-170, 40}, {0, 30}, {170, 40}, {150, 200}, {70, 340}},
+                     true);
     g::paintPlain(cr, cape);
     g::trousersPath(cr, 236, 64, 5, 0);
     g::paintPlain(cr, palette::kWhite);

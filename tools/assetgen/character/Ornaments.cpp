@@ -70,7 +70,8 @@ void bow(cairo_t* cr, double cx, double cy, double size, const Rgb& main, const 
         piece(cr, main.darker(0.08));
     }
     for (const int s : {-1, 1}) {
-        draw::smoothPath(cr, {{0, 0}, {s * 40.0, 34}, {s * 66.0, 20}, {s * 62.0, -18}, {s * 36.0, -26}}, true);
+        draw::smoothPath(cr, {{0, 0}, {s * 40.0, 34}, {s * 66.0, 20}, {s * 62.0, -18}, {s * 36.0, -26}},
+                         true);
         piece(cr, main);
         draw::smoothPath(cr, {{s * 14.0, 2}, {s * 40.0, 18}, {s * 50.0, 2}}, false);
         draw::setColor(cr, main.darker(0.25), 0.7);

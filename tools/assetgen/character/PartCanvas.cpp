@@ -16,24 +16,42 @@ struct HalfSize {
 
 HalfSize centredHalfSize(int type) {
     switch (type) {
-        case kHair: return {310, 476};      // long hair reaches y 160, hats about 1100
-        case kEye: return {170, 84};
-        case kEyebrow: return {150, 40};
-        case kMouth: return {80, 48};
-        case kTop: return {160, 140};
-        case kCoat: return {200, 200};
-        case kBottom: return {170, 124};
-        case kWholeBody: return {200, 222};
-        case kShoes: return {110, 118};
-        case kBlusher: return {204, 184};   // centred at 575, the cheeks lie near 445
-        case kAccessory: return {304, 640};  // from necklaces to the tips of hats and ears
-        case kWing: return {470, 300};
-        case kBag: return {200, 170};
-        case kAnimal: return {284, 826};    // the hood's ears rise to about 1040
-        case kNoble: return {280, 700};     // gown hem near the floor, crown above the hair
-        case kChristmas: return {310, 560};
-        case kCorsaly: return {304, 640};
-        default: return {100, 100};
+        case kHair:
+            return {310, 476};  // long hair reaches y 160, hats about 1100
+        case kEye:
+            return {170, 84};
+        case kEyebrow:
+            return {150, 40};
+        case kMouth:
+            return {80, 48};
+        case kTop:
+            return {160, 140};
+        case kCoat:
+            return {200, 200};
+        case kBottom:
+            return {170, 124};
+        case kWholeBody:
+            return {200, 222};
+        case kShoes:
+            return {110, 118};
+        case kBlusher:
+            return {204, 184};  // centred at 575, the cheeks lie near 445
+        case kAccessory:
+            return {304, 640};  // from necklaces to the tips of hats and ears
+        case kWing:
+            return {470, 300};
+        case kBag:
+            return {200, 170};
+        case kAnimal:
+            return {284, 826};  // the hood's ears rise to about 1040
+        case kNoble:
+            return {280, 700};  // gown hem near the floor, crown above the hair
+        case kChristmas:
+            return {310, 560};
+        case kCorsaly:
+            return {304, 640};
+        default:
+            return {100, 100};
     }
 }
 

@@ -40,7 +40,8 @@ void placeFrame(cairo_t* cr, int type, const TrimmedFrame& frame, const Rgb& tin
     const double left = p.x - p.anchorX * sourceW + frame.sourceRect.x * kUnitsPerPixel;
     const double top = p.y - p.anchorY * sourceH + sourceH - frame.sourceRect.y * kUnitsPerPixel;
     const Image picture = tinted(frame.picture, tint);
-    cairo_set_source_surface(cr, picture.surface(), (left - kViewLeft) / kUnitsPerPixel, (kViewTop - top) / kUnitsPerPixel);
+    cairo_set_source_surface(cr, picture.surface(), (left - kViewLeft) / kUnitsPerPixel,
+                             (kViewTop - top) / kUnitsPerPixel);
     cairo_paint(cr);
 }
 
@@ -49,14 +50,19 @@ bool visible(const Outfit& o, int type) {
     const int n = o.items[kNoble];
     const int x = o.items[kChristmas];
     switch (type) {
-        case kChristmas: return x > 0;
-        case kNoble: return n > 0 && x < 1;
-        case kWholeBody: return w > 0 && n < 1 && x < 1;
+        case kChristmas:
+            return x > 0;
+        case kNoble:
+            return n > 0 && x < 1;
+        case kWholeBody:
+            return w > 0 && n < 1 && x < 1;
         case kTop:
         case kBottom:
         case kCoat:
-        case kAnimal: return w < 1 && n < 1 && x < 1;
-        default: return true;
+        case kAnimal:
+            return w < 1 && n < 1 && x < 1;
+        default:
+            return true;
     }
 }
 
@@ -72,10 +78,12 @@ Image renderCharacter(const Outfit& o) {
         if (!visible(o, type)) continue;
         sprites.push_back({type, o.items[static_cast<size_t>(type)], placement(type).depth});
         if (type == kAccessory) {
-            for (const int extra : o.extraAccessories) sprites.push_back({type, extra, placement(type).depth});
+            for (const int extra : o.extraAccessories)
+                sprites.push_back({type, extra, placement(type).depth});
         }
     }
-    std::stable_sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.depth < b.depth; });
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](const Sprite& a, const Sprite& b) { return a.depth < b.depth; });
 
     Image canvas(kWidthPx, kHeightPx);
     cairo_t* cr = cairo_create(canvas.surface());
@@ -106,7 +114,8 @@ Image renderCharacter(const Outfit& o) {
 
 // Several characters side by side on one picture.
 void writeLineUp(const fs::path& path, const std::vector<Outfit>& outfits, int columns) {
-    const int rows = static_cast<int>((outfits.size() + static_cast<size_t>(columns) - 1) / static_cast<size_t>(columns));
+    const int rows =
+        static_cast<int>((outfits.size() + static_cast<size_t>(columns) - 1) / static_cast<size_t>(columns));
     Image sheet(kWidthPx * columns / 2, kHeightPx * rows / 2);
     cairo_t* cr = cairo_create(sheet.surface());
     for (size_t i = 0; i < outfits.size(); ++i) {
@@ -179,12 +188,13 @@ std::vector<Outfit> sampleOutfits() {
     outfits.emplace_back();  // the default character
     const Rgb skins[] = {Rgb::bytes(254, 233, 228), Rgb::bytes(233, 198, 181), Rgb::bytes(191, 132, 112),
                          Rgb::bytes(119, 87, 63), Rgb::bytes(179, 222, 233)};
-    const Rgb hairs[] = {Rgb::bytes(52, 52, 52),   Rgb::bytes(235, 169, 101), Rgb::bytes(231, 116, 127),
+    const Rgb hairs[] = {Rgb::bytes(52, 52, 52),    Rgb::bytes(235, 169, 101), Rgb::bytes(231, 116, 127),
                          Rgb::bytes(103, 171, 164), Rgb::bytes(243, 185, 62),  Rgb::bytes(130, 101, 83)};
     Rng rng(Rng::seedOf({7}));
     for (int i = 1; i < 24; ++i) {
         Outfit o;
-        for (int type = 1; type <= kCorsaly; ++type) o.items[static_cast<size_t>(type)] = rng.below(maxCount(type));
+        for (int type = 1; type <= kCorsaly; ++type)
+            o.items[static_cast<size_t>(type)] = rng.below(maxCount(type));
         // Mostly separate clothes, sometimes a dress or a costume.
         const int look = i % 6;
         o.items[kWholeBody] = look == 1 ? o.items[kWholeBody] : 0;

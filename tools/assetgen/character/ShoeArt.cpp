@@ -16,7 +16,19 @@ namespace {
 
 namespace a = anatomy;
 
-enum class ShoeKind { Sneaker, MaryJane, AnkleBoot, KneeBoot, Sandal, Loafer, RainBoot, Slipper, Platform, Ribbons, Socks };
+enum class ShoeKind {
+    Sneaker,
+    MaryJane,
+    AnkleBoot,
+    KneeBoot,
+    Sandal,
+    Loafer,
+    RainBoot,
+    Slipper,
+    Platform,
+    Ribbons,
+    Socks
+};
 constexpr int kShoeKindCount = 11;
 
 struct ShoeLook {
@@ -103,7 +115,8 @@ void oneShoe(cairo_t* cr, const ShoeLook& s, int side, unsigned seed) {
             draw::roundedRect(cr, lx - r - 2, top - 14, 2 * r + 4, 18, 6);
             ornament::piece(cr, s.kind == ShoeKind::RainBoot ? base.lighter(0.3) : s.trim);
             if (s.kind == ShoeKind::KneeBoot) {
-                for (double y = 70; y < top - 20; y += 18) ornament::button(cr, lx + side * (r - 8), y, 4, s.trim);
+                for (double y = 70; y < top - 20; y += 18)
+                    ornament::button(cr, lx + side * (r - 8), y, 4, s.trim);
             }
             break;
         }

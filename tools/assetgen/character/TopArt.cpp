@@ -54,12 +54,23 @@ TopLook topLook(int item) {
 void sleeves(cairo_t* cr, const TopLook& t, double inflate) {
     for (const int side : {-1, 1}) {
         switch (t.sleeve) {
-            case Sleeve::None: break;
-            case Sleeve::Short: g::sleevePath(cr, side, 0.32, inflate + 2, 3); break;
-            case Sleeve::Elbow: g::sleevePath(cr, side, 0.6, inflate + 1, 2); break;
-            case Sleeve::Long: g::sleevePath(cr, side, 0.97, inflate, 1); break;
-            case Sleeve::Puff: g::puffPath(cr, side, 1.1); break;
-            case Sleeve::Bell: g::sleevePath(cr, side, 0.92, inflate, 14); break;
+            case Sleeve::None:
+                break;
+            case Sleeve::Short:
+                g::sleevePath(cr, side, 0.32, inflate + 2, 3);
+                break;
+            case Sleeve::Elbow:
+                g::sleevePath(cr, side, 0.6, inflate + 1, 2);
+                break;
+            case Sleeve::Long:
+                g::sleevePath(cr, side, 0.97, inflate, 1);
+                break;
+            case Sleeve::Puff:
+                g::puffPath(cr, side, 1.1);
+                break;
+            case Sleeve::Bell:
+                g::sleevePath(cr, side, 0.92, inflate, 14);
+                break;
         }
         if (t.sleeve != Sleeve::None) g::paint(cr, t.fabric);
     }

@@ -11,12 +11,18 @@ namespace {
 
 double necklineBottom(const garment::Bodice& b) {
     switch (b.neck) {
-        case garment::Neckline::V: return 272;
-        case garment::Neckline::Square: return 298;
-        case garment::Neckline::OffShoulder: return 300;
-        case garment::Neckline::High: return 368;
-        case garment::Neckline::Boat: return 328;
-        case garment::Neckline::Round: return 318;
+        case garment::Neckline::V:
+            return 272;
+        case garment::Neckline::Square:
+            return 298;
+        case garment::Neckline::OffShoulder:
+            return 300;
+        case garment::Neckline::High:
+            return 368;
+        case garment::Neckline::Boat:
+            return 328;
+        case garment::Neckline::Round:
+            return 318;
     }
     return 318;
 }
@@ -28,19 +34,26 @@ void paintTopDetail(cairo_t* cr, TopDetail detail, const garment::Bodice& b, con
     const double neckY = necklineBottom(b);
     const Rgb metal = featured ? palette::kGold : trim;
     switch (detail) {
-        case TopDetail::None: break;
+        case TopDetail::None:
+            break;
         case TopDetail::Buttons:
-            for (double y = std::min(neckY, 330.0) - 16; y > b.hemY + 12; y -= 26) ornament::button(cr, 0, y, 6, metal);
+            for (double y = std::min(neckY, 330.0) - 16; y > b.hemY + 12; y -= 26)
+                ornament::button(cr, 0, y, 6, metal);
             break;
         case TopDetail::Collar:
             for (const int s : {-1, 1}) {
-                draw::smoothPath(cr, {{0, neckY - 2}, {s * 42.0, neckY - 26}, {s * 54.0, std::min(neckY + 22, 340.0)},
-                                      {s * 22.0, std::min(neckY + 18, 342.0)}},
+                draw::smoothPath(cr,
+                                 {{0, neckY - 2},
+                                  {s * 42.0, neckY - 26},
+                                  {s * 54.0, std::min(neckY + 22, 340.0)},
+                                  {s * 22.0, std::min(neckY + 18, 342.0)}},
                                  true, 0.3);
                 ornament::piece(cr, trim);
             }
             break;
-        case TopDetail::Bow: ornament::bow(cr, 0, neckY - 12, 30, trim, metal, 0); break;
+        case TopDetail::Bow:
+            ornament::bow(cr, 0, neckY - 12, 30, trim, metal, 0);
+            break;
         case TopDetail::Pocket:
             draw::roundedRect(cr, 20, 262, 34, 30, 6);
             ornament::piece(cr, fabric.base.darker(0.06));
@@ -87,7 +100,8 @@ void paintTopDetail(cairo_t* cr, TopDetail detail, const garment::Bodice& b, con
             break;
         }
         case TopDetail::Tie:
-            draw::smoothPath(cr, {{-8, neckY - 4}, {8, neckY - 4}, {12, 240}, {0, 226}, {-12, 240}}, true, 0.2);
+            draw::smoothPath(cr, {{-8, neckY - 4}, {8, neckY - 4}, {12, 240}, {0, 226}, {-12, 240}}, true,
+                             0.2);
             ornament::piece(cr, trim);
             break;
     }

@@ -46,7 +46,8 @@ WholeLook wholeLook(int item) {
     d.belt = rng.chance(0.35);
     d.lace = rng.chance(0.25);
     switch (w.kind) {
-        case OnePiece::Dress: break;
+        case OnePiece::Dress:
+            break;
         case OnePiece::Jumpsuit:
             d.trousers = true;
             d.legEnd = rng.uniform(60, 150);

@@ -77,7 +77,7 @@ void wing(cairo_t* cr, const WingLook& w) {
             break;
         case WingKind::Bat:
         case WingKind::Dragon: {
-            std::vector<Pt> pts = {{30, 330}, {120, 470}, {300, 500}, {270, 400}, {300, 320},
+            std::vector<Pt> pts = {{30, 330},  {120, 470}, {300, 500}, {270, 400}, {300, 320},
                                    {230, 300}, {240, 220}, {160, 250}, {100, 200}, {60, 280}};
             cairo_new_path(cr);
             cairo_move_to(cr, pts[0].x, pts[0].y);

@@ -44,7 +44,8 @@ std::vector<Table> tablesOf(const Bytes& b, uint32_t faceOffset) {
     for (uint16_t i = 0; i < count; ++i) {
         const std::size_t rec = faceOffset + 12 + 16u * i;
         Table t{be32(b, rec), be32(b, rec + 4), be32(b, rec + 8), be32(b, rec + 12)};
-        if (std::size_t(t.offset) + t.length > b.size()) throw std::runtime_error("FONT: table outside the file");
+        if (std::size_t(t.offset) + t.length > b.size())
+            throw std::runtime_error("FONT: table outside the file");
         tables.push_back(t);
     }
     return tables;
@@ -67,7 +68,8 @@ std::string familyOf(const Bytes& b, const std::vector<Table>& tables) {
             const uint16_t length = be16(b, rec + 8);
             const std::size_t at = t.offset + strings + be16(b, rec + 10);
             std::string name;
-            for (uint16_t k = 0; k + 1 < length; k += 2) name.push_back(static_cast<char>(be16(b, at + k) & 0x7f));
+            for (uint16_t k = 0; k + 1 < length; k += 2)
+                name.push_back(static_cast<char>(be16(b, at + k) & 0x7f));
             return name;
         }
     }
@@ -90,7 +92,8 @@ void extractFace(const std::filesystem::path& collection, const std::string& fam
     std::ifstream in(collection, std::ios::binary);
     if (!in) throw std::runtime_error("FONT: cannot read '" + collection.string() + "'");
     const Bytes b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (be32(b, 0) != tag("ttcf")) throw std::runtime_error("FONT: '" + collection.string() + "' is not a collection");
+    if (be32(b, 0) != tag("ttcf"))
+        throw std::runtime_error("FONT: '" + collection.string() + "' is not a collection");
 
     const uint32_t faces = be32(b, 8);
     for (uint32_t f = 0; f < faces; ++f) {

@@ -19,8 +19,9 @@ void copyInto(const path& from, const path& to) {
     std::filesystem::create_directories(to.parent_path());
     std::error_code error;
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-    if (error) throw std::runtime_error("FONT: cannot copy '" + from.string() + "' to '" + to.string() + "' (" +
-                                        error.message() + ")");
+    if (error)
+        throw std::runtime_error("FONT: cannot copy '" + from.string() + "' to '" + to.string() + "' (" +
+                                 error.message() + ")");
 }
 }  // namespace
 
@@ -34,7 +35,9 @@ std::vector<Job> fontJobs() {
          }},
         // The Japanese label font: the Japanese face, whose kanji follow Japanese forms.
         {"fonts/YasashisaBold.otf",
-         [](const path& root) { font::extractFace(kCjkBold, "Noto Sans CJK JP", root / "fonts/YasashisaBold.otf"); }},
+         [](const path& root) {
+             font::extractFace(kCjkBold, "Noto Sans CJK JP", root / "fonts/YasashisaBold.otf");
+         }},
         {"UserPrivacy fonts",
          [](const path& root) {
              copyInto(kNotoCore / "NotoSans-Bold.ttf", root / "UserPrivacy/NotoSans-Bold.ttf");
@@ -43,7 +46,8 @@ std::vector<Job> fontJobs() {
          }},
         {"UserPrivacy/UserPrivacyText.txt",
          [](const path& root) {
-             copyInto(path(ASSETGEN_DATA_DIR) / "UserPrivacyText.txt", root / "UserPrivacy/UserPrivacyText.txt");
+             copyInto(path(ASSETGEN_DATA_DIR) / "UserPrivacyText.txt",
+                      root / "UserPrivacy/UserPrivacyText.txt");
          }},
     };
 }

@@ -62,17 +62,15 @@ void labelButton(const std::filesystem::path& root, const std::string& name, con
 
 void writeConsent(const std::filesystem::path& root) {
     const double line = 3;
-    writePicture(root, kDir + "pop_box_round.png", 1004, 44, [&](cairo_t* cr, double w, double h) {
-        cap(cr, w, h, line, palette::kWhite, kBorder);
-    });
+    writePicture(root, kDir + "pop_box_round.png", 1004, 44,
+                 [&](cairo_t* cr, double w, double h) { cap(cr, w, h, line, palette::kWhite, kBorder); });
     writePicture(root, kDir + "pop_box_mid.png", 1004, 1,
                  [&](cairo_t* cr, double w, double) { middle(cr, w, line, palette::kWhite, kBorder); });
     const Rgb textBack = Rgb::bytes(248, 248, 250);
     // 15 units tall: the popup's layout stretches the middle by 630 - 2 x 15 + 5, so that the frame
     // ends where the scroll view does.
-    writePicture(root, kDir + "pop_scrollbox_round.png", 943, 15, [&](cairo_t* cr, double w, double h) {
-        cap(cr, w, h, 2, textBack, kBorder);
-    });
+    writePicture(root, kDir + "pop_scrollbox_round.png", 943, 15,
+                 [&](cairo_t* cr, double w, double h) { cap(cr, w, h, 2, textBack, kBorder); });
     writePicture(root, kDir + "pop_scrollbox_mid.png", 943, 1,
                  [&](cairo_t* cr, double w, double) { middle(cr, w, 2, textBack, kBorder); });
     // Scroll bar pieces, tinted by the popup (grey track, yellow thumb): a white capsule 22 wide,

@@ -260,9 +260,15 @@ void moon(cairo_t* cr) {
 
 void drawIcon(cairo_t* cr, Icon icon) {
     switch (icon) {
-        case Icon::Gear: gear(cr); break;
-        case Icon::Reset: reset(cr); break;
-        case Icon::Camera: camera(cr); break;
+        case Icon::Gear:
+            gear(cr);
+            break;
+        case Icon::Reset:
+            reset(cr);
+            break;
+        case Icon::Camera:
+            camera(cr);
+            break;
         case Icon::Check:
             cairo_move_to(cr, -32, 2);
             cairo_line_to(cr, -10, 26);
@@ -283,12 +289,24 @@ void drawIcon(cairo_t* cr, Icon icon) {
             cairo_line_to(cr, 36, 0);
             stroke(cr, 16);
             break;
-        case Icon::Trash: trash(cr, false); break;
-        case Icon::TrashOpen: trash(cr, true); break;
-        case Icon::Pencil: pencil(cr); break;
-        case Icon::Note: note(cr); break;
-        case Icon::Speaker: speaker(cr); break;
-        case Icon::Exit: exitDoor(cr); break;
+        case Icon::Trash:
+            trash(cr, false);
+            break;
+        case Icon::TrashOpen:
+            trash(cr, true);
+            break;
+        case Icon::Pencil:
+            pencil(cr);
+            break;
+        case Icon::Note:
+            note(cr);
+            break;
+        case Icon::Speaker:
+            speaker(cr);
+            break;
+        case Icon::Exit:
+            exitDoor(cr);
+            break;
         case Icon::ChevronDown:
             cairo_move_to(cr, -32, -14);
             cairo_line_to(cr, 0, 16);
@@ -336,11 +354,21 @@ void drawIcon(cairo_t* cr, Icon icon) {
             draw::roundedRect(cr, -24, -44, 48, 88, 8);
             stroke(cr, 10);
             break;
-        case Icon::Share: share(cr); break;
-        case Icon::Bird: bird(cr); break;
-        case Icon::PhotoCamera: photoCamera(cr); break;
-        case Icon::Palette: palette(cr); break;
-        case Icon::Shield: shield(cr); break;
+        case Icon::Share:
+            share(cr);
+            break;
+        case Icon::Bird:
+            bird(cr);
+            break;
+        case Icon::PhotoCamera:
+            photoCamera(cr);
+            break;
+        case Icon::Palette:
+            palette(cr);
+            break;
+        case Icon::Shield:
+            shield(cr);
+            break;
         case Icon::Heart:
             draw::heart(cr, 0, 2, 80);
             cairo_fill(cr);
@@ -349,9 +377,15 @@ void drawIcon(cairo_t* cr, Icon icon) {
             draw::star(cr, 0, 4, 46, 21, 5);
             cairo_fill(cr);
             break;
-        case Icon::Paw: paw(cr); break;
-        case Icon::Shutter: shutter(cr); break;
-        case Icon::Moon: moon(cr); break;
+        case Icon::Paw:
+            paw(cr);
+            break;
+        case Icon::Shutter:
+            shutter(cr);
+            break;
+        case Icon::Moon:
+            moon(cr);
+            break;
     }
 }
 }  // namespace
@@ -369,7 +403,8 @@ void pictogram(cairo_t* cr, Icon icon, double cx, double cy, double size, const 
     cairo_restore(cr);
 }
 
-void raisedPictogram(cairo_t* cr, Icon icon, double cx, double cy, double size, const Rgb& ink, const Rgb& shadow) {
+void raisedPictogram(cairo_t* cr, Icon icon, double cx, double cy, double size, const Rgb& ink,
+                     const Rgb& shadow) {
     pictogram(cr, icon, cx, cy + size * 0.05, size, shadow);
     pictogram(cr, icon, cx, cy, size, ink);
 }

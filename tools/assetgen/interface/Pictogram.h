@@ -8,15 +8,41 @@
 namespace assetgen::ui {
 
 enum class Icon {
-    Gear, Reset, Camera, Check, Cross, Plus, Trash, TrashOpen, Pencil, Note, Speaker, Exit, ChevronDown,
-    Hash, Bag, Book, FrameSquare, FrameFull, Share, Bird, PhotoCamera, Palette, Shield, Heart, Star, Paw,
-    Shutter, Moon,
+    Gear,
+    Reset,
+    Camera,
+    Check,
+    Cross,
+    Plus,
+    Trash,
+    TrashOpen,
+    Pencil,
+    Note,
+    Speaker,
+    Exit,
+    ChevronDown,
+    Hash,
+    Bag,
+    Book,
+    FrameSquare,
+    FrameFull,
+    Share,
+    Bird,
+    PhotoCamera,
+    Palette,
+    Shield,
+    Heart,
+    Star,
+    Paw,
+    Shutter,
+    Moon,
 };
 
 // Draws the pictogram centred on (cx, cy) inside a square of side `size` (pixels, y down).
 void pictogram(cairo_t* cr, Icon icon, double cx, double cy, double size, const Rgb& ink);
 
 // The pictogram with a soft drop shadow in `shadow` under it, as the buttons show it.
-void raisedPictogram(cairo_t* cr, Icon icon, double cx, double cy, double size, const Rgb& ink, const Rgb& shadow);
+void raisedPictogram(cairo_t* cr, Icon icon, double cx, double cy, double size, const Rgb& ink,
+                     const Rgb& shadow);
 
 }  // namespace assetgen::ui

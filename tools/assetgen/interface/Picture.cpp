@@ -16,7 +16,8 @@ Image paint(int w, int h, const Painter& draw) {
     return image;
 }
 
-void writePicture(const std::filesystem::path& root, const std::string& relative, int w, int h, const Painter& draw) {
+void writePicture(const std::filesystem::path& root, const std::string& relative, int w, int h,
+                  const Painter& draw) {
     writePng(root / relative, paint(w, h, draw));
 }
 
@@ -34,7 +35,8 @@ Image pressedOf(const Image& normal) {
         auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
         for (int x = 0; x < pressed.width(); ++x) {
             const uint32_t p = row[x];
-            const uint32_t r = ((p >> 16) & 0xff) * 2 / 3, g = ((p >> 8) & 0xff) * 2 / 3, b = (p & 0xff) * 2 / 3;
+            const uint32_t r = ((p >> 16) & 0xff) * 2 / 3, g = ((p >> 8) & 0xff) * 2 / 3,
+                           b = (p & 0xff) * 2 / 3;
             row[x] = (p & 0xff000000u) | r << 16 | g << 8 | b;
         }
     }
@@ -42,14 +44,15 @@ Image pressedOf(const Image& normal) {
     return pressed;
 }
 
-void writeButton(const std::filesystem::path& root, const std::string& normal, const std::string& pressed, int w,
-                 int h, const Painter& draw) {
+void writeButton(const std::filesystem::path& root, const std::string& normal, const std::string& pressed,
+                 int w, int h, const Painter& draw) {
     const Image face = paint(w, h + kPressShift, [&](cairo_t* cr, double, double) { draw(cr, w, h); });
     writePng(root / normal, face);
     writePng(root / pressed, pressedOf(face));
 }
 
-void writeButton(const std::filesystem::path& root, const std::string& name, int w, int h, const Painter& draw) {
+void writeButton(const std::filesystem::path& root, const std::string& name, int w, int h,
+                 const Painter& draw) {
     writeButton(root, name + ".png", name + "_prs.png", w, h, draw);
 }
 

@@ -30,9 +30,9 @@ void writeShareButtons(const std::filesystem::path& root) {
         Icon icon;
         int side;
     } round[] = {
-        {"btn_save", palette::kPink, Icon::Check, 150},      {"btn_setting", palette::kBlue, Icon::Gear, 150},
-        {"btn_reset", tone::kPeach, Icon::Reset, 150},      {"btn_camera", palette::kPink, Icon::Camera, 150},
-        {"btn_x", tone::kGreyBlue, Icon::Cross, 150},       {"btn_insta", tone::kLilac, Icon::PhotoCamera, 96},
+        {"btn_save", palette::kPink, Icon::Check, 150}, {"btn_setting", palette::kBlue, Icon::Gear, 150},
+        {"btn_reset", tone::kPeach, Icon::Reset, 150},  {"btn_camera", palette::kPink, Icon::Camera, 150},
+        {"btn_x", tone::kGreyBlue, Icon::Cross, 150},   {"btn_insta", tone::kLilac, Icon::PhotoCamera, 96},
         {"btn_twitter", tone::kSky, Icon::Bird, 96},
     };
     for (const auto& b : round) {
@@ -71,7 +71,8 @@ void writeShareButtons(const std::filesystem::path& root) {
     });
     writeButton(root, kShare + "btn_down", 130, 54, [](cairo_t* cr, double w, double h) {
         raisedFace(cr, 0, 0, w, h, h / 2, palette::kPink);
-        raisedPictogram(cr, Icon::ChevronDown, w / 2, h * 0.46, h * 0.66, palette::kWhite, palette::kPinkPressed);
+        raisedPictogram(cr, Icon::ChevronDown, w / 2, h * 0.46, h * 0.66, palette::kWhite,
+                        palette::kPinkPressed);
     });
     // The slider knob under the line (tinted near black): a rounded arrow pointing up.
     writePicture(root, kShare + "arrowbtn.png", 60, 52, [](cairo_t* cr, double w, double h) {
@@ -106,35 +107,35 @@ void writeSharePanels(const std::filesystem::path& root) {
     });
     // The settings panel, centred on the screen: the privacy button sits 700 above its middle, the
     // three sound and exit buttons 250 above it and the close button near its bottom edge.
-    writePicture(root, kShare + "img_setting_background.png", 1000, 1760, [](cairo_t* cr, double w, double h) {
-        panel(cr, 8, 8, w - 16, h - 16, 70, palette::kCream, palette::kPink, 10);
-        draw::roundedRect(cr, 90, 26, w - 180, 64, 32);
-        draw::shape(cr, palette::kPink, 4);
-        pictogram(cr, Icon::Gear, w / 2, 58, 46, palette::kWhite);
-        // A soft tray behind the three round buttons.
-        draw::roundedRect(cr, 60, h / 2 - 250 - 170, w - 120, 340, 60);
-        draw::setColor(cr, Rgb::bytes(252, 228, 232));
-        cairo_fill(cr);
-        draw::sparkles(cr, 100, h / 2 - 60, w - 200, 180, 8, 4, 22);
-        // A sleepy moon over clouds fills the lower half above the close button.
-        pictogram(cr, Icon::Moon, w / 2, h / 2 + 330, 300, palette::kGold.lighter(0.55));
-        for (int i = 0; i < 5; ++i) {
-            draw::ellipse(cr, 150 + i * 175, h - 330 + (i % 2) * 30, 130, 70);
-        }
-        draw::setColor(cr, palette::kWhite);
-        cairo_fill(cr);
-        draw::roundedRect(cr, 30, h - 320, w - 60, 220, 40);
-        draw::setColor(cr, palette::kWhite);
-        cairo_fill(cr);
-    });
+    writePicture(root, kShare + "img_setting_background.png", 1000, 1760,
+                 [](cairo_t* cr, double w, double h) {
+                     panel(cr, 8, 8, w - 16, h - 16, 70, palette::kCream, palette::kPink, 10);
+                     draw::roundedRect(cr, 90, 26, w - 180, 64, 32);
+                     draw::shape(cr, palette::kPink, 4);
+                     pictogram(cr, Icon::Gear, w / 2, 58, 46, palette::kWhite);
+                     // A soft tray behind the three round buttons.
+                     draw::roundedRect(cr, 60, h / 2 - 250 - 170, w - 120, 340, 60);
+                     draw::setColor(cr, Rgb::bytes(252, 228, 232));
+                     cairo_fill(cr);
+                     draw::sparkles(cr, 100, h / 2 - 60, w - 200, 180, 8, 4, 22);
+                     // A sleepy moon over clouds fills the lower half above the close button.
+                     pictogram(cr, Icon::Moon, w / 2, h / 2 + 330, 300, palette::kGold.lighter(0.55));
+                     for (int i = 0; i < 5; ++i) {
+                         draw::ellipse(cr, 150 + i * 175, h - 330 + (i % 2) * 30, 130, 70);
+                     }
+                     draw::setColor(cr, palette::kWhite);
+                     cairo_fill(cr);
+                     draw::roundedRect(cr, 30, h - 320, w - 60, 220, 40);
+                     draw::setColor(cr, palette::kWhite);
+                     cairo_fill(cr);
+                 });
 }
 
 void writeShop(const std::filesystem::path& root) {
-    writeButton(root, kShop + "btn_color_palette", 190, 190,
-                [](cairo_t* cr, double w, double h) {
-                    raisedFace(cr, 0, 0, w, h, w / 2, palette::kWhite.darker(0.02));
-                    pictogram(cr, Icon::Palette, w / 2, h * 0.46, w * 0.62, Rgb::bytes(236, 200, 160));
-                });
+    writeButton(root, kShop + "btn_color_palette", 190, 190, [](cairo_t* cr, double w, double h) {
+        raisedFace(cr, 0, 0, w, h, w / 2, palette::kWhite.darker(0.02));
+        pictogram(cr, Icon::Palette, w / 2, h * 0.46, w * 0.62, Rgb::bytes(236, 200, 160));
+    });
     writeButton(root, kShop + "btn_x", 170, 170,
                 [](cairo_t* cr, double w, double h) { roundButton(cr, w, h, palette::kPink, Icon::Cross); });
     writePicture(root, kShop + "gachabg.png", 1000, 1160, [](cairo_t* cr, double w, double h) {

@@ -6,8 +6,8 @@
 
 #include "Draw.h"
 #include "interface/Groups.h"
-#include "interface/Picture.h"
 #include "interface/Pictogram.h"
+#include "interface/Picture.h"
 
 namespace assetgen::ui {
 
@@ -474,7 +474,8 @@ void writeEditTabs(const std::filesystem::path& root) {
         {"noble", crown},
         {"christmasclothes", santaHat},
     };
-    for (const auto& t : tabs) writeIcon(root, std::string("texture/ui/edit/taplist/taplist_") + t.keyword + ".png", t.icon);
+    for (const auto& t : tabs)
+        writeIcon(root, std::string("texture/ui/edit/taplist/taplist_") + t.keyword + ".png", t.icon);
 }
 
 void writeViewTabs(const std::filesystem::path& root) {
@@ -491,7 +492,8 @@ void writeViewTabs(const std::filesystem::path& root) {
         {"brimlark", microphone},
         {"corsaly", wheel},
     };
-    for (const auto& t : tabs) writeIcon(root, std::string("texture/ui/view/taplist/taplist_") + t.keyword + ".png", t.icon);
+    for (const auto& t : tabs)
+        writeIcon(root, std::string("texture/ui/view/taplist/taplist_") + t.keyword + ".png", t.icon);
 }
 
 }  // namespace assetgen::ui

@@ -18,9 +18,12 @@ struct FaceFile {
 
 FaceFile fileOf(Face face) {
     switch (face) {
-        case Face::Korean: return {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "Noto Sans CJK KR"};
-        case Face::Japanese: return {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "Noto Sans CJK JP"};
-        case Face::Latin: return {"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", nullptr};
+        case Face::Korean:
+            return {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "Noto Sans CJK KR"};
+        case Face::Japanese:
+            return {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "Noto Sans CJK JP"};
+        case Face::Latin:
+            return {"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", nullptr};
     }
     return {"", nullptr};
 }
@@ -31,8 +34,8 @@ FT_Face openFace(FT_Library library, const FaceFile& file) {
     for (FT_Long index = 0;; ++index) {
         FT_Face face = nullptr;
         if (FT_New_Face(library, file.path, index, &face) != 0) {
-            throw std::runtime_error(std::string("TEXT: no face '") + (file.family ? file.family : "") + "' in '" +
-                                     file.path + "'");
+            throw std::runtime_error(std::string("TEXT: no face '") + (file.family ? file.family : "") +
+                                     "' in '" + file.path + "'");
         }
         if (file.family == nullptr || std::string(face->family_name) == file.family) return face;
         FT_Done_Face(face);
@@ -47,7 +50,8 @@ cairo_font_face_t* fontFace(Face face) {
     std::lock_guard<std::mutex> lock(mutex);
     const int slot = static_cast<int>(face);
     if (faces[slot] != nullptr) return faces[slot];
-    if (library == nullptr && FT_Init_FreeType(&library) != 0) throw std::runtime_error("TEXT: FreeType did not start");
+    if (library == nullptr && FT_Init_FreeType(&library) != 0)
+        throw std::runtime_error("TEXT: FreeType did not start");
     faces[slot] = cairo_ft_font_face_create_for_ft_face(openFace(library, fileOf(face)), 0);
     return faces[slot];
 }
@@ -62,7 +66,9 @@ cairo_text_extents_t extentsOf(cairo_t* cr, const std::string& utf8, const Style
 }
 }  // namespace
 
-double inkWidth(cairo_t* cr, const std::string& utf8, const Style& style) { return extentsOf(cr, utf8, style).width; }
+double inkWidth(cairo_t* cr, const std::string& utf8, const Style& style) {
+    return extentsOf(cr, utf8, style).width;
+}
 
 Style fitted(cairo_t* cr, const std::string& utf8, Style style, double maxWidth) {
     const double w = inkWidth(cr, utf8, style);

@@ -20,7 +20,7 @@ cairo_font_face_t* fontFace(Face face);
 
 struct Style {
     Face face = Face::Latin;
-    double size = 48;      // em size in user units
+    double size = 48;  // em size in user units
     Rgb fill = palette::kWhite;
     Rgb outline = palette::kPinkPressed;
     double outlineWidth = 0;  // 0: no outline; the outline is drawn under the fill

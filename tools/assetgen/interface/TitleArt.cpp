@@ -85,18 +85,22 @@ void writeTitleButtons(const std::filesystem::path& root) {
         const char* suffix;
         const char* label;
         text::Face face;
-    } starts[] = {{"", "시작", text::Face::Korean}, {"_us", "START", text::Face::Latin},
+    } starts[] = {{"", "시작", text::Face::Korean},
+                  {"_us", "START", text::Face::Latin},
                   {"_jp", "スタート", text::Face::Japanese}};
     for (const auto& s : starts) {
-        writeButton(root, t + "btn_start" + s.suffix + ".png", t + "btn_start_prs" + s.suffix + ".png", 440, 200,
-                    [&](cairo_t* cr, double w, double h) { pillButton(cr, w, h, palette::kPink, s.label, s.face, 96); });
+        writeButton(root, t + "btn_start" + s.suffix + ".png", t + "btn_start_prs" + s.suffix + ".png", 440,
+                    200, [&](cairo_t* cr, double w, double h) {
+                        pillButton(cr, w, h, palette::kPink, s.label, s.face, 96);
+                    });
     }
     writeButton(root, t + "btn_tiravine", 440, 200, [](cairo_t* cr, double w, double h) {
         pillButton(cr, w, h, palette::kBlue, "TIRAVINE", text::Face::Latin, 64, Icon::Hash);
     });
     writeButton(root, t + "btn_title_insta", 200, 200, [](cairo_t* cr, double w, double h) {
         raisedFace(cr, 0, 0, w, h, 56, tone::kLilac.mix(palette::kPink, 0.4));
-        raisedPictogram(cr, Icon::PhotoCamera, w / 2, h * 0.46, w * 0.52, palette::kWhite, tone::kLilac.darker(0.3));
+        raisedPictogram(cr, Icon::PhotoCamera, w / 2, h * 0.46, w * 0.52, palette::kWhite,
+                        tone::kLilac.darker(0.3));
     });
     writeButton(root, t + "btn_title_twitter", 200, 200, [](cairo_t* cr, double w, double h) {
         raisedFace(cr, 0, 0, w, h, 56, tone::kSky);
@@ -124,7 +128,8 @@ void writeTitleButtons(const std::filesystem::path& root) {
     for (int i = 0; i < 3; ++i) {
         writeButton(root, t + "btn_app_" + std::to_string(i), 180, 180, [&](cairo_t* cr, double w, double h) {
             raisedFace(cr, 0, 0, w, h, 48, apps[i].fill);
-            raisedPictogram(cr, apps[i].icon, w / 2, h * 0.46, w * 0.54, palette::kWhite, apps[i].fill.darker(0.3));
+            raisedPictogram(cr, apps[i].icon, w / 2, h * 0.46, w * 0.54, palette::kWhite,
+                            apps[i].fill.darker(0.3));
         });
     }
 }

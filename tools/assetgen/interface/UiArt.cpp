@@ -69,20 +69,21 @@ void writeEditPieces(const std::filesystem::path& root) {
         draw::highlight(cr, w * 0.3, h * 0.18, w * 0.24, h * 0.07, 0.7);
     });
     // Tinted gold by the grids, so drawn in whites and light greys: a starry premium card.
-    writePicture(root, e + "bg_edititembox_premium_unlock.png", 184, 184, [](cairo_t* cr, double w, double h) {
-        draw::roundedRect(cr, 5, 5, w - 10, h - 10, 30);
-        draw::fillShaded(cr, palette::kWhite, 0.1);
-        draw::fillPattern(cr, draw::Pattern::Stars, Rgb::bytes(228, 228, 228), 44, 1.0);
-        draw::outline(cr, Rgb::bytes(220, 220, 220), 6, 0.25);
-        cairo_new_path(cr);
-        draw::roundedRect(cr, 14, 14, w - 28, h - 28, 22);
-        draw::setColor(cr, palette::kWhite);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-        draw::star(cr, w - 30, 30, 16, 7, 5);
-        draw::setColor(cr, palette::kWhite);
-        cairo_fill(cr);
-    });
+    writePicture(root, e + "bg_edititembox_premium_unlock.png", 184, 184,
+                 [](cairo_t* cr, double w, double h) {
+                     draw::roundedRect(cr, 5, 5, w - 10, h - 10, 30);
+                     draw::fillShaded(cr, palette::kWhite, 0.1);
+                     draw::fillPattern(cr, draw::Pattern::Stars, Rgb::bytes(228, 228, 228), 44, 1.0);
+                     draw::outline(cr, Rgb::bytes(220, 220, 220), 6, 0.25);
+                     cairo_new_path(cr);
+                     draw::roundedRect(cr, 14, 14, w - 28, h - 28, 22);
+                     draw::setColor(cr, palette::kWhite);
+                     cairo_set_line_width(cr, 3);
+                     cairo_stroke(cr);
+                     draw::star(cr, w - 30, 30, 16, 7, 5);
+                     draw::setColor(cr, palette::kWhite);
+                     cairo_fill(cr);
+                 });
     // The selected look, drawn over the cell background and under the item.
     writePicture(root, e + "bg_edititembox_prs.png", 184, 184, [](cairo_t* cr, double w, double h) {
         draw::roundedRect(cr, 5, 5, w - 10, h - 10, 30);
@@ -101,9 +102,10 @@ void writeEditPieces(const std::filesystem::path& root) {
         text::drawCentred(cr, "NEW", style, w / 2, h * 0.45);
     });
     // Colour buttons and the panel's sample box, tinted by the hair colour: a white round swatch.
-    writeButton(root, e + "bg_color.png", e + "bg_color_prs.png", 130, 130, [](cairo_t* cr, double w, double h) {
-        raisedFace(cr, 4, 4, w - 8, h - 8, (w - 8) / 2, Rgb::bytes(252, 252, 252));
-    });
+    writeButton(root, e + "bg_color.png", e + "bg_color_prs.png", 130, 130,
+                [](cairo_t* cr, double w, double h) {
+                    raisedFace(cr, 4, 4, w - 8, h - 8, (w - 8) / 2, Rgb::bytes(252, 252, 252));
+                });
 }
 
 void writeViewPieces(const std::filesystem::path& root) {
@@ -131,15 +133,17 @@ void writeViewPieces(const std::filesystem::path& root) {
         draw::setColor(cr, palette::kPink, 0.18);
         cairo_fill(cr);
     });
-    writeButton(root, v + "btn_plus", 200, 200,
-                [](cairo_t* cr, double w, double h) { roundButton(cr, w, h, palette::kPink, Icon::Plus, 0.5); });
-    writeButton(root, v + "btn_delete", 150, 150,
-                [](cairo_t* cr, double w, double h) { roundButton(cr, w, h, tone::kPeach, Icon::Trash, 0.5); });
-    writeButton(root, v + "btn_revise", 150, 150,
-                [](cairo_t* cr, double w, double h) { roundButton(cr, w, h, palette::kBlue, Icon::Pencil, 0.52); });
-    writePicture(root, v + "bg_namebar.png", 340, 66, [](cairo_t* cr, double w, double h) {
-        raisedFace(cr, 0, 0, w, h, h / 2, palette::kPink);
+    writeButton(root, v + "btn_plus", 200, 200, [](cairo_t* cr, double w, double h) {
+        roundButton(cr, w, h, palette::kPink, Icon::Plus, 0.5);
     });
+    writeButton(root, v + "btn_delete", 150, 150, [](cairo_t* cr, double w, double h) {
+        roundButton(cr, w, h, tone::kPeach, Icon::Trash, 0.5);
+    });
+    writeButton(root, v + "btn_revise", 150, 150, [](cairo_t* cr, double w, double h) {
+        roundButton(cr, w, h, palette::kBlue, Icon::Pencil, 0.52);
+    });
+    writePicture(root, v + "bg_namebar.png", 340, 66,
+                 [](cairo_t* cr, double w, double h) { raisedFace(cr, 0, 0, w, h, h / 2, palette::kPink); });
     const std::string c = v + "capture/";
     writeButton(root, c + "btn_frame_1", 240, 104, [](cairo_t* cr, double w, double h) {
         pillButton(cr, w, h, tone::kMint, "1:1", text::Face::Latin, 44, Icon::FrameSquare);
@@ -147,10 +151,12 @@ void writeViewPieces(const std::filesystem::path& root) {
     writeButton(root, c + "btn_frame_2", 240, 104, [](cairo_t* cr, double w, double h) {
         pillButton(cr, w, h, tone::kLilac, "FULL", text::Face::Latin, 44, Icon::FrameFull);
     });
-    writeButton(root, c + "btn_screenshot", 120, 120,
-                [](cairo_t* cr, double w, double h) { roundButton(cr, w, h, palette::kPink, Icon::Camera, 0.56); });
-    writeButton(root, c + "btn_share", 120, 120,
-                [](cairo_t* cr, double w, double h) { roundButton(cr, w, h, palette::kBlue, Icon::Share, 0.5); });
+    writeButton(root, c + "btn_screenshot", 120, 120, [](cairo_t* cr, double w, double h) {
+        roundButton(cr, w, h, palette::kPink, Icon::Camera, 0.56);
+    });
+    writeButton(root, c + "btn_share", 120, 120, [](cairo_t* cr, double w, double h) {
+        roundButton(cr, w, h, palette::kBlue, Icon::Share, 0.5);
+    });
 }
 
 void writeTouchEffect(const std::filesystem::path& root) {
@@ -168,7 +174,8 @@ void writeTouchEffect(const std::filesystem::path& root) {
                              const double a = k * kPi / 3 + 0.3;
                              const double d = 22 + 50 * t;
                              const Rgb c = k % 2 ? palette::kGold.lighter(0.3) : palette::kPink.lighter(0.3);
-                             draw::star(cr, w / 2 + d * std::cos(a), h / 2 + d * std::sin(a), 13 - 6 * t, 4 - 2 * t, 4);
+                             draw::star(cr, w / 2 + d * std::cos(a), h / 2 + d * std::sin(a), 13 - 6 * t,
+                                        4 - 2 * t, 4);
                              draw::setColor(cr, c, fade);
                              cairo_fill(cr);
                          }

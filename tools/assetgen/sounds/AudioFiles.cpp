@@ -54,7 +54,8 @@ void writeMp3(const std::filesystem::path& path, const Buffer& buffer, int kbps)
     lame_set_brate(lame.get(), kbps);
     lame_set_quality(lame.get(), 5);
     lame_set_bWriteVbrTag(lame.get(), 0);
-    if (lame_init_params(lame.get()) < 0) throw std::runtime_error("SOUND: the MP3 encoder refused its settings");
+    if (lame_init_params(lame.get()) < 0)
+        throw std::runtime_error("SOUND: the MP3 encoder refused its settings");
 
     std::vector<int16_t> pcm = toPcm16(buffer);
     const int frames = static_cast<int>(buffer.frames());
@@ -65,7 +66,8 @@ void writeMp3(const std::filesystem::path& path, const Buffer& buffer, int kbps)
                       : lame_encode_buffer(lame.get(), pcm.data(), nullptr, frames, mp3.data(),
                                            static_cast<int>(mp3.size()));
     if (written < 0) throw std::runtime_error("SOUND: MP3 encoding failed (" + std::to_string(written) + ")");
-    const int flushed = lame_encode_flush(lame.get(), mp3.data() + written, static_cast<int>(mp3.size()) - written);
+    const int flushed =
+        lame_encode_flush(lame.get(), mp3.data() + written, static_cast<int>(mp3.size()) - written);
     if (flushed < 0) throw std::runtime_error("SOUND: MP3 flush failed (" + std::to_string(flushed) + ")");
     written += flushed;
 

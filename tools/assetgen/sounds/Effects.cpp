@@ -14,8 +14,7 @@ Buffer clickSound() {
 
 Buffer deleteItemSound() {
     Buffer b(1, 0.34);
-    addTone(b, {0.0, 0.3, 900, 210, 0.45, 0.003, 0.09,
-                3});
+    addTone(b, {0.0, 0.3, 900, 210, 0.45, 0.003, 0.09, 3});
     addTone(b, {0.02, 0.22, 1350, 330, 0.15, 0.005, 0.06});
     addNoise(b, {0.0, 0.3, 1400, 0.5, 0.07, 11});
     b.normalise(0.7f);

@@ -22,7 +22,8 @@ double envelope(double t, double length, double attack, double decay) {
 
 Buffer::Buffer(int channelCount, double seconds)
     : channels(channelCount),
-      samples(static_cast<std::size_t>(seconds * kSampleRate) * static_cast<std::size_t>(channelCount), 0.0f) {}
+      samples(static_cast<std::size_t>(seconds * kSampleRate) * static_cast<std::size_t>(channelCount),
+              0.0f) {}
 
 void Buffer::add(std::size_t frame, float v, float pan) {
     if (frame >= frames()) return;
@@ -87,7 +88,8 @@ void addNoise(Buffer& out, const NoiseBurst& burst) {
         const double n = noise.next();
         high += aHigh * (n - high);
         low += aLow * (n - low);
-        out.add(first + i, static_cast<float>((high - low) * burst.gain * envelope(t, burst.length, 0.001, burst.decay)));
+        out.add(first + i, static_cast<float>((high - low) * burst.gain *
+                                              envelope(t, burst.length, 0.001, burst.decay)));
     }
 }
 

@@ -36,13 +36,13 @@ private:
 // A tone whose frequency glides exponentially from f0 to f1 over its length, with a fast attack
 // and an exponential decay; harmonics adds odd overtones at 1/n amplitude for a rounder timbre.
 struct Tone {
-    double start = 0.0;      // seconds
-    double length = 0.1;     // seconds
+    double start = 0.0;   // seconds
+    double length = 0.1;  // seconds
     double f0 = 440.0;
     double f1 = 440.0;
     double gain = 0.5;
-    double attack = 0.004;   // seconds
-    double decay = 0.05;     // time constant of the exponential decay, seconds
+    double attack = 0.004;  // seconds
+    double decay = 0.05;    // time constant of the exponential decay, seconds
     int harmonics = 1;
     float pan = 0.0f;
 };

@@ -403,7 +403,8 @@ std::vector<TrimmedFrame> brimlarkFrames() {
         pictures[static_cast<std::size_t>(n)] = paintThing(side, side, thing.size, look, thing.paint);
     }
     std::vector<TrimmedFrame> frames;
-    for (int n = 0; n < 33; ++n) frames.push_back(trimFrame(frameName("brimlark", n), pictures[static_cast<std::size_t>(n)]));
+    for (int n = 0; n < 33; ++n)
+        frames.push_back(trimFrame(frameName("brimlark", n), pictures[static_cast<std::size_t>(n)]));
     return frames;
 }
 

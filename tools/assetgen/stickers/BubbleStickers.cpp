@@ -27,8 +27,12 @@ struct Bubble {
 
 void bodyPath(cairo_t* cr, Shape shape) {
     switch (shape) {
-        case Shape::Round: draw::ellipse(cr, 0, 0, 50, kHalfH); break;
-        case Shape::Rounded: draw::roundedRect(cr, -50, -kHalfH, 100, 2 * kHalfH, 14); break;
+        case Shape::Round:
+            draw::ellipse(cr, 0, 0, 50, kHalfH);
+            break;
+        case Shape::Rounded:
+            draw::roundedRect(cr, -50, -kHalfH, 100, 2 * kHalfH, 14);
+            break;
         case Shape::Cloud:
             for (int i = 0; i < 10; ++i) {
                 const double a = i * 2 * kPi / 10;
@@ -84,7 +88,8 @@ void tailPath(cairo_t* cr, Shape shape, bool right) {
 
 void decoration(cairo_t* cr, const Bubble& b, const Look& l, unsigned seed) {
     switch (b.deco) {
-        case Deco::None: break;
+        case Deco::None:
+            break;
         case Deco::Gold:
             bodyPath(cr, b.shape);
             draw::setColor(cr, palette::kGold);
@@ -145,7 +150,9 @@ void decoration(cairo_t* cr, const Bubble& b, const Look& l, unsigned seed) {
             cairo_fill(cr);
             cairo_restore(cr);
             break;
-        case Deco::Sparkle: draw::sparkles(cr, -54, -kHalfH - 8, 108, 2 * kHalfH + 16, 8, seed, 5); break;
+        case Deco::Sparkle:
+            draw::sparkles(cr, -54, -kHalfH - 8, 108, 2 * kHalfH + 16, 8, seed, 5);
+            break;
     }
 }
 
@@ -179,8 +186,9 @@ void paintBubble(cairo_t* cr, const Bubble& b, const Look& l, unsigned seed, boo
 
 std::vector<TrimmedFrame> speechBubbleFrames() {
     const Rgb white = palette::kWhite, grey = Rgb::bytes(150, 150, 160);
-    const Rgb blush = Rgb::bytes(255, 236, 240), sky = Rgb::bytes(234, 244, 255), lemon = Rgb::bytes(255, 248, 214),
-              mint = Rgb::bytes(230, 250, 240), lilac = Rgb::bytes(242, 236, 255), peach = Rgb::bytes(255, 238, 226);
+    const Rgb blush = Rgb::bytes(255, 236, 240), sky = Rgb::bytes(234, 244, 255),
+              lemon = Rgb::bytes(255, 248, 214), mint = Rgb::bytes(230, 250, 240),
+              lilac = Rgb::bytes(242, 236, 255), peach = Rgb::bytes(255, 238, 226);
     const Bubble bubbles[] = {
         {Shape::Round, white, grey, Deco::None, false},
         {Shape::Rounded, white, grey, Deco::None, true},

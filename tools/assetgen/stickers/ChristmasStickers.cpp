@@ -356,7 +356,8 @@ std::vector<TrimmedFrame> christmasFrames() {
         look.pattern = item.pattern;
         look.variant = item.variant;
         const int side = static_cast<int>(item.size * 1.25);
-        frames.push_back(trimFrame(frameName("christmassticker", n++), paintThing(side, side, item.size, look, item.paint)));
+        frames.push_back(trimFrame(frameName("christmassticker", n++),
+                                   paintThing(side, side, item.size, look, item.paint)));
     }
     return frames;
 }

@@ -221,10 +221,14 @@ std::vector<TrimmedFrame> corsalyFrames() {
         ThingPainter paint;
         Rgb main;
     } things[] = {
-        {90, shell, Rgb::bytes(250, 190, 190)},   {90, starfish, Rgb::bytes(246, 150, 110)},
-        {120, chest, palette::kPink},             {120, wheel, kWood},
-        {110, anchor, Rgb::bytes(110, 140, 190)}, {100, bottle, kWood},
-        {110, parrot, kGold},                     {100, clam, Rgb::bytes(220, 200, 240)},
+        {90, shell, Rgb::bytes(250, 190, 190)},
+        {90, starfish, Rgb::bytes(246, 150, 110)},
+        {120, chest, palette::kPink},
+        {120, wheel, kWood},
+        {110, anchor, Rgb::bytes(110, 140, 190)},
+        {100, bottle, kWood},
+        {110, parrot, kGold},
+        {100, clam, Rgb::bytes(220, 200, 240)},
     };
     int n = 2;
     for (const auto& t : things) {

@@ -1,9 +1,8 @@
 // The object stickers (view type "objsticker", 178 items on 2 sheets): everyday things for the
 // ordinary items and precious things on a gold glow for the featured items 77 to 151.
-#include "stickers/Families.h"
-
 #include <algorithm>
 
+#include "stickers/Families.h"
 #include "stickers/Things.h"
 
 namespace assetgen::sticker {

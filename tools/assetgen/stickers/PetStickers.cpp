@@ -44,7 +44,8 @@ void furEars(cairo_t* cr, const Species& s, const Look& l) {
                 draw::setColor(cr, palette::kPink.lighter(0.35));
                 cairo_fill(cr);
                 break;
-            case Ears::Floppy: break;  // drawn over the head, see floppyEars
+            case Ears::Floppy:
+                break;  // drawn over the head, see floppyEars
             case Ears::Long:
                 cairo_rotate(cr, side * 0.15);
                 ellipse(cr, -side * 6, -16, 8, 22);
@@ -57,7 +58,8 @@ void furEars(cairo_t* cr, const Species& s, const Look& l) {
                 ellipse(cr, 0, 0, 10, 10);
                 fillShape(cr, s.marks == Marks::Mask ? s.second : s.fur, l);
                 break;
-            case Ears::None: break;
+            case Ears::None:
+                break;
         }
         cairo_restore(cr);
     }
@@ -97,7 +99,8 @@ void furTail(cairo_t* cr, const Species& s, const Look& l) {
             ellipse(cr, 28, 34, 10, 10);
             fillShape(cr, s.fur.lighter(0.3), l);
             break;
-        case Tail::None: break;
+        case Tail::None:
+            break;
     }
 }
 
@@ -154,7 +157,8 @@ void critter(cairo_t* cr, const Species& s, const Look& l) {
             draw::setColor(cr, s.second);
             cairo_fill(cr);
             break;
-        default: break;
+        default:
+            break;
     }
     cairo_restore(cr);
     floppyEars(cr, s, l);
@@ -323,8 +327,9 @@ void fish(cairo_t* cr, const Look& l) {
 }  // namespace
 
 std::vector<TrimmedFrame> petFrames() {
-    const Rgb ginger = Rgb::bytes(246, 178, 110), cream = Rgb::bytes(250, 236, 214), grey = Rgb::bytes(176, 180, 196),
-              black = Rgb::bytes(96, 92, 104), brown = Rgb::bytes(196, 140, 100), white = Rgb::bytes(252, 250, 248),
+    const Rgb ginger = Rgb::bytes(246, 178, 110), cream = Rgb::bytes(250, 236, 214),
+              grey = Rgb::bytes(176, 180, 196), black = Rgb::bytes(96, 92, 104),
+              brown = Rgb::bytes(196, 140, 100), white = Rgb::bytes(252, 250, 248),
               pink = Rgb::bytes(250, 196, 200);
     const Species furry[] = {
         {"cat", ginger, ginger.darker(0.2), Ears::Pointy, Tail::Curl, Marks::Stripes},

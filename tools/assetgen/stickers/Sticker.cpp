@@ -37,7 +37,8 @@ void fillShape(cairo_t* cr, const Rgb& fill, const Look& look) { draw::shape(cr,
 
 void patterned(cairo_t* cr, const Rgb& fill, const Look& look, double cell) {
     draw::fillShaded(cr, fill, 0.12);
-    if (look.pattern != draw::Pattern::None) draw::fillPattern(cr, look.pattern, fill.lighter(0.55), cell, 0.8);
+    if (look.pattern != draw::Pattern::None)
+        draw::fillPattern(cr, look.pattern, fill.lighter(0.55), cell, 0.8);
     draw::outline(cr, fill, look.line);
     cairo_new_path(cr);
 }
@@ -65,9 +66,16 @@ void cuteFace(cairo_t* cr, double cx, double cy, double s, const Look& look) {
 
 const std::vector<Rgb>& pastels() {
     static const std::vector<Rgb> colors = {
-        palette::kPink,           Rgb::bytes(120, 190, 232), Rgb::bytes(126, 206, 170), Rgb::bytes(246, 200, 90),
-        Rgb::bytes(178, 150, 222), Rgb::bytes(246, 160, 110), Rgb::bytes(240, 150, 190), Rgb::bytes(140, 170, 230),
-        Rgb::bytes(190, 220, 120), Rgb::bytes(250, 180, 160),
+        palette::kPink,
+        Rgb::bytes(120, 190, 232),
+        Rgb::bytes(126, 206, 170),
+        Rgb::bytes(246, 200, 90),
+        Rgb::bytes(178, 150, 222),
+        Rgb::bytes(246, 160, 110),
+        Rgb::bytes(240, 150, 190),
+        Rgb::bytes(140, 170, 230),
+        Rgb::bytes(190, 220, 120),
+        Rgb::bytes(250, 180, 160),
     };
     return colors;
 }
@@ -78,6 +86,8 @@ Rgb pastel(int index) {
                                       static_cast<int>(c.size()))];
 }
 
-std::string frameName(const std::string& keyword, int n) { return keyword + "_" + std::to_string(n) + ".png"; }
+std::string frameName(const std::string& keyword, int n) {
+    return keyword + "_" + std::to_string(n) + ".png";
+}
 
 }  // namespace assetgen::sticker

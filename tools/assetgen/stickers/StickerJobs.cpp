@@ -12,8 +12,10 @@ Job sheetJob(const std::string& keyword, std::vector<TrimmedFrame> (*frames)()) 
 }
 
 Job objectSheetJob(int sheet) {
-    return {"texture/sticker/objsticker-" + std::to_string(sheet), [sheet](const std::filesystem::path& root) {
-                writeSheet(root / "texture/sticker/objsticker", "objsticker", sheet, sticker::objectFrames(sheet));
+    return {"texture/sticker/objsticker-" + std::to_string(sheet),
+            [sheet](const std::filesystem::path& root) {
+                writeSheet(root / "texture/sticker/objsticker", "objsticker", sheet,
+                           sticker::objectFrames(sheet));
             }};
 }
 }  // namespace

@@ -18,7 +18,9 @@ const Rgb kLeaf = Rgb::bytes(120, 196, 120);
 const Rgb kWhite = palette::kWhite;
 const Rgb kGold = palette::kGold;
 
-void shine(cairo_t* cr, double cx, double cy, double rx, double ry) { draw::highlight(cr, cx, cy, rx, ry, 0.6); }
+void shine(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    draw::highlight(cr, cx, cy, rx, ry, 0.6);
+}
 
 void chair(cairo_t* cr, const Look& l) {
     roundedRect(cr, -26, -44, 52, 50, 14);
@@ -353,7 +355,8 @@ void lollipop(cairo_t* cr, const Look& l) {
     ellipse(cr, 0, -16, 30, 30);
     fillShape(cr, l.main, l);
     cairo_move_to(cr, 0, -16);
-    for (double t = 0; t < 6 * kPi; t += 0.2) cairo_line_to(cr, std::cos(t) * t * 1.4, -16 + std::sin(t) * t * 1.4);
+    for (double t = 0; t < 6 * kPi; t += 0.2)
+        cairo_line_to(cr, std::cos(t) * t * 1.4, -16 + std::sin(t) * t * 1.4);
     draw::setColor(cr, l.accent);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
@@ -451,7 +454,8 @@ void flowerVase(cairo_t* cr, const Look& l) {
         draw::setColor(cr, kLeaf.darker(0.2));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        for (int p = 0; p < 5; ++p) ellipse(cr, x + 8 * std::cos(p * 2 * kPi / 5), y + 8 * std::sin(p * 2 * kPi / 5), 6, 6);
+        for (int p = 0; p < 5; ++p)
+            ellipse(cr, x + 8 * std::cos(p * 2 * kPi / 5), y + 8 * std::sin(p * 2 * kPi / 5), 6, 6);
         fillShape(cr, pastel(l.variant + i * 2), l);
         ellipse(cr, x, y, 4.5, 4.5);
         fillShape(cr, kGold, l);
@@ -778,7 +782,8 @@ void tieredCake(cairo_t* cr, const Look& l) {
         roundedRect(cr, -widths[i], y - 22, widths[i] * 2, 24, 6);
         fillShape(cr, i % 2 ? l.main.lighter(0.35) : kWhite, l);
         cairo_move_to(cr, -widths[i], y - 18);
-        for (double x = -widths[i]; x <= widths[i]; x += 8) cairo_curve_to(cr, x + 2, y - 10, x + 6, y - 10, x + 8, y - 18);
+        for (double x = -widths[i]; x <= widths[i]; x += 8)
+            cairo_curve_to(cr, x + 2, y - 10, x + 6, y - 10, x + 8, y - 18);
         draw::setColor(cr, l.main);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
@@ -1024,30 +1029,65 @@ void birdcage(cairo_t* cr, const Look& l) {
 
 const std::vector<Thing>& everydayThings() {
     static const std::vector<Thing> things = {
-        {"chair", 120, chair},        {"table", 140, table},         {"sofa", 170, sofa},
-        {"lamp", 130, lamp},          {"plant", 120, plant},         {"cactus", 100, cactus},
-        {"bookshelf", 160, bookshelf}, {"bed", 180, bed},            {"clock", 90, alarmClock},
-        {"tv", 130, television},      {"cupcake", 80, cupcake},      {"cake slice", 80, cakeSlice},
-        {"donut", 80, donut},         {"ice cream", 90, iceCream},   {"apple", 70, apple},
-        {"strawberry", 70, strawberry}, {"teacup", 80, teacup},      {"teapot", 90, teapot},
-        {"lollipop", 90, lollipop},   {"candy", 70, candy},          {"teddy", 110, teddy},
-        {"ball", 90, beachBall},      {"balloon", 110, balloon},     {"books", 90, books},
-        {"flowers", 110, flowerVase}, {"umbrella", 120, umbrella},   {"guitar", 130, guitar},
-        {"drum", 100, drum},          {"cushion", 90, cushion},      {"car", 110, toyCar},
-        {"rocket", 120, rocket},      {"robot", 110, robot},         {"bunny", 100, bunny},
-        {"duck", 80, duck},           {"pizza", 80, pizza},          {"burger", 80, burger},
-        {"watermelon", 80, watermelon}, {"macarons", 90, macaron},
+        {"chair", 120, chair},
+        {"table", 140, table},
+        {"sofa", 170, sofa},
+        {"lamp", 130, lamp},
+        {"plant", 120, plant},
+        {"cactus", 100, cactus},
+        {"bookshelf", 160, bookshelf},
+        {"bed", 180, bed},
+        {"clock", 90, alarmClock},
+        {"tv", 130, television},
+        {"cupcake", 80, cupcake},
+        {"cake slice", 80, cakeSlice},
+        {"donut", 80, donut},
+        {"ice cream", 90, iceCream},
+        {"apple", 70, apple},
+        {"strawberry", 70, strawberry},
+        {"teacup", 80, teacup},
+        {"teapot", 90, teapot},
+        {"lollipop", 90, lollipop},
+        {"candy", 70, candy},
+        {"teddy", 110, teddy},
+        {"ball", 90, beachBall},
+        {"balloon", 110, balloon},
+        {"books", 90, books},
+        {"flowers", 110, flowerVase},
+        {"umbrella", 120, umbrella},
+        {"guitar", 130, guitar},
+        {"drum", 100, drum},
+        {"cushion", 90, cushion},
+        {"car", 110, toyCar},
+        {"rocket", 120, rocket},
+        {"robot", 110, robot},
+        {"bunny", 100, bunny},
+        {"duck", 80, duck},
+        {"pizza", 80, pizza},
+        {"burger", 80, burger},
+        {"watermelon", 80, watermelon},
+        {"macarons", 90, macaron},
     };
     return things;
 }
 
 const std::vector<Thing>& fancyThings() {
     static const std::vector<Thing> things = {
-        {"crown", 100, crown},          {"trophy", 110, trophy},      {"chandelier", 130, chandelier},
-        {"tiered cake", 120, tieredCake}, {"gem", 90, gem},           {"wand", 110, wand},
-        {"crystal ball", 100, crystalBall}, {"castle", 150, castle},  {"music box", 110, musicBox},
-        {"rainbow", 130, rainbow},      {"unicorn", 110, unicorn},    {"perfume", 90, perfume},
-        {"jewel box", 100, jewelBox},   {"throne", 150, throne},      {"balloons", 130, balloonBunch},
+        {"crown", 100, crown},
+        {"trophy", 110, trophy},
+        {"chandelier", 130, chandelier},
+        {"tiered cake", 120, tieredCake},
+        {"gem", 90, gem},
+        {"wand", 110, wand},
+        {"crystal ball", 100, crystalBall},
+        {"castle", 150, castle},
+        {"music box", 110, musicBox},
+        {"rainbow", 130, rainbow},
+        {"unicorn", 110, unicorn},
+        {"perfume", 90, perfume},
+        {"jewel box", 100, jewelBox},
+        {"throne", 150, throne},
+        {"balloons", 130, balloonBunch},
         {"birdcage", 130, birdcage},
     };
     return things;

@@ -12,6 +12,7 @@ namespace engine {
 // seconds on; the action ends after n x delay seconds, the last frame still shown.
 class Animate : public ActionInterval {
     friend struct RefFactory;
+
 public:
     using ShowFrame = std::function<void(Node* target, int frameIndex)>;
 

@@ -9,8 +9,8 @@
 namespace engine {
 
 class CallFunc : public ActionInstant {
-
     friend struct RefFactory;
+
 public:
     // An empty function is allowed and does nothing.
     static RefPtr<CallFunc> create(std::function<void()> function);

@@ -6,8 +6,8 @@
 namespace engine {
 
 class DelayTime : public ActionInterval {
-
     friend struct RefFactory;
+
 public:
     static RefPtr<DelayTime> create(float durationSeconds);
     void update(double) override {}

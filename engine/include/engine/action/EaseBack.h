@@ -24,8 +24,8 @@ private:
 };
 
 class EaseBackIn : public EaseAction {
-
     friend struct RefFactory;
+
 public:
     // Null when `inner` is null.
     static RefPtr<EaseBackIn> create(RefPtr<ActionInterval> inner);
@@ -36,8 +36,8 @@ protected:
 };
 
 class EaseBackOut : public EaseAction {
-
     friend struct RefFactory;
+
 public:
     // Null when `inner` is null.
     static RefPtr<EaseBackOut> create(RefPtr<ActionInterval> inner);

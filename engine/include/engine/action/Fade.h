@@ -10,6 +10,7 @@ namespace engine {
 // From the node's opacity when the action starts to `opacity`.
 class FadeTo : public ActionInterval {
     friend struct RefFactory;
+
 public:
     static RefPtr<FadeTo> create(float durationSeconds, uint8_t opacity);
     void update(double progress) override;
@@ -25,6 +26,7 @@ private:
 
 class FadeIn : public FadeTo {
     friend struct RefFactory;
+
 public:
     static RefPtr<FadeIn> create(float durationSeconds);
 
@@ -33,8 +35,8 @@ protected:
 };
 
 class FadeOut : public FadeTo {
-
     friend struct RefFactory;
+
 public:
     static RefPtr<FadeOut> create(float durationSeconds);
 

@@ -9,6 +9,7 @@ namespace engine {
 // Moves from wherever the node is when the action starts to `destination`.
 class MoveTo : public ActionInterval {
     friend struct RefFactory;
+
 public:
     static RefPtr<MoveTo> create(float durationSeconds, Vec2 destination);
     void update(double progress) override;
@@ -26,6 +27,7 @@ private:
 // Moves by `offset` from wherever the node is when the action starts.
 class MoveBy : public ActionInterval {
     friend struct RefFactory;
+
 public:
     static RefPtr<MoveBy> create(float durationSeconds, Vec2 offset);
     void update(double progress) override;

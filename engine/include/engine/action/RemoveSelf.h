@@ -6,8 +6,8 @@
 namespace engine {
 
 class RemoveSelf : public ActionInstant {
-
     friend struct RefFactory;
+
 public:
     static RefPtr<RemoveSelf> create();
 

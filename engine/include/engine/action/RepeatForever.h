@@ -8,6 +8,7 @@ namespace engine {
 // An inner action that takes no time runs once per tick, never more.
 class RepeatForever : public Action {
     friend struct RefFactory;
+
 public:
     // Null when `action` is null.
     static RefPtr<RepeatForever> create(RefPtr<Action> action);

@@ -6,8 +6,8 @@
 namespace engine {
 
 class RotateBy : public ActionInterval {
-
     friend struct RefFactory;
+
 public:
     static RefPtr<RotateBy> create(float durationSeconds, float deltaDegrees);
     void update(double progress) override;

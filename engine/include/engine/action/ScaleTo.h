@@ -6,8 +6,8 @@
 namespace engine {
 
 class ScaleTo : public ActionInterval {
-
     friend struct RefFactory;
+
 public:
     static RefPtr<ScaleTo> create(float durationSeconds, float scale);
     static RefPtr<ScaleTo> create(float durationSeconds, float scaleX, float scaleY);

@@ -10,8 +10,8 @@
 namespace engine {
 
 class Sequence : public Action {
-
     friend struct RefFactory;
+
 public:
     // Null actions are skipped. Sequence::create(MoveTo::create(...), CallFunc::create(...)).
     static RefPtr<Sequence> createWithActions(std::vector<RefPtr<Action>> actions);

@@ -9,8 +9,8 @@
 namespace engine {
 
 class Spawn : public Action {
-
     friend struct RefFactory;
+
 public:
     // Null actions are skipped; the same action object must not appear twice.
     static RefPtr<Spawn> createWithActions(std::vector<RefPtr<Action>> actions);

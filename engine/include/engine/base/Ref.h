@@ -40,12 +40,16 @@ class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
-    RefPtr(T* object) : ptr_(object) { if (ptr_) ptr_->retain(); }
+    RefPtr(T* object) : ptr_(object) {
+        if (ptr_) ptr_->retain();
+    }
     RefPtr(const RefPtr& other) : RefPtr(other.ptr_) {}
     RefPtr(RefPtr&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
     template <typename U>
     RefPtr(const RefPtr<U>& other) : RefPtr(static_cast<T*>(other.get())) {}
-    ~RefPtr() { if (ptr_) ptr_->release(); }
+    ~RefPtr() {
+        if (ptr_) ptr_->release();
+    }
 
     RefPtr& operator=(RefPtr other) noexcept {
         std::swap(ptr_, other.ptr_);
@@ -64,17 +68,29 @@ private:
 };
 
 template <typename T, typename U>
-bool operator==(const RefPtr<T>& a, const RefPtr<U>& b) { return a.get() == b.get(); }
+bool operator==(const RefPtr<T>& a, const RefPtr<U>& b) {
+    return a.get() == b.get();
+}
 template <typename T, typename U>
-bool operator!=(const RefPtr<T>& a, const RefPtr<U>& b) { return a.get() != b.get(); }
+bool operator!=(const RefPtr<T>& a, const RefPtr<U>& b) {
+    return a.get() != b.get();
+}
 template <typename T, typename U>
-bool operator==(const RefPtr<T>& a, const U* b) { return a.get() == b; }
+bool operator==(const RefPtr<T>& a, const U* b) {
+    return a.get() == b;
+}
 template <typename T, typename U>
-bool operator!=(const RefPtr<T>& a, const U* b) { return a.get() != b; }
+bool operator!=(const RefPtr<T>& a, const U* b) {
+    return a.get() != b;
+}
 template <typename T>
-bool operator==(const RefPtr<T>& a, std::nullptr_t) { return a.get() == nullptr; }
+bool operator==(const RefPtr<T>& a, std::nullptr_t) {
+    return a.get() == nullptr;
+}
 template <typename T>
-bool operator!=(const RefPtr<T>& a, std::nullptr_t) { return a.get() != nullptr; }
+bool operator!=(const RefPtr<T>& a, std::nullptr_t) {
+    return a.get() != nullptr;
+}
 
 // The one way to make a counted object. A class whose constructors are not
 // public (so that only its create() makes it) names RefFactory a friend.

@@ -36,7 +36,9 @@ struct PixelMapping {
         return m;
     }
 
-    Vec2 toPixels(Vec2 design) const { return {offsetX + design.x * scale, offsetY + (top - design.y) * scale}; }
+    Vec2 toPixels(Vec2 design) const {
+        return {offsetX + design.x * scale, offsetY + (top - design.y) * scale};
+    }
     Vec2 toDesign(Vec2 pixel) const {
         if (scale == 0) return {};
         return {(pixel.x - offsetX) / scale, top - (pixel.y - offsetY) / scale};

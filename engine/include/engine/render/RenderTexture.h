@@ -26,6 +26,7 @@ class GraphicsDevice;
 // and saves fail.
 class RenderTexture : public Node {
     friend struct RefFactory;
+
 public:
     // (true, full path) once the file is written; (false, full path) when it could not be.
     using SaveCallback = std::function<void(bool ok, const std::string& fullPath)>;

@@ -10,9 +10,9 @@ namespace engine {
 class Texture;
 
 struct Vertex {
-    Vec2 position;   // design units, y up
-    Color4B color;   // per-vertex colour: tint x opacity (straight alpha)
-    Vec2 texCoord;   // 0..1, origin at the texture's top-left
+    Vec2 position;  // design units, y up
+    Color4B color;  // per-vertex colour: tint x opacity (straight alpha)
+    Vec2 texCoord;  // 0..1, origin at the texture's top-left
 };
 
 class Renderer {

@@ -13,8 +13,8 @@ namespace engine {
 struct TextureStorage;  // device-side state, private to the platform code
 
 class Texture : public Ref {
-
     friend struct RefFactory;
+
 public:
     // Before a graphics device exists the pixels wait in memory and go up at the first draw.
     //

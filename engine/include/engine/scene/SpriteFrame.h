@@ -12,8 +12,8 @@
 namespace engine {
 
 class SpriteFrame : public Ref {
-
     friend struct RefFactory;
+
 public:
     // `rect`: pixels from the texture's top-left corner, the picture's own (unrotated)
     // size; a rotated picture is stored turned 90 degrees clockwise in height x width

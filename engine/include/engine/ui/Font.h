@@ -24,6 +24,7 @@ struct TextLine {
 // unstroked, and the unstroked line lies exactly over it at (outline, outline).
 class Font : public Ref {
     friend struct RefFactory;
+
 public:
     struct Impl;
 

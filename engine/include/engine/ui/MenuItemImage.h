@@ -19,6 +19,7 @@ namespace engine {
 // sprite): a missing normal picture leaves the item zero-sized and untouchable.
 class MenuItemImage : public MenuItem {
     friend struct RefFactory;
+
 public:
     // Pictures from image files (full paths or resource names). An empty
     // name means no picture of that kind.
