@@ -8,6 +8,7 @@
 #include "app/GameDirector.h"
 #include "app/UiManager.h"
 #include "app/ViewSpaceManager.h"
+#include "capture/CaptureViewLayer.h"
 #include "data/ViewDataManager.h"
 #include "engine/scene/Visible.h"
 #include "engine/ui/Label.h"
@@ -31,6 +32,7 @@ constexpr float kButtonGap = 70;
 constexpr int kResetQuestionText = 0;
 constexpr int kPopupZOrder = 123123;
 constexpr int kNameChangeZOrder = 12313;
+constexpr int kCaptureLayerZOrder = 123124;
 
 }  // namespace
 
@@ -141,6 +143,8 @@ void ViewLayer::changeViewType(bool capture) {
         return;
     }
     setCanvasY(loweredCanvasShift());
+    CaptureViewLayer* captureLayer = addChild(CaptureViewLayer::create(), kCaptureLayerZOrder);
+    captureLayer->setCleanCallFunc([this] { changeViewType(false); });
 }
 
 void ViewLayer::offStickerBoard() { stickerBoard->changeTapListEnabled(false); }

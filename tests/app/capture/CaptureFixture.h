@@ -1,5 +1,6 @@
 // Test fixture: the application launched straight into its game scene on the generated resources, with a
-// patterned background, the sticker canvas, and the capture screen opened over the view screen.
+// patterned background and the sticker canvas; the capture screen opens through the view screen's camera
+// button.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "app/GameLayer.h"
 #include "app/GameScene.h"
 #include "app/UiLayer.h"
+#include "app/UiManager.h"
 #include "app/ViewSpaceManager.h"
 #include "app/app/LaunchedApp.h"
 #include "capture/CaptureAndShareManager.h"
@@ -25,7 +27,8 @@
 class CaptureTest : public LaunchedAppTest {
 protected:
     static constexpr int kCaptureLayerZOrder = 123124;
-    // The capture screen's buttons (design units, origin bottom left).
+    // The view screen's camera button, and the capture screen's buttons (design units, origin bottom left).
+    static constexpr engine::Vec2 kCameraBtn{88, 774};
     static constexpr engine::Vec2 kFrameBtn{621, 340};
     static constexpr engine::Vec2 kScreenshotBtn{556, 190};
     static constexpr engine::Vec2 kShareBtn{686, 190};
@@ -86,10 +89,21 @@ protected:
         GameDirector::getInstance()->getViewSpaceManager()->addObjectSticker(VIEW_OBJSTICKER, 1);
     }
 
+    // Through the view screen's camera button, as the user opens it.
     CaptureViewLayer* openCaptureLayer() {
-        layer = scene->getUiLayer()->addChild(CaptureViewLayer::create(), kCaptureLayerZOrder);
-        harness->step();
+        tapAndSettle(kCameraBtn);
+        layer = findCaptureLayer();
+        EXPECT_NE(layer, nullptr) << "the camera button opens the capture screen";
         return layer;
+    }
+
+    static engine::Node* viewLayer() { return GameDirector::getInstance()->getUiManager()->getViewLayer(); }
+
+    static CaptureViewLayer* findCaptureLayer() {
+        for (const engine::RefPtr<engine::Node>& child : viewLayer()->getChildren()) {
+            if (auto* found = dynamic_cast<CaptureViewLayer*>(child.get())) return found;
+        }
+        return nullptr;
     }
 
     // Taps, then lets the burst guard of the click sound settle so the next tap sounds too.

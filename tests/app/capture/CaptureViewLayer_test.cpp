@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CaptureFixture.h"
+#include "app/GameData.h"
 #include "data/UserData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
@@ -204,27 +205,28 @@ TEST_F(CaptureViewLayerTest, theHashtagButtonsOpenTheTagPagesPercentEncodedWithT
                                         "goUrlLink https://twitter.com/search?q=%23TIRAVINE"}));
 }
 
-TEST_F(CaptureViewLayerTest, openingAsksForThePermissionsAndClosingRunsTheCleanCallbackThenLeaves) {
+TEST_F(CaptureViewLayerTest, theCameraOpensItOverTheCentredSquareAndClosingReturnsToTheNormalView) {
     const size_t before = bridgeCalls.size();
     openCaptureLayer();
     EXPECT_EQ(callsSince(before), (std::vector<std::string>{"checkAllPermission"}));
+    EXPECT_EQ(layer->getLocalZOrder(), kCaptureLayerZOrder);
+    EXPECT_TRUE(GameData::getInstance()->isCaptureView);
+    EXPECT_FLOAT_EQ(canvas->getPosition().y, 2208 / 2.0f - (529 + 175 + 1242 / 2.0f));
+    ASSERT_TRUE(layer->getCleanCallFunc()) << "the view screen gives it the way back";
+
+    tapAndSettle(kCloseBtn);
+    EXPECT_EQ(findCaptureLayer(), nullptr);
+    EXPECT_FALSE(GameData::getInstance()->isCaptureView);
+    EXPECT_FLOAT_EQ(canvas->getPosition().y, 0);
+
+    // The camera opens it again; a clean callback set in its place runs once when it closes.
+    openCaptureLayer();
     int cleaned = 0;
     layer->setCleanCallFunc([&cleaned] { ++cleaned; });
-    ASSERT_TRUE(layer->getCleanCallFunc());
-    engine::Node* parent = layer->getParent();
     tapAndSettle(kCloseBtn);
     EXPECT_EQ(cleaned, 1);
-    EXPECT_TRUE(parent->getChildren().end() ==
-                std::find_if(parent->getChildren().begin(), parent->getChildren().end(),
-                             [](const engine::RefPtr<engine::Node>& child) {
-                                 return dynamic_cast<CaptureViewLayer*>(child.get()) != nullptr;
-                             }));
+    EXPECT_EQ(findCaptureLayer(), nullptr);
     layer = nullptr;
-
-    // Without a clean callback closing only removes the layer.
-    openCaptureLayer();
-    tapAndSettle(kCloseBtn);
-    EXPECT_EQ(cleaned, 1);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(ViewLayerTest, theCameraEntersTheCaptureStateAndLeavingItRestoresTheNorma
     EXPECT_FALSE(topGuideShown());
     EXPECT_FLOAT_EQ(canvasY(), kShift);
 
-    viewLayer()->changeViewType(false);
+    tapAndSettle({1242 - 88, 250});  // the capture screen's close button leaves the capture state
     EXPECT_FALSE(GameData::getInstance()->isCaptureView);
     EXPECT_TRUE(viewLayer()->getBtnMenu()->isVisible());
     EXPECT_TRUE(board()->isVisible());

@@ -17,8 +17,9 @@ struct PngOptions {
     // Without alpha the fourth byte of each pixel is dropped: a picture read from a
     // render target then shows as it would on black.
     bool withAlpha = false;
-    // zlib level, 0 (stored) to 9 (smallest). 3 is about twice as fast as the usual 6 on
-    // captured scenes for files a few percent larger (bench_capture_bench).
+    // zlib level, 0 (stored) to 9 (smallest). Level 3 with the sub filter encodes a full
+    // captured frame about three times faster than libpng's usual level 6 with adaptive
+    // filters, for a file about a third larger (bench_capture_bench).
     int zlibLevel = 3;
     PngFilter filter = PngFilter::Sub;
 };

@@ -1,0 +1,204 @@
+// Capture of the full frame: read-back plus PNG encoding against the bare encoding of the same pixels, the
+// chosen encoder settings against other zlib levels, filters and SDL_image's own PNG writer, and the longest
+// frame while a capture is written in the background against a normal frame.
+// Run: make bench, or build/release/bench_capture_bench (SDL_VIDEODRIVER=offscreen).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "capture/CaptureAndShareManager.h"
+#include "catalogue/LoadImage.h"
+#include "engine/app/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/testing/Harness.h"
+
+namespace {
+
+constexpr int kW = 1242;
+constexpr int kH = 2208;
+
+engine::Node* world = nullptr;
+// A sticker nudged every frame, so that each frame draws the scene as an animated screen would.
+engine::Node* ticker = nullptr;
+
+// A composed scene as the world layer holds it: a background picture at scale 2 and a dozen stickers.
+void buildWorld() {
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+    world = scene->addChild(engine::Node::create());
+    engine::Sprite* background = world->addChild(engine::Sprite::create("texture/bg/bg_12.png"));
+    background->setPosition(kW / 2.0f, kH / 2.0f);
+    background->setScale(2);
+    const char* frames[] = {"objsticker_3.png", "petsticker_2.png", "objsticker_7.png", "petsticker_5.png"};
+    for (int i = 0; i < 12; ++i) {
+        engine::Sprite* sticker = world->addChild(engine::Sprite::createWithSpriteFrameName(frames[i % 4]));
+        sticker->setPosition(150.0f + 310 * (i % 4), 500.0f + 420 * (i / 4));
+        ticker = sticker;
+    }
+    engine::Director::instance().runWithScene(scene);
+    engine::Director::instance().step(1.0f / 60);
+}
+
+engine::Image readBackFullFrame() {
+    engine::RefPtr<engine::RenderTexture> texture = engine::RenderTexture::create(kW, kH);
+    if (texture->begin()) {
+        texture->drawNode(*world);
+        texture->end();
+    }
+    return texture->readImage();
+}
+
+const engine::Image& fullFramePixels() {
+    static const engine::Image pixels = readBackFullFrame();
+    return pixels;
+}
+
+// The main thread's part of a capture: the world drawn into a full-frame texture and read back.
+void BM_ReadBackFullFrame(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(readBackFullFrame());
+}
+BENCHMARK(BM_ReadBackFullFrame)->Unit(benchmark::kMillisecond);
+
+// Read-back plus the chosen encoding, as one thread would do it.
+void BM_CaptureFullFrame(benchmark::State& state) {
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::optional<std::vector<uint8_t>> png = engine::encodePng(readBackFullFrame());
+        bytes = png ? png->size() : 0;
+    }
+    state.counters["KiB"] = static_cast<double>(bytes) / 1024;
+}
+BENCHMARK(BM_CaptureFullFrame)->Unit(benchmark::kMillisecond);
+
+const char* filterName(engine::PngFilter filter) {
+    switch (filter) {
+        case engine::PngFilter::None:
+            return "none";
+        case engine::PngFilter::Sub:
+            return "sub";
+        case engine::PngFilter::Up:
+            return "up";
+        case engine::PngFilter::Paeth:
+            return "paeth";
+        case engine::PngFilter::Adaptive:
+            return "adaptive";
+    }
+    return "";
+}
+
+// The bare encoding of the same pixels: zlib level x row filter. Level 3 with the sub filter is the default.
+void BM_EncodeFullFrame(benchmark::State& state) {
+    engine::PngOptions options;
+    options.zlibLevel = static_cast<int>(state.range(0));
+    options.filter = static_cast<engine::PngFilter>(state.range(1));
+    const engine::Image& pixels = fullFramePixels();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::optional<std::vector<uint8_t>> png = engine::encodePng(pixels, options);
+        bytes = png ? png->size() : 0;
+    }
+    state.SetLabel(std::string("zlib ") + std::to_string(options.zlibLevel) + ", " +
+                   filterName(options.filter));
+    state.counters["KiB"] = static_cast<double>(bytes) / 1024;
+}
+BENCHMARK(BM_EncodeFullFrame)
+    ->ArgsProduct({{1, 3, 6, 9},
+                   {static_cast<int>(engine::PngFilter::None), static_cast<int>(engine::PngFilter::Sub),
+                    static_cast<int>(engine::PngFilter::Paeth),
+                    static_cast<int>(engine::PngFilter::Adaptive)}})
+    ->Unit(benchmark::kMillisecond);
+
+// The alternative: SDL_image's PNG writer (libpng at its default level, adaptive filters), file included.
+void BM_SdlImageSaveFullFrame(benchmark::State& state) {
+    const std::string path = engine::FileUtils::writablePath() + "sdl_image.png";
+    const engine::Image& pixels = fullFramePixels();
+    for (auto _ : state) benchmark::DoNotOptimize(pixels.savePng(path, false));
+    std::error_code error;
+    state.counters["KiB"] = static_cast<double>(std::filesystem::file_size(path, error)) / 1024;
+}
+BENCHMARK(BM_SdlImageSaveFullFrame)->Unit(benchmark::kMillisecond);
+
+// The worker's whole job with the default settings: encoding, the temporary file flushed to disk, the rename.
+void BM_WritePngFileFullFrame(benchmark::State& state) {
+    const std::string path = engine::FileUtils::writablePath() + "lastcapture.png";
+    const engine::Image& pixels = fullFramePixels();
+    for (auto _ : state) benchmark::DoNotOptimize(engine::writePngFile(pixels, path));
+}
+BENCHMARK(BM_WritePngFileFullFrame)->Unit(benchmark::kMillisecond);
+
+// One frame of the real-time loop: Director::step, then the rest of the 1/60 s interval slept out, so the
+// writer shares the machine as it does in the window. Returns the frame's working time. A software
+// renderer may finish a frame's drawing later, at the next read-back: the capture frame then carries it.
+double stepMilliseconds() {
+    using Clock = std::chrono::steady_clock;
+    static int frame = 0;
+    ticker->setPosition(ticker->getPosition().x + (++frame % 2 ? 1.0f : -1.0f), ticker->getPosition().y);
+    const Clock::time_point start = Clock::now();
+    engine::Director::instance().step(1.0f / 60);
+    const Clock::time_point end = Clock::now();
+    std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// Frames of the real-time loop around a full-frame capture through the capture manager: the longest frame
+// from the press until the written file's result has run (the press, which draws and asks for the capture,
+// counts in its frame), against the longest of 30 normal frames.
+void BM_LongestFrameDuringCapture(benchmark::State& state) {
+    constexpr int kMaxFrames = 600;
+    CaptureAndShareManager manager;
+    manager.setTarget(world);
+    engine::Node& scene = *world->getParent();
+    double normal = 0, during = 0, frames = 0;
+    for (auto _ : state) {
+        normal = 0;
+        for (int i = 0; i < 30; ++i) normal = std::max(normal, stepMilliseconds());
+        const size_t before = scene.getChildrenCount();
+        const auto start = std::chrono::steady_clock::now();
+        manager.captureRectRatio(world, 1, false, false);
+        const double press =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double pressFrame = stepMilliseconds();
+        during = press + pressFrame;
+        frames = 1;
+        // The result adds the flash to the scene.
+        while (scene.getChildrenCount() == before && frames < kMaxFrames) {
+            during = std::max(during, stepMilliseconds());
+            ++frames;
+        }
+        if (frames >= kMaxFrames) {
+            state.SkipWithError("the capture's result did not arrive");
+            break;
+        }
+        for (int i = 0; i < 15; ++i) stepMilliseconds();  // the flash goes
+    }
+    state.counters["normal_ms"] = normal;
+    state.counters["capture_ms"] = during;
+    state.counters["frames_to_result"] = frames;
+}
+BENCHMARK(BM_LongestFrameDuringCapture)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    engine::HarnessOptions options;
+    options.searchPaths = {LUNADEX_RESOURCE_DIR};
+    {
+        engine::Harness harness(options);
+        LoadImage::loadImages();
+        buildWorld();
+        benchmark::RunSpecifiedBenchmarks();
+        engine::RenderTexture::waitForSaves();
+    }
+    benchmark::Shutdown();
+    return 0;
+}
