@@ -142,10 +142,13 @@ TEST(Monkey, randomInputOverEveryScreenLeavesTheAppRunningWithCanvasAndStoreInSt
     }
     const journeys::StoredState state = journeys::readStoredState(work.file("data/settings.sqlite"));
     for (const std::string& problem : state.problems) ADD_FAILURE() << problem;
+    // The back key can reach the quit question and a random tap its yes: then the app ends itself early,
+    // cleanly, and only the store is left to check.
     const journeys::TreeDump tree(work.file("tree-end.json"));
-    ASSERT_TRUE(tree.valid());
-    // The canvas shows the stored stickers, unless the run ended on another screen than the view.
-    if (tree.hasClass("ViewSpace")) {
+    if (!tree.valid()) {
+        std::cout << "monkey: the app quit itself after " << end.seconds << " s" << std::endl;
+    } else if (tree.hasClass("ViewSpace")) {
+        // The canvas shows the stored stickers, unless the run ended on another screen than the view.
         EXPECT_EQ(tree.canvasStickerCnt(), static_cast<int>(state.stickers.size()))
             << "stored " << journeys::describe(state.stickers);
     }
