@@ -84,19 +84,23 @@ bool UserPrivacy::isCountryState() { return getInstance()->countryState; }
 // ---- steps ----
 
 void UserPrivacy::loadLocalUserPrivacyText() {
-    std::optional<std::string> text = engine::FileUtils::readFile(cachedTextPath());
-    if (text && text->size() > UPPolicyAnswer::kMaxPolicyTextBytes) {
+    std::string cached = engine::FileUtils::readFile(cachedTextPath()).value_or(std::string());
+    if (cached.size() > UPPolicyAnswer::kMaxPolicyTextBytes) {
         // Only an older version could have cached it; it would not show anyway.
         engine::logf(engine::LogLevel::Warning, "PRIVACY",
                      "cached policy text '%s' is %zu bytes, over the %zu allowed; using the shipped one",
-                     cachedTextPath().c_str(), text->size(), UPPolicyAnswer::kMaxPolicyTextBytes);
-        text.reset();
+                     cachedTextPath().c_str(), cached.size(), UPPolicyAnswer::kMaxPolicyTextBytes);
+        cached.clear();
     }
-    if (!text || text->empty()) text = engine::FileUtils::readFile(kShippedTextFile);
-    if (!text)
+    if (!cached.empty()) {
+        policyText = std::move(cached);
+        return;
+    }
+    std::optional<std::string> shipped = engine::FileUtils::readFile(kShippedTextFile);
+    if (!shipped)
         engine::logf(engine::LogLevel::Warning, "PRIVACY", "no policy text ('%s' is missing)",
                      kShippedTextFile);
-    policyText = text.value_or(std::string());
+    policyText = shipped.value_or(std::string());
 }
 
 void UserPrivacy::saveUserPrivacyText() { (void)engine::FileUtils::writeFile(cachedTextPath(), policyText); }
