@@ -1,7 +1,9 @@
 // The scene composer: a whole-scene write of 100 character stickers against the bare store writes of the
-// same keys, the canvas's touch handling over 1,000 stickers, and drawing a canvas of 100 characters.
+// same keys, the canvas's touch handling over 1,000 stickers, and drawing a canvas of 100 characters against
+// the same quads drawn raw in the same order.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,16 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"
 #include "support/BareUpsertBaseline.h"
+#include "support/RawQuadBaseline.h"
 #include "view/StickerBase.h"
 #include "view/ViewSpace.h"
 
 namespace {
 
 constexpr int kCharacterCnt = 100;
+// The harness window: the design size at one pixel per unit.
+constexpr int kScreenWidth = 1242;
+constexpr int kScreenHeight = 2208;
 
 // A dressed character in slot 1, so each sticker draws a full figure.
 void storeDressedCharacter() {
@@ -34,6 +40,8 @@ void storeDressedCharacter() {
                             {PART_TOPCLOTHES, 57}, {PART_COAT, 107}, {PART_BOTCLOTHES, 4}, {PART_SHOES, 9},
                             {PART_ACCESSORY, 13},  {PART_WING, 2}};
     for (const auto& item : items) slot.bodyInfo.changeCateType(item[0], item[1]);
+    // Set up again by every case: the one extra accessory replaces what an earlier set-up added.
+    slot.bodyInfo.cleanAccessory(PART_ACCESSORY);
     slot.bodyInfo.addAccessory(PART_ACCESSORY, 54);
     slot.save();
 }
@@ -117,16 +125,48 @@ void BM_TouchDownAndMoveOver1000Stickers(benchmark::State& state, engine::Harnes
     state.counters["stickers"] = static_cast<double>(canvas->getStickerVec().size());
 }
 
+// Mean milliseconds of one raw frame of the 100-character canvas, for the ratio its drawn frames report.
+double rawCanvasFrameMs = 0;
+
+// The floor: the quads of one frame of the 100-character canvas, drawn raw in their order.
+void BM_RawQuadsCanvas100Characters(benchmark::State& state, engine::Harness& harness) {
+    storeDressedCharacter();
+    engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, false);
+    const bench_support::QuadRecorder frame =
+        bench_support::recordFrame(*harness.director().getRunningScene(), kScreenWidth, kScreenHeight);
+    bench_support::RawQuadBaseline raw(frame, kScreenWidth, kScreenHeight);
+    if (!raw.error().empty()) {
+        state.SkipWithError(raw.error().c_str());
+        return;
+    }
+    double totalMs = 0;
+    for (auto _ : state) {
+        const auto before = std::chrono::steady_clock::now();
+        raw.drawFrame();
+        totalMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+    }
+    rawCanvasFrameMs = totalMs / static_cast<double>(state.iterations());
+    state.counters["draw_calls"] = raw.drawCalls();
+    state.counters["quads"] = raw.quads();
+}
+
 // Frames of a canvas with 100 dressed characters, drawn in full every time and finished on the device.
 void BM_DrawCanvas100Characters(benchmark::State& state, engine::Harness& harness) {
     storeDressedCharacter();
     engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, false);
     engine::GraphicsDevice& device = *harness.director().getGraphics();
     device.setSkipUnchangedFrames(false);
+    double totalMs = 0;
     for (auto _ : state) {
+        const auto before = std::chrono::steady_clock::now();
         harness.step();
         device.finish();
+        totalMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
     }
+    const double frameMs = totalMs / static_cast<double>(state.iterations());
+    state.counters["over_raw"] = rawCanvasFrameMs > 0 ? frameMs / rawCanvasFrameMs : 0;
     const engine::RenderStats& stats = harness.director().getLastFrameStats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["quads"] = stats.quads;
@@ -155,6 +195,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("BM_TouchDownAndMoveOver1000Stickers", [&](benchmark::State& s) {
             BM_TouchDownAndMoveOver1000Stickers(s, harness);
         })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_RawQuadsCanvas100Characters", [&](benchmark::State& s) {
+            BM_RawQuadsCanvas100Characters(s, harness);
+        })->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_DrawCanvas100Characters", [&](benchmark::State& s) {
             BM_DrawCanvas100Characters(s, harness);
         })->Unit(benchmark::kMillisecond);

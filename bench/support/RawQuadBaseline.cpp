@@ -1,0 +1,211 @@
+// Recording a frame's quads and drawing them straight through SDL.
+#include "support/RawQuadBaseline.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/math/AffineTransform.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace bench_support {
+
+namespace {
+
+engine::Rect intersection(const engine::Rect& a, const engine::Rect& b) {
+    const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+engine::Rect bounds(const engine::Vertex (&quad)[4]) {
+    float x0 = quad[0].position.x, x1 = x0, y0 = quad[0].position.y, y1 = y0;
+    for (const engine::Vertex& v : quad) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+void QuadRecorder::drawQuad(engine::Texture* texture, const engine::Vertex (&quad)[4]) {
+    const int clip = clipStack_.empty() ? -1 : clipStack_.back();
+    const engine::Rect area = clip < 0 ? screen_ : clips_[static_cast<size_t>(clip)];
+    const engine::Rect box = bounds(quad);
+    if (area.size.width <= 0 || area.size.height <= 0 || !box.intersectsRect(area)) return;
+    Quad recorded{texture, {quad[0], quad[1], quad[2], quad[3]}, clip};
+    quads_.push_back(recorded);
+}
+
+void QuadRecorder::pushClipRect(const engine::Rect& worldRect) {
+    const engine::Rect inner = clipStack_.empty()
+                                   ? intersection(worldRect, screen_)
+                                   : intersection(worldRect, clips_[static_cast<size_t>(clipStack_.back())]);
+    clips_.push_back(inner);
+    clipStack_.push_back(static_cast<int>(clips_.size()) - 1);
+}
+
+void QuadRecorder::popClipRect() {
+    if (!clipStack_.empty()) clipStack_.pop_back();
+}
+
+std::vector<engine::Texture*> QuadRecorder::textures() const {
+    std::vector<engine::Texture*> out;
+    for (const Quad& quad : quads_) {
+        if (quad.texture && std::find(out.begin(), out.end(), quad.texture) == out.end())
+            out.push_back(quad.texture);
+    }
+    return out;
+}
+
+size_t QuadRecorder::textureBytes() const {
+    size_t bytes = 0;
+    for (const engine::Texture* texture : textures())
+        bytes += static_cast<size_t>(texture->pixelsWide()) * static_cast<size_t>(texture->pixelsHigh()) * 4;
+    return bytes;
+}
+
+QuadRecorder recordFrame(engine::Node& root, int width, int height) {
+    QuadRecorder recorder({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    root.visit(recorder, engine::AffineTransform::identity());
+    return recorder;
+}
+
+struct RawQuadBaseline::Impl {
+    struct Run {
+        SDL_Texture* texture;
+        int clip;
+        size_t first;
+        size_t count;
+    };
+
+    int height = 0;
+    std::string error;
+    std::string driver;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool videoStarted = false;
+    std::vector<SDL_Texture*> textures;
+    std::vector<QuadRecorder::Quad> quads;
+    std::vector<SDL_Rect> clips;
+    std::vector<Run> runs;
+    std::vector<int> indices;
+    std::vector<SDL_Vertex> vertices;
+};
+
+RawQuadBaseline::RawQuadBaseline(const QuadRecorder& frame, int width, int height)
+    : impl_(std::make_unique<Impl>()) {
+    Impl& d = *impl_;
+    d.height = height;
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        d.error = SDL_GetError();
+        return;
+    }
+    d.videoStarted = true;
+    d.window = SDL_CreateWindow("raw", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+    if (d.window)
+        d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (d.window && !d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!d.renderer) {
+        d.error = SDL_GetError();
+        return;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(d.renderer, &info);
+    d.driver = info.name ? info.name : "";
+
+    // A stand-in of the same size for each texture: the same pixels to fetch and blend.
+    std::unordered_map<const engine::Texture*, SDL_Texture*> standIns;
+    for (engine::Texture* texture : frame.textures()) {
+        const int w = texture->pixelsWide(), h = texture->pixelsHigh();
+        SDL_Texture* made =
+            SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!made) continue;
+        std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0xC0A0A0A0u);
+        SDL_UpdateTexture(made, nullptr, pixels.data(), w * 4);
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+        standIns[texture] = made;
+        d.textures.push_back(made);
+    }
+    for (const engine::Rect& clip : frame.clips()) {
+        const int x0 = static_cast<int>(clip.minX()), x1 = static_cast<int>(clip.maxX() + 0.5f);
+        const int top = static_cast<int>(static_cast<float>(height) - clip.maxY());
+        const int bottom = static_cast<int>(static_cast<float>(height) - clip.minY() + 0.5f);
+        d.clips.push_back({x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)});
+    }
+    d.quads = frame.quads();
+    for (size_t i = 0; i < d.quads.size(); ++i) {
+        const QuadRecorder::Quad& quad = d.quads[i];
+        SDL_Texture* texture = quad.texture ? standIns[quad.texture] : nullptr;
+        if (!d.runs.empty() && d.runs.back().texture == texture && d.runs.back().clip == quad.clip) {
+            ++d.runs.back().count;
+        } else {
+            d.runs.push_back({texture, quad.clip, i, 1});
+        }
+    }
+    size_t longest = 0;
+    for (const Impl::Run& run : d.runs) longest = std::max(longest, run.count);
+    for (size_t q = 0; q < longest; ++q) {
+        const int base = static_cast<int>(q * 4);
+        for (int corner : {0, 1, 2, 2, 1, 3}) d.indices.push_back(base + corner);
+    }
+    d.vertices.reserve(d.quads.size() * 4);
+}
+
+RawQuadBaseline::~RawQuadBaseline() {
+    Impl& d = *impl_;
+    for (SDL_Texture* texture : d.textures) SDL_DestroyTexture(texture);
+    if (d.renderer) SDL_DestroyRenderer(d.renderer);
+    if (d.window) SDL_DestroyWindow(d.window);
+    if (d.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+const std::string& RawQuadBaseline::error() const { return impl_->error; }
+
+void RawQuadBaseline::drawFrame() {
+    Impl& d = *impl_;
+    if (!d.renderer) return;
+    // The per-frame work of a minimal hand-written loop: design positions mapped to pixels, one call a run.
+    d.vertices.clear();
+    const float height = static_cast<float>(d.height);
+    for (const QuadRecorder::Quad& quad : d.quads) {
+        for (const engine::Vertex& v : quad.vertices) {
+            d.vertices.push_back({{v.position.x, height - v.position.y},
+                                  {v.color.r, v.color.g, v.color.b, v.color.a},
+                                  {v.texCoord.x, v.texCoord.y}});
+        }
+    }
+    SDL_RenderSetClipRect(d.renderer, nullptr);
+    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(d.renderer);
+    int clip = -1;
+    for (const Impl::Run& run : d.runs) {
+        if (run.clip != clip) {
+            clip = run.clip;
+            SDL_RenderSetClipRect(d.renderer, clip < 0 ? nullptr : &d.clips[static_cast<size_t>(clip)]);
+        }
+        SDL_RenderGeometry(d.renderer, run.texture, d.vertices.data() + run.first * 4,
+                           static_cast<int>(run.count * 4), d.indices.data(),
+                           static_cast<int>(run.count * 6));
+    }
+    SDL_RenderPresent(d.renderer);
+    uint8_t pixel[4];
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(d.renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+}
+
+int RawQuadBaseline::drawCalls() const { return static_cast<int>(impl_->runs.size()); }
+
+int RawQuadBaseline::quads() const { return static_cast<int>(impl_->quads.size()); }
+
+const std::string& RawQuadBaseline::driverName() const { return impl_->driver; }
+
+}  // namespace bench_support

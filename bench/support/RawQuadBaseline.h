@@ -1,0 +1,77 @@
+// The floor a drawn screen is measured against: the quads one frame of it hands to the renderer, recorded,
+// then sent straight to SDL_RenderGeometry in the same order without the scene graph or the device's
+// batching. Benchmarks only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+class Node;
+class Texture;
+}  // namespace engine
+
+namespace bench_support {
+
+// A renderer that keeps the quads instead of drawing them, each with the clip rectangle in force. Quads
+// wholly outside their clip rectangle or the screen are dropped, as the graphics device drops them.
+class QuadRecorder : public engine::Renderer {
+public:
+    struct Quad {
+        engine::Texture* texture;
+        engine::Vertex vertices[4];
+        int clip;  // index into clips(), -1 when no clip rectangle is pushed
+    };
+
+    explicit QuadRecorder(const engine::Rect& screen) : screen_(screen) {}
+
+    void drawQuad(engine::Texture* texture, const engine::Vertex (&quad)[4]) override;
+    void pushClipRect(const engine::Rect& worldRect) override;
+    void popClipRect() override;
+
+    const std::vector<Quad>& quads() const { return quads_; }
+    const std::vector<engine::Rect>& clips() const { return clips_; }
+    // Distinct textures the quads use, in order of first use (null, a solid colour, left out).
+    std::vector<engine::Texture*> textures() const;
+    // Width x height x 4 summed over textures().
+    size_t textureBytes() const;
+
+private:
+    engine::Rect screen_;
+    std::vector<Quad> quads_;
+    std::vector<engine::Rect> clips_;
+    std::vector<int> clipStack_;
+};
+
+// What one frame of `root` (drawn from the identity transform, as the director draws the running scene)
+// sends, on a screen of `width` x `height` design units.
+QuadRecorder recordFrame(engine::Node& root, int width, int height);
+
+// The recorded quads on a window of its own at one pixel per unit: a texture of the same size for each
+// texture the frame used (blended, linear), one SDL_RenderGeometry call per run of one texture and one
+// clip rectangle, in recorded order, and every frame finished with a one-pixel read-back.
+class RawQuadBaseline {
+public:
+    RawQuadBaseline(const QuadRecorder& frame, int width, int height);
+    ~RawQuadBaseline();
+    RawQuadBaseline(const RawQuadBaseline&) = delete;
+    RawQuadBaseline& operator=(const RawQuadBaseline&) = delete;
+
+    // Empty when the window and renderer exist, else what failed.
+    const std::string& error() const;
+    // Positions mapped to pixels, clear, the calls, present, read-back.
+    void drawFrame();
+    int drawCalls() const;
+    int quads() const;
+    const std::string& driverName() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace bench_support
