@@ -134,21 +134,7 @@ void BM_RawQuadsCanvas100Characters(benchmark::State& state, engine::Harness& ha
     engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, false);
     const bench_support::QuadRecorder frame =
         bench_support::recordFrame(*harness.director().getRunningScene(), kScreenWidth, kScreenHeight);
-    bench_support::RawQuadBaseline raw(frame, kScreenWidth, kScreenHeight);
-    if (!raw.error().empty()) {
-        state.SkipWithError(raw.error().c_str());
-        return;
-    }
-    double totalMs = 0;
-    for (auto _ : state) {
-        const auto before = std::chrono::steady_clock::now();
-        raw.drawFrame();
-        totalMs +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
-    }
-    rawCanvasFrameMs = totalMs / static_cast<double>(state.iterations());
-    state.counters["draw_calls"] = raw.drawCalls();
-    state.counters["quads"] = raw.quads();
+    rawCanvasFrameMs = bench_support::timeRawFrames(state, frame, kScreenWidth, kScreenHeight);
 }
 
 // Frames of a canvas with 100 dressed characters, drawn in full every time and finished on the device.

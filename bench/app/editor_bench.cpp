@@ -2,9 +2,7 @@
 // to the hair grid, against the same number of bare sprites and menus; frames of a scrolled hair grid,
 // against the same grid holding only the cells in view.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -31,25 +29,16 @@
 #include "engine/ui/ScrollView.h"
 #include "locale/CountryText.h"
 #include "support/BareUpsertBaseline.h"
+#include "support/FrameTimes.h"
 #include "ui/ScrollMenu.h"
 
 namespace {
 
+using bench_support::reportFrames;
+using bench_support::threadCpuMs;
+
 constexpr int kSlot = 1;
 engine::Harness* harness = nullptr;
-
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-void reportFrames(benchmark::State& state, const char* prefix, std::vector<double>& ms) {
-    std::sort(ms.begin(), ms.end());
-    const std::string name(prefix);
-    state.counters[name + "median_ms"] = ms[ms.size() / 2];
-    state.counters[name + "max_ms"] = ms.back();
-}
 
 // The editor screen on slot 1, running as the whole scene.
 EditLayer* runEditor() {

@@ -112,22 +112,7 @@ void BM_MemoryAgainstTextures(benchmark::State& state) {
 // The floor: the quads of one frame of the screen, drawn raw in their order.
 void BM_RawQuadsOfTheScreen(benchmark::State& state) {
     const bench_support::QuadRecorder frame = recordScreen();
-    bench_support::RawQuadBaseline raw(frame, kWidth, kHeight);
-    if (!raw.error().empty()) {
-        state.SkipWithError(raw.error().c_str());
-        return;
-    }
-    double totalMs = 0;
-    for (auto _ : state) {
-        const auto before = std::chrono::steady_clock::now();
-        raw.drawFrame();
-        totalMs +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
-    }
-    rawFrameMs = totalMs / static_cast<double>(state.iterations());
-    state.counters["draw_calls"] = raw.drawCalls();
-    state.counters["quads"] = raw.quads();
-    state.SetLabel(raw.driverName());
+    rawFrameMs = bench_support::timeRawFrames(state, frame, kWidth, kHeight);
 }
 
 // Frames of the whole screen (scene graph, batching, the device), each drawn in full and finished.

@@ -2,7 +2,6 @@
 // from the editor against building the character list once, and frames while the list scrolls.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <string>
@@ -20,31 +19,19 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/ScrollView.h"
 #include "locale/CountryText.h"
+#include "support/FrameTimes.h"
 #include "view/CharacterStickerArray.h"
 #include "view/StickerBoard.h"
 #include "view/ViewLayer.h"
 
 namespace {
 
+using bench_support::reportFrames;
+using bench_support::threadCpuMs;
+
 constexpr int kCharacters = CharacterSaveDataManager::kMaxCharacterCnt;
 
 engine::Harness* harness = nullptr;
-
-// This thread's processor time: the frame's own work, without the time the shared machine gives to others.
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// Sorts `ms` and reports its median, 99th percentile and maximum under `prefix`.
-void reportFrames(benchmark::State& state, const char* prefix, std::vector<double>& ms) {
-    std::sort(ms.begin(), ms.end());
-    const std::string name(prefix);
-    state.counters[name + "median_ms"] = ms[ms.size() / 2];
-    state.counters[name + "p99_ms"] = ms[ms.size() * 99 / 100];
-    state.counters[name + "max_ms"] = ms.back();
-}
 
 // Slots 1 to 100, each dressed a little differently so the bodies are not all alike.
 void storeCharacters() {

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <unordered_map>
 
@@ -207,5 +208,24 @@ int RawQuadBaseline::drawCalls() const { return static_cast<int>(impl_->runs.siz
 int RawQuadBaseline::quads() const { return static_cast<int>(impl_->quads.size()); }
 
 const std::string& RawQuadBaseline::driverName() const { return impl_->driver; }
+
+double timeRawFrames(benchmark::State& state, const QuadRecorder& frame, int width, int height) {
+    RawQuadBaseline raw(frame, width, height);
+    if (!raw.error().empty()) {
+        state.SkipWithError(raw.error().c_str());
+        return 0;
+    }
+    double totalMs = 0;
+    for (auto _ : state) {
+        const auto before = std::chrono::steady_clock::now();
+        raw.drawFrame();
+        totalMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+    }
+    state.counters["draw_calls"] = raw.drawCalls();
+    state.counters["quads"] = raw.quads();
+    state.SetLabel(raw.driverName());
+    return state.iterations() > 0 ? totalMs / static_cast<double>(state.iterations()) : 0;
+}
 
 }  // namespace bench_support

@@ -3,6 +3,8 @@
 // batching. Benchmarks only.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,5 +75,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Draws `frame` raw once per benchmark iteration and returns the mean frame time in milliseconds,
+// with the draw calls, quads and driver reported on `state`; 0 (and the benchmark skipped with the
+// reason) when the raw window cannot be made.
+double timeRawFrames(benchmark::State& state, const QuadRecorder& frame, int width, int height);
 
 }  // namespace bench_support
