@@ -5,7 +5,7 @@
 // When the app quits itself (its quit question answered yes) before the last event, it is started again on
 // the same data and plays on; each start must show the stored scene.
 //
-// LUNADEX_MONKEY_EVENTS (default 60), LUNADEX_MONKEY_SEED (default 19) and LUNADEX_MONKEY_DRAW_EVERY (one
+// LUNADEX_MONKEY_EVENTS (default 200), LUNADEX_MONKEY_SEED (default 77) and LUNADEX_MONKEY_DRAW_EVERY (one
 // frame in N drawn, default 4) size the run; scripts/monkey runs the long form on the ASan+UBSan build and
 // reports the peak memory.
 #include <gtest/gtest.h>
@@ -156,8 +156,9 @@ void expectCanvasShowsStore(const std::string& dump, const journeys::StoredState
 
 TEST(Monkey, randomInputOverEveryScreenLeavesTheAppRunningWithCanvasAndStoreInStep) {
     engine::setLogSink([](engine::LogLevel, const std::string&, const std::string&) {});
-    const int events = setting("LUNADEX_MONKEY_EVENTS", 60);
-    const uint32_t seed = static_cast<uint32_t>(setting("LUNADEX_MONKEY_SEED", 19));
+    const int events = setting("LUNADEX_MONKEY_EVENTS", 200);
+    // Seed 77 answers the quit question yes at event 136: the short form plays on through a restart too.
+    const uint32_t seed = static_cast<uint32_t>(setting("LUNADEX_MONKEY_SEED", 77));
     const int drawEvery = setting("LUNADEX_MONKEY_DRAW_EVERY", 4);
     std::cout << "monkey: seed " << seed << ", " << events << " events, one frame in " << drawEvery
               << " drawn" << std::endl;
