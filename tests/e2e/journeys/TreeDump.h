@@ -59,6 +59,33 @@ public:
         return found;
     }
 
+    bool hasName(const std::string& name) const {
+        bool found = false;
+        forEach([&](const rapidjson::Value& node, const std::string&) {
+            found = found ||
+                    (node.HasMember("name") && node["name"].IsString() && node["name"].GetString() == name);
+        });
+        return found;
+    }
+
+    // True when some node has the property `key` with exactly `value` (labels' "text", sprites' "image"
+    // and "frame", buttons' "normal" and "enabled").
+    bool hasProperty(const std::string& key, const std::string& value) const {
+        bool found = false;
+        forEach([&](const rapidjson::Value& node, const std::string&) {
+            found = found || propertyOf(node, key) == value;
+        });
+        return found;
+    }
+    bool hasText(const std::string& text) const { return hasProperty("text", text); }
+
+    static std::string propertyOf(const rapidjson::Value& node, const std::string& key) {
+        if (!node.HasMember("properties") || !node["properties"].IsObject()) return "";
+        const rapidjson::Value& properties = node["properties"];
+        const auto found = properties.FindMember(key.c_str());
+        return found != properties.MemberEnd() && found->value.IsString() ? found->value.GetString() : "";
+    }
+
     const std::string& text() const { return json_; }
 
 private:
