@@ -1,9 +1,11 @@
 // The lunadex binary killed with SIGKILL in the middle of an editing session, again and again: after each
-// kill the store opens, every save slot and scene record is whole, the scene is one that a finished
-// operation left, and the application starts again with that scene on its canvas.
+// kill the store opens, every save slot and scene record is whole, the scene and the character count are
+// ones that a finished operation left, and the application starts again with that scene on its canvas and
+// those characters in its list.
 //
 // LUNADEX_CRASH_KILLS (default 3), LUNADEX_CRASH_OPS (default 12), LUNADEX_CRASH_SEED (default 19) and
-// LUNADEX_CRASH_JOBS (default 2) size the run; scripts/crash-test runs the long form.
+// LUNADEX_CRASH_JOBS (default 2) size the run; LUNADEX_CRASH_VERBOSE prints the script and every kill's
+// scene. scripts/crash-test runs the long form.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,6 +91,7 @@ TEST(CrashConsistency, killedAtRandomMomentsTheStoreHoldsAFinishedOperationAndTh
     std::cout << "crash: seed " << seed << ", " << kills << " kills, " << operations << " operations, "
               << jobs << " at a time" << std::endl;
     const crash::Session session = crash::makeSession(seed, operations);
+    if (std::getenv("LUNADEX_CRASH_VERBOSE")) std::cout << session.script << std::endl;
 
     // The session run whole, as many at a time as the kills will run so that its length is the one they
     // see: each ends by itself with the final scene the session model expects. The launch alone runs beside
