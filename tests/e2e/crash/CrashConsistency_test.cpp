@@ -148,7 +148,10 @@ TEST(CrashConsistency, killedAtRandomMomentsTheStoreHoldsAFinishedOperationAndTh
             }
             const StoredState state = journeys::readStoredState(run.file("data/settings.sqlite"));
             for (const std::string& problem : state.problems) ADD_FAILURE() << label << ": " << problem;
-            const int scene = matchingScene(session, sceneOf(state));
+            // A run that ended by itself holds the last scene, which may equal an earlier one.
+            const bool ranToItsEnd = end.signal != SIGKILL && sceneOf(state) == session.scenes.back();
+            const int scene = ranToItsEnd ? static_cast<int>(session.scenes.size()) - 1
+                                          : matchingScene(session, sceneOf(state));
             EXPECT_GE(scene, 0) << label << ": stored " << crash::describe(sceneOf(state))
                                 << " is no scene a finished operation left";
             expectRestartShows(run.path(), state, label);
@@ -158,7 +161,9 @@ TEST(CrashConsistency, killedAtRandomMomentsTheStoreHoldsAFinishedOperationAndTh
                           << std::endl;
             }
             ++killsAfterOperations[scene];
-            ++checked;
+            // The long form runs for an hour: say how far it is now and then.
+            if (++checked % 25 == 0)
+                std::cout << "crash: " << checked << " of " << kills << " checked" << std::endl;
         }
     };
     std::vector<std::thread> workers;
