@@ -17,6 +17,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,6 +56,20 @@ int nodesOfClass(const journeys::TreeDump& tree, const std::string& name) {
         count += journeys::TreeDump::classOf(node) == name;
     });
     return count;
+}
+
+// Kills the run `delay` seconds after the script's mark `step` appears (step -1: after the start), unless
+// it ends before.
+ProcessEnd killAfterMark(LunadexProcess& process, const std::string& directory, int step, double delay) {
+    const std::string mark = directory + "/mark-" + std::to_string(step) + ".json";
+    ProcessEnd end;
+    while (step >= 0 && !std::filesystem::exists(mark)) {
+        if (process.finished(&end)) return end;
+        // A run that never gets there hangs: end it, and its check fails on the scene it left.
+        if (process.elapsed() > 600) return process.killNow();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return process.killAfter(process.elapsed() * (step >= 0) + delay);
 }
 
 crash::Scene sceneOf(const StoredState& state) { return {state.stickers, state.characterCnt}; }
@@ -127,21 +142,29 @@ TEST(CrashConsistency, killedAtRandomMomentsTheStoreHoldsAFinishedOperationAndTh
             << session.script;
         duration += wholeEnds[j].seconds / static_cast<double>(wholeEnds.size());
     }
-    const double earliest = std::min(0.5 * launchEnd.seconds, 0.5 * duration);
+    const double launchSeconds = std::min(launchEnd.seconds, duration);
+    const double stepSeconds = std::max(0.05, (duration - launchSeconds) / std::max(1, session.marks - 1));
 
     std::mutex lock;
-    std::map<int, int> killsAfterOperations;  // finished operations -> kills that found that scene
+    std::map<int, int> killsPerStep;       // step (-1: the launch) -> kills in it
+    std::set<std::string> distinctScenes;  // the different stored states the kills left
     std::atomic<int> next{0}, whole_ends{0}, checked{0};
     const auto worker = [&]() {
         for (int k; (k = next++) < kills;) {
             std::mt19937 random(seed * 7919u + static_cast<uint32_t>(k));
-            // From the middle of the launch to the end of the session.
-            const double moment = std::uniform_real_distribution<double>(earliest, duration)(random);
-            const std::string label = "kill " + std::to_string(k) + " at " + std::to_string(moment) + " s";
+            // A step of the session (or the launch, -1), and a moment in it, counted from its mark: the
+            // kills spread over the session's steps however fast the machine runs at the time.
+            const int step = std::uniform_int_distribution<int>(-1, session.marks - 1)(random);
+            const double delay =
+                step < 0 ? std::uniform_real_distribution<double>(0.3 * launchSeconds, launchSeconds)(random)
+                         : std::uniform_real_distribution<double>(0, 2 * stepSeconds)(random);
+            const std::string label = "kill " + std::to_string(k) + " " + std::to_string(delay) +
+                                      " s after " +
+                                      (step < 0 ? std::string("the start") : "mark " + std::to_string(step));
             testing_support::TemporaryDirectory run;
             writeFile(run.file("session.txt"), session.script);
             LunadexProcess process(runArgs(run.path(), "session.txt"), run.path());
-            const ProcessEnd end = process.killAfter(moment);
+            const ProcessEnd end = killAfterMark(process, run.path(), step, delay);
             if (end.signal != SIGKILL) {
                 ++whole_ends;
                 EXPECT_EQ(end.exitCode, 0) << label << "\n" << end.output;
@@ -160,7 +183,8 @@ TEST(CrashConsistency, killedAtRandomMomentsTheStoreHoldsAFinishedOperationAndTh
                 std::cout << label << ": " << crash::describe(sceneOf(state)) << ", scene " << scene
                           << std::endl;
             }
-            ++killsAfterOperations[scene];
+            ++killsPerStep[step];
+            distinctScenes.insert(crash::describe(sceneOf(state)));
             // The long form runs for an hour: say how far it is now and then.
             if (++checked % 25 == 0)
                 std::cout << "crash: " << checked << " of " << kills << " checked" << std::endl;
@@ -171,9 +195,10 @@ TEST(CrashConsistency, killedAtRandomMomentsTheStoreHoldsAFinishedOperationAndTh
     for (std::thread& t : workers) t.join();
 
     std::cout << "crash: session of " << session.operations << " operations, " << duration << " s whole; "
-              << checked << " runs checked, " << whole_ends
-              << " ended before their kill; scenes found (finished operations: kills):";
-    for (const auto& [scene, count] : killsAfterOperations) std::cout << " " << scene << ":" << count;
+              << checked << " runs checked, " << whole_ends << " ended before their kill; "
+              << distinctScenes.size()
+              << " different stored scenes; kills per step (step: kills, -1 the launch):";
+    for (const auto& [step, count] : killsPerStep) std::cout << " " << step << ":" << count;
     std::cout << std::endl;
     engine::setLogSink(nullptr);
 }

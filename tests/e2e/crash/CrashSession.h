@@ -90,6 +90,8 @@ struct Session {
     // The scene before the first operation and after each finished one.
     std::vector<Scene> scenes;
     int operations = 0;
+    // The script writes mark-0.json after the launch and mark-<n>.json after the nth step of its loop.
+    int marks = 0;
 };
 
 inline std::string launchLines() {
@@ -157,8 +159,12 @@ inline Session makeSession(uint32_t seed, int operations) {
         tap(keep ? kYesX : kNoX, kAnswerY, 2.5);
     };
 
+    // A tree dump after the launch and after each operation marks how far a run has got, so that kills can
+    // be spread over the operations whatever the machine's speed.
+    const auto mark = [&]() { out << "dump mark-" << session.marks++ << ".json\n"; };
     out << "# crash session, seed " << seed << "\n" << launchLines();
     session.scenes.push_back(scene());
+    mark();
     for (int op = 0; op < operations; ++op) {
         const size_t spot = freeSpot();
         const int choice = static_cast<int>(pick(15));
@@ -212,6 +218,7 @@ inline Session makeSession(uint32_t seed, int operations) {
             if (tab.type == VIEW_CORSALY && order[cell] < 2) {
                 session.scenes.push_back(scene());
                 ++session.operations;
+                mark();
                 continue;
             }
             live.push_back({tab.type, order[cell], spot, tab.type == VIEW_SPEECHBUBBLE});
@@ -247,6 +254,7 @@ inline Session makeSession(uint32_t seed, int operations) {
         }
         session.scenes.push_back(scene());
         ++session.operations;
+        mark();
     }
     out << "wait 0.5\nquit\n";
     session.script = out.str();
