@@ -109,76 +109,66 @@ std::vector<std::string> characterKeys(const StoreDumpLines& store, const std::s
     return suffixes;
 }
 
-class WholeJourneyTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { journey_ = std::make_unique<Journey>(); }
-    static void TearDownTestSuite() { journey_.reset(); }
+// The three launches, one after another on one data directory.
+struct Journey {
+    Journey() : server(policyserver::Options()), run(startedAt(server)) {
+        std::string characters = intoTheGame();
+        for (const DressedSlot& s : kSlots) characters += dressNewCharacter(s.slot, s.colour);
+        dressed = run.play("dress.txt", characters, {"--country", "US"});
+        afterDressing = run.store();
+        if (dressed.exitCode != 0) return;
 
-    // The three launches, played once for all the checks below.
-    struct Journey {
-        Journey() : server(policyserver::Options()), run(startedAt(server)) {
-            std::string characters = intoTheGame();
-            for (const DressedSlot& s : kSlots) characters += dressNewCharacter(s.slot, s.colour);
-            dressed = run.play("dress.txt", characters, {"--country", "US"});
-            afterDressing = run.store();
-            if (dressed.exitCode != 0) return;
+        seedPlates();
+        // The desktop's opener, replaced by one that notes what it was asked to open.
+        std::filesystem::create_directories(run.at("bin"));
+        testing_support::writeTextFile(
+            run.at("bin/xdg-open"), "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + run.at("opened.txt") + "'\n");
+        ::chmod(run.at("bin/xdg-open").c_str(), 0755);
+        std::vector<TextOnSticker> plates;
+        for (const SeededPlate& p : kPlates) plates.insert(plates.begin(), p.entry);  // topmost first
+        const std::string compose = composeScene(plates, kBackground, kPaletteStickers) +
+                                    "dump composed.json\n" + captureBothFrames();
+        const char* path = std::getenv("PATH");
+        composed =
+            run.play("compose.txt", compose, {"--country", "US", "--dump-tree", run.at("captured.json")},
+                     {"XDG_PICTURES_DIR=" + run.at("pictures"),
+                      "PATH=" + run.at("bin") + ":" + (path ? path : "/usr/bin:/bin")});
+        afterComposing = run.store();
+        if (composed.exitCode != 0) return;
 
-            seedPlates();
-            // The desktop's opener, replaced by one that notes what it was asked to open.
-            std::filesystem::create_directories(run.at("bin"));
-            testing_support::writeTextFile(run.at("bin/xdg-open"), "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" +
-                                                                       run.at("opened.txt") + "'\n");
-            ::chmod(run.at("bin/xdg-open").c_str(), 0755);
-            std::vector<TextOnSticker> plates;
-            for (const SeededPlate& p : kPlates) plates.insert(plates.begin(), p.entry);  // topmost first
-            const std::string compose = composeScene(plates, kBackground, kPaletteStickers) +
-                                        "dump composed.json\n" + captureBothFrames();
-            const char* path = std::getenv("PATH");
-            composed =
-                run.play("compose.txt", compose, {"--country", "US", "--dump-tree", run.at("captured.json")},
-                         {"XDG_PICTURES_DIR=" + run.at("pictures"),
-                          "PATH=" + run.at("bin") + ":" + (path ? path : "/usr/bin:/bin")});
-            afterComposing = run.store();
-            if (composed.exitCode != 0) return;
+        restarted = run.play("restart.txt", intoTheGame(),
+                             {"--country", "US", "--dump-tree", run.at("restarted.json")});
+        afterRestart = run.store();
+    }
 
-            restarted = run.play("restart.txt", intoTheGame(),
-                                 {"--country", "US", "--dump-tree", run.at("restarted.json")});
-            afterRestart = run.store();
+    static std::string startedAt(policyserver::PolicyServer& server) {
+        server.start();
+        return server.baseUrl();
+    }
+
+    void seedPlates() const {
+        std::unique_ptr<engine::SettingsStore> store =
+            engine::SettingsStore::open(run.dataDirectory() + "/settings.sqlite");
+        store->setInteger("viewdata_stickercnt", static_cast<int>(kPlates.size()));
+        for (size_t i = 0; i < kPlates.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            store->setInteger("viewdata_sticker_type_" + n, 6);
+            store->setInteger("viewdata_sticker_num_" + n, kPlates[i].num);
+            store->setFloat("viewdata_sticker_xpos_" + n, static_cast<float>(kPlates[i].entry.x));
+            store->setFloat("viewdata_sticker_ypos_" + n, static_cast<float>(kPlates[i].entry.y));
+            store->setString("viewdata_sticker_str_" + n, "");
         }
+    }
 
-        static std::string startedAt(policyserver::PolicyServer& server) {
-            server.start();
-            return server.baseUrl();
-        }
-
-        void seedPlates() const {
-            std::unique_ptr<engine::SettingsStore> store =
-                engine::SettingsStore::open(run.dataDirectory() + "/settings.sqlite");
-            store->setInteger("viewdata_stickercnt", static_cast<int>(kPlates.size()));
-            for (size_t i = 0; i < kPlates.size(); ++i) {
-                const std::string n = std::to_string(i + 1);
-                store->setInteger("viewdata_sticker_type_" + n, 6);
-                store->setInteger("viewdata_sticker_num_" + n, kPlates[i].num);
-                store->setFloat("viewdata_sticker_xpos_" + n, static_cast<float>(kPlates[i].entry.x));
-                store->setFloat("viewdata_sticker_ypos_" + n, static_cast<float>(kPlates[i].entry.y));
-                store->setString("viewdata_sticker_str_" + n, "");
-            }
-        }
-
-        policyserver::PolicyServer server;
-        JourneyRun run;
-        ProcessEnd dressed, composed, restarted;
-        StoreDumpLines afterDressing{""}, afterComposing{""}, afterRestart{""};
-    };
-
-    static std::unique_ptr<Journey> journey_;
+    policyserver::PolicyServer server;
+    JourneyRun run;
+    ProcessEnd dressed, composed, restarted;
+    StoreDumpLines afterDressing{""}, afterComposing{""}, afterRestart{""};
 };
 
-std::unique_ptr<WholeJourneyTest::Journey> WholeJourneyTest::journey_;
-
-TEST_F(WholeJourneyTest, threeCharactersAreKeptDressedInEveryCategoryWithTheirHairColours) {
-    ASSERT_EQ(journey_->dressed.exitCode, 0) << journey_->dressed.output;
-    const StoreDumpLines& store = journey_->afterDressing;
+// Three characters are kept dressed in every category with their hair colours.
+void checkDressedCharacters(const Journey& journey) {
+    const StoreDumpLines& store = journey.afterDressing;
     for (const DressedSlot& s : kSlots) {
         SCOPED_TRACE("slot " + std::to_string(s.slot));
         const std::string prefix = "charactersavedata_" + std::to_string(s.slot) + "_";
@@ -204,9 +194,9 @@ TEST_F(WholeJourneyTest, threeCharactersAreKeptDressedInEveryCategoryWithTheirHa
     EXPECT_EQ(store.malformed(), "");
 }
 
-TEST_F(WholeJourneyTest, theSceneHoldsEveryStickerKindWithTextsInThreeLanguages) {
-    ASSERT_EQ(journey_->composed.exitCode, 0) << journey_->composed.output;
-    const TreeDump tree(journey_->run.at("composed.json"));
+// The scene holds every sticker kind, with texts in three languages.
+void checkComposedScene(const Journey& journey) {
+    const TreeDump tree(journey.run.at("composed.json"));
     ASSERT_TRUE(tree.valid());
     std::multiset<std::string> kinds;
     tree.forEach([&](const rapidjson::Value& node, const std::string& parent) {
@@ -229,7 +219,7 @@ TEST_F(WholeJourneyTest, theSceneHoldsEveryStickerKindWithTextsInThreeLanguages)
     }
     EXPECT_TRUE(tree.hasProperty("image", "texture/bg/bg_" + std::to_string(kBackground) + ".png"));
 
-    const StoreDumpLines& store = journey_->afterComposing;
+    const StoreDumpLines& store = journey.afterComposing;
     EXPECT_EQ(store.typed("viewdata_bgtype"), "integer " + std::to_string(kBackground));
     ASSERT_EQ(store.typed("viewdata_stickercnt"), "integer " + std::to_string(kStoredScene.size()));
     for (size_t i = 0; i < kStoredScene.size(); ++i) {
@@ -253,9 +243,9 @@ TEST_F(WholeJourneyTest, theSceneHoldsEveryStickerKindWithTextsInThreeLanguages)
     }
 }
 
-TEST_F(WholeJourneyTest, bothCaptureFramesAreWrittenAtTheirSizes) {
-    ASSERT_EQ(journey_->composed.exitCode, 0) << journey_->composed.output;
-    const JourneyRun& run = journey_->run;
+// Both capture frames are written at their sizes; the full one is shared.
+void checkCaptures(const Journey& journey) {
+    const JourneyRun& run = journey.run;
     std::multiset<std::pair<uint32_t, uint32_t>> gallery;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(run.at("pictures/Lunadex"), error)) {
@@ -269,17 +259,17 @@ TEST_F(WholeJourneyTest, bothCaptureFramesAreWrittenAtTheirSizes) {
 
     const TreeDump closed(run.at("captured.json"));
     EXPECT_FALSE(closed.hasText("Rate Us ?")) << "answered";
-    EXPECT_EQ(journey_->afterComposing.typed("ischeckrateus"), "bool true") << "asked once, never again";
+    EXPECT_EQ(journey.afterComposing.typed("ischeckrateus"), "bool true") << "asked once, never again";
     EXPECT_FALSE(closed.hasClass("CaptureViewLayer"));
     EXPECT_TRUE(closed.hasClass("ViewLayer"));
-    EXPECT_EQ(journey_->afterComposing.typed("capturecnt"), "integer 2");
-    EXPECT_EQ(journey_->afterComposing.typed("selectedcapturetype"), "integer 1");
+    EXPECT_EQ(journey.afterComposing.typed("capturecnt"), "integer 2");
+    EXPECT_EQ(journey.afterComposing.typed("selectedcapturetype"), "integer 1");
 }
 
-TEST_F(WholeJourneyTest, aRestartFindsTheCharactersStickersTextsAndBackgroundBack) {
-    ASSERT_EQ(journey_->restarted.exitCode, 0) << journey_->restarted.output;
-    const TreeDump before(journey_->run.at("composed.json"));
-    const TreeDump after(journey_->run.at("restarted.json"));
+// A restart finds the characters, stickers, texts and background back.
+void checkRestart(const Journey& journey) {
+    const TreeDump before(journey.run.at("composed.json"));
+    const TreeDump after(journey.run.at("restarted.json"));
     ASSERT_TRUE(after.valid());
     EXPECT_EQ(after.canvasStickers(), before.canvasStickers());
     EXPECT_EQ(after.canvasStickers().size(), kStoredScene.size());
@@ -287,13 +277,32 @@ TEST_F(WholeJourneyTest, aRestartFindsTheCharactersStickersTextsAndBackgroundBac
     EXPECT_EQ(after.countOf("CharacterStickerBox"), 3) << "the character list";
 
     // Nothing of the characters or the scene changed on the way.
-    const StoreDumpLines& composed = journey_->afterComposing;
-    const StoreDumpLines& restarted = journey_->afterRestart;
+    const StoreDumpLines& composed = journey.afterComposing;
+    const StoreDumpLines& restarted = journey.afterRestart;
     for (const auto& [key, value] : composed.values()) {
         if (key.rfind("viewdata_", 0) == 0 || key.rfind("charactersavedata_", 0) == 0) {
             EXPECT_EQ(restarted.typed(key), value.type + " " + value.value) << key;
         }
     }
+}
+
+// One test, as every check needs the launches before it: they are played once.
+TEST(WholeJourneyTest, threeCharactersASceneWithEveryStickerKindBothCapturesAndARestartThatFindsItAllBack) {
+    const Journey journey;
+    ASSERT_EQ(journey.dressed.exitCode, 0) << journey.dressed.output;
+    {
+        SCOPED_TRACE("after dressing");
+        checkDressedCharacters(journey);
+    }
+    ASSERT_EQ(journey.composed.exitCode, 0) << journey.composed.output;
+    {
+        SCOPED_TRACE("after composing");
+        checkComposedScene(journey);
+        checkCaptures(journey);
+    }
+    ASSERT_EQ(journey.restarted.exitCode, 0) << journey.restarted.output;
+    SCOPED_TRACE("after the restart");
+    checkRestart(journey);
 }
 
 }  // namespace
