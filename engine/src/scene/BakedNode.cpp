@@ -80,6 +80,7 @@ size_t BakedNode::getBakedBytes() const {
 void BakedNode::visit(Renderer& renderer, const AffineTransform& parentWorld) {
     if (!isVisible()) return;
     if (!bakingEnabled_ || isClippingToBounds() || !recordChildren()) {
+        if (bakingEnabled_) releaseTexture();
         Node::visit(renderer, parentWorld);
         return;
     }
