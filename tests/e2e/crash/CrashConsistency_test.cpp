@@ -6,6 +6,7 @@
 // LUNADEX_CRASH_JOBS (default 2) size the run; scripts/crash-test runs the long form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -39,17 +40,25 @@ int setting(const char* name, int fallback) {
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 std::vector<std::string> runArgs(const std::string& directory, const std::string& script) {
-    return {"--headless",
-            "--country",
-            "US",
-            "--data-dir",
-            directory + "/data",
-            "--script",
-            directory + "/" + script};
+    // Nothing reads the window between frames: one frame in ten drawn keeps the drawing code in the run
+    // at a fraction of its cost.
+    return {"--headless", "--country",         "US",
+            "--data-dir", directory + "/data", "--draw-every",
+            "10",         "--script",          directory + "/" + script};
 }
 
+int nodesOfClass(const journeys::TreeDump& tree, const std::string& name) {
+    int count = 0;
+    tree.forEach([&](const rapidjson::Value& node, const std::string&) {
+        count += journeys::TreeDump::classOf(node) == name;
+    });
+    return count;
+}
+
+crash::Scene sceneOf(const StoredState& state) { return {state.stickers, state.characterCnt}; }
+
 // Index of the first finished operation whose scene the store holds, or -1.
-int matchingScene(const crash::Session& session, const journeys::StickerKinds& stored) {
+int matchingScene(const crash::Session& session, const crash::Scene& stored) {
     for (size_t i = 0; i < session.scenes.size(); ++i) {
         if (session.scenes[i] == stored) return static_cast<int>(i);
     }
@@ -57,7 +66,7 @@ int matchingScene(const crash::Session& session, const journeys::StickerKinds& s
 }
 
 // Starts the application on the data a kill left and goes to the view screen: it must run to its end,
-// with the stored stickers on its canvas.
+// with the stored stickers on its canvas and a cell for every stored character in its list.
 void expectRestartShows(const std::string& directory, const StoredState& state, const std::string& label) {
     writeFile(directory + "/restart.txt", crash::launchLines() + "dump restart-tree.json\nquit\n");
     LunadexProcess restart(runArgs(directory, "restart.txt"), directory, {}, "restart.log");
@@ -67,6 +76,7 @@ void expectRestartShows(const std::string& directory, const StoredState& state, 
     ASSERT_TRUE(tree.valid()) << label;
     EXPECT_EQ(tree.canvasStickerCnt(), static_cast<int>(state.stickers.size()))
         << label << ": stored " << journeys::describe(state.stickers);
+    EXPECT_EQ(nodesOfClass(tree, "CharacterStickerBox"), state.characterCnt) << label;
 }
 
 TEST(CrashConsistency, killedAtRandomMomentsTheStoreHoldsAFinishedOperationAndTheAppStarts) {
@@ -80,20 +90,41 @@ TEST(CrashConsistency, killedAtRandomMomentsTheStoreHoldsAFinishedOperationAndTh
               << jobs << " at a time" << std::endl;
     const crash::Session session = crash::makeSession(seed, operations);
 
-    // The session run whole: it ends by itself, and its final scene is the one the session model expects.
-    testing_support::TemporaryDirectory reference;
-    writeFile(reference.file("session.txt"), session.script);
-    LunadexProcess whole(runArgs(reference.path(), "session.txt"), reference.path());
-    const ProcessEnd wholeEnd = whole.wait(600);
-    ASSERT_EQ(wholeEnd.exitCode, 0) << wholeEnd.output;
-    const StoredState finished = journeys::readStoredState(reference.file("data/settings.sqlite"));
-    EXPECT_TRUE(finished.problems.empty()) << finished.problems.front();
-    ASSERT_EQ(finished.stickers, session.scenes.back())
-        << "the script does not do what the session model says: stored "
-        << journeys::describe(finished.stickers) << ", expected " << journeys::describe(session.scenes.back())
-        << "\n"
-        << session.script;
-    const double duration = wholeEnd.seconds;
+    // The session run whole, as many at a time as the kills will run so that its length is the one they
+    // see: each ends by itself with the final scene the session model expects. The launch alone runs beside
+    // them, to spread the kills over the session rather than over the start-up.
+    std::vector<ProcessEnd> wholeEnds(static_cast<size_t>(jobs));
+    std::vector<StoredState> finished(static_cast<size_t>(jobs));
+    ProcessEnd launchEnd;
+    {
+        std::vector<std::thread> runs;
+        for (size_t j = 0; j <= wholeEnds.size(); ++j) {
+            runs.emplace_back([&, j] {
+                testing_support::TemporaryDirectory reference;
+                const bool launchOnly = j == wholeEnds.size();
+                writeFile(reference.file("session.txt"),
+                          launchOnly ? crash::launchLines() + "quit\n" : session.script);
+                LunadexProcess whole(runArgs(reference.path(), "session.txt"), reference.path());
+                (launchOnly ? launchEnd : wholeEnds[j]) = whole.wait(600);
+                if (!launchOnly)
+                    finished[j] = journeys::readStoredState(reference.file("data/settings.sqlite"));
+            });
+        }
+        for (std::thread& t : runs) t.join();
+    }
+    ASSERT_EQ(launchEnd.exitCode, 0) << launchEnd.output;
+    double duration = 0;
+    for (size_t j = 0; j < wholeEnds.size(); ++j) {
+        ASSERT_EQ(wholeEnds[j].exitCode, 0) << wholeEnds[j].output;
+        for (const std::string& problem : finished[j].problems) ADD_FAILURE() << problem;
+        ASSERT_EQ(sceneOf(finished[j]), session.scenes.back())
+            << "the script does not do what the session model says: stored "
+            << crash::describe(sceneOf(finished[j])) << ", expected "
+            << crash::describe(session.scenes.back()) << "\n"
+            << session.script;
+        duration += wholeEnds[j].seconds / static_cast<double>(wholeEnds.size());
+    }
+    const double earliest = std::min(0.5 * launchEnd.seconds, 0.5 * duration);
 
     std::mutex lock;
     std::map<int, int> killsAfterOperations;  // finished operations -> kills that found that scene
@@ -101,8 +132,8 @@ TEST(CrashConsistency, killedAtRandomMomentsTheStoreHoldsAFinishedOperationAndTh
     const auto worker = [&]() {
         for (int k; (k = next++) < kills;) {
             std::mt19937 random(seed * 7919u + static_cast<uint32_t>(k));
-            // From early in the launch to the end of the session.
-            const double moment = std::uniform_real_distribution<double>(0.1, 1.0)(random) * duration;
+            // From the middle of the launch to the end of the session.
+            const double moment = std::uniform_real_distribution<double>(earliest, duration)(random);
             const std::string label = "kill " + std::to_string(k) + " at " + std::to_string(moment) + " s";
             testing_support::TemporaryDirectory run;
             writeFile(run.file("session.txt"), session.script);
@@ -114,13 +145,13 @@ TEST(CrashConsistency, killedAtRandomMomentsTheStoreHoldsAFinishedOperationAndTh
             }
             const StoredState state = journeys::readStoredState(run.file("data/settings.sqlite"));
             for (const std::string& problem : state.problems) ADD_FAILURE() << label << ": " << problem;
-            const int scene = matchingScene(session, state.stickers);
-            EXPECT_GE(scene, 0) << label << ": stored " << journeys::describe(state.stickers)
+            const int scene = matchingScene(session, sceneOf(state));
+            EXPECT_GE(scene, 0) << label << ": stored " << crash::describe(sceneOf(state))
                                 << " is no scene a finished operation left";
             expectRestartShows(run.path(), state, label);
             std::lock_guard<std::mutex> hold(lock);
             if (std::getenv("LUNADEX_CRASH_VERBOSE")) {
-                std::cout << label << ": " << journeys::describe(state.stickers) << ", scene " << scene
+                std::cout << label << ": " << crash::describe(sceneOf(state)) << ", scene " << scene
                           << std::endl;
             }
             ++killsAfterOperations[scene];
