@@ -104,9 +104,11 @@ bench_support::QuadRecorder recordScreen() {
     return bench_support::recordFrame(*engine::Director::instance().getRunningScene(), kWidth, kHeight);
 }
 
-// Peak and current resident memory after the screen has been drawn in full each iteration, against the
-// decoded bytes of every texture alive (and of those cached, and of those one frame draws from) and the bare
-// process.
+// Peak and current resident memory after the screen has been drawn in full and finished on the device each
+// iteration, against the decoded bytes of every texture alive (and of those cached, and of those one frame
+// draws from) and the bare process. A software GL driver keeps the work of each frame it was sent (its
+// binned draw state, about 50 KB a draw call) and holds more of it when its rasterising threads fall behind,
+// so on a loaded machine the heap beyond the textures grows with the load.
 void BM_MemoryAgainstTextures(benchmark::State& state) {
     if (!bare.error.empty()) {
         state.SkipWithError(bare.error.c_str());

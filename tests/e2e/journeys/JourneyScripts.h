@@ -23,7 +23,7 @@ public:
         out_ << text << "\n";
         return *this;
     }
-    ScriptText& tap(double x, double y, double settle = 0.2) {
+    ScriptText& tap(double x, double y, double settle = 0.1) {
         out_ << "tap " << x << " " << y << "\nwait " << settle << "\n";
         return *this;
     }
@@ -34,7 +34,7 @@ public:
         for (int step = 1; step <= 4; ++step) {
             out_ << "move " << x1 + (x2 - x1) * step / 4 << " " << y1 + (y2 - y1) * step / 4 << "\n";
         }
-        out_ << "wait 0.3\nup " << x2 << " " << y2 << "\nwait 0.5\n";
+        out_ << "wait 0.2\nup " << x2 << " " << y2 << "\nwait 0.3\n";
         return *this;
     }
     // A sticker dragged from `from` to `to`.

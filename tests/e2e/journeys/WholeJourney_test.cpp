@@ -141,9 +141,10 @@ struct Journey {
         afterRestart = run.store();
     }
 
+    // The server's address; without a server, a loopback port where nothing listens (the consent flow
+    // then decides by the country alone), never the network.
     static std::string startedAt(policyserver::PolicyServer& server) {
-        server.start();
-        return server.baseUrl();
+        return server.start() > 0 ? server.baseUrl() : kClosedPolicyUrl;
     }
 
     void seedPlates() const {
@@ -275,6 +276,9 @@ void checkRestart(const Journey& journey) {
     EXPECT_EQ(after.canvasStickers().size(), kStoredScene.size());
     EXPECT_TRUE(after.hasProperty("image", "texture/bg/bg_" + std::to_string(kBackground) + ".png"));
     EXPECT_EQ(after.countOf("CharacterStickerBox"), 3) << "the character list";
+    for (const DressedSlot& s : kSlots) {
+        EXPECT_TRUE(after.hasText("charater #" + std::to_string(s.slot))) << "the list names slot " << s.slot;
+    }
 
     // Nothing of the characters or the scene changed on the way.
     const StoreDumpLines& composed = journey.afterComposing;
