@@ -145,6 +145,10 @@ size_t bakedBytes(ViewSpace& canvas) {
     return bytes;
 }
 
+// Enough frames for every character to be baked, a few per frame.
+constexpr int kBakeFrames =
+    (kCharacterCnt + engine::BakedNode::kBakesPerFrame - 1) / engine::BakedNode::kBakesPerFrame;
+
 // Mean milliseconds of one raw frame of the 100-character canvas, layered and baked, for the ratios the
 // drawn frames report.
 double rawLayeredFrameMs = 0;
@@ -157,7 +161,7 @@ void BM_RawQuadsCanvas100Characters(benchmark::State& state, engine::Harness& ha
     storeDressedCharacter();
     engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, false);
     setBaking(*canvas, baked);
-    harness.step();
+    harness.step(kBakeFrames);
     const bench_support::QuadRecorder frame =
         bench_support::recordFrame(*harness.director().getRunningScene(), kScreenWidth, kScreenHeight);
     (baked ? rawBakedFrameMs : rawLayeredFrameMs) =
@@ -172,7 +176,7 @@ void BM_DrawCanvas100Characters(benchmark::State& state, engine::Harness& harnes
     setBaking(*canvas, baked);
     engine::GraphicsDevice& device = *harness.director().getGraphics();
     device.setSkipUnchangedFrames(false);
-    harness.step();
+    harness.step(kBakeFrames);
     double totalMs = 0;
     for (auto _ : state) {
         const auto before = std::chrono::steady_clock::now();
@@ -192,7 +196,8 @@ void BM_DrawCanvas100Characters(benchmark::State& state, engine::Harness& harnes
     device.setSkipUnchangedFrames(true);
 }
 
-// Baking all 100 characters again (what a canvas rebuilt from the store pays on its first frame).
+// Baking all 100 characters again, as a canvas rebuilt from the store does: the frames until every one is
+// baked (a few per frame, the others drawn layer by layer meanwhile), timed together.
 void BM_BakeCanvas100Characters(benchmark::State& state, engine::Harness& harness) {
     storeDressedCharacter();
     engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, false);
@@ -203,10 +208,13 @@ void BM_BakeCanvas100Characters(benchmark::State& state, engine::Harness& harnes
         setBaking(*canvas, false);
         setBaking(*canvas, true);
         state.ResumeTiming();
-        harness.step();
-        device.finish();
+        for (int frame = 0; frame < kBakeFrames; ++frame) {
+            harness.step();
+            device.finish();
+        }
     }
-    state.counters["draw_calls"] = harness.director().getLastFrameStats().drawCalls;
+    state.counters["frames"] = kBakeFrames;
+    state.counters["last_frame_draw_calls"] = harness.director().getLastFrameStats().drawCalls;
     device.setSkipUnchangedFrames(true);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/PremultipliedTarget.h"
+#include "engine/scheduler/Scheduler.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,19 @@ void unpremultiply(Image& image) {
         for (int c = 0; c < 3; ++c)
             p[i + c] = static_cast<uint8_t>(std::min(255, (p[i + c] * 255 + alpha / 2) / alpha));
     }
+}
+
+// True while this frame may still bake; counts the bake it allows.
+bool takeBakeTurn() {
+    static uint64_t frame = 0;
+    static int used = 0;
+    if (Scheduler::currentTickSerial() != frame) {
+        frame = Scheduler::currentTickSerial();
+        used = 0;
+    }
+    if (used >= BakedNode::kBakesPerFrame) return false;
+    ++used;
+    return true;
 }
 
 }  // namespace
@@ -86,11 +100,11 @@ void BakedNode::visit(Renderer& renderer, const AffineTransform& parentWorld) {
     }
     if (textures_.empty()) return;
     const AffineTransform world = parentWorld.concat(getNodeToParentTransform());
-    if (matchesBaked() || bake()) {
+    if (matchesBaked() || (takeBakeTurn() && bake())) {
         drawBaked(renderer, world);
         return;
     }
-    // Not bakeable now: the walked quads, placed in the world, are what the subtree would draw.
+    // Not baked now: the walked quads, placed in the world, are what the subtree would draw.
     for (size_t q = 0; q < textures_.size(); ++q) {
         Vertex quad[4];
         for (int i = 0; i < 4; ++i) {

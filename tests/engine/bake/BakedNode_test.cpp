@@ -248,6 +248,44 @@ TEST(BakedNodeDrawing, aNewGraphicsDeviceGetsTheTextureDrawnAgain) {
     EXPECT_NE(Harness::pixelAt(shown, {320, 370}), Harness::pixelAt(shown, {320, 480})) << "the glass shows";
 }
 
+TEST(BakedNodeDrawing, manyNodesBakeAFewPerFrameAndShowTheSamePictureMeanwhile) {
+    Harness harness;
+    ASSERT_TRUE(harness.isReady());
+    RefPtr<Scene> scene = Scene::create();
+    scene->addChild(ColorLayer::create({30, 140, 150, 255}));
+    const RefPtr<Texture> disc = softDisc(64, {230, 40, 60});
+    constexpr int kNodes = 2 * BakedNode::kBakesPerFrame + 5;
+    std::vector<BakedNode*> nodes;
+    for (int i = 0; i < kNodes; ++i) {
+        BakedNode* node = scene->addChild(BakedNode::create());
+        node->setPosition(60.0f + 40 * (i % 5), 100.0f + 40 * (i / 5));
+        node->addChild(ColorLayer::create({250, 220, 40, 200}, 30, 50));
+        node->addChild(Sprite::createWithTexture(disc));
+        nodes.push_back(node);
+    }
+    harness.director().runWithScene(scene);
+    for (BakedNode* node : nodes) node->setBakingEnabled(false);
+    const Image layers = shot(harness);
+    for (BakedNode* node : nodes) node->setBakingEnabled(true);
+    auto baked = [&] {
+        return std::count_if(nodes.begin(), nodes.end(), [](BakedNode* n) { return n->getBakeCount() > 0; });
+    };
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        const Image shown = shot(harness);
+        EXPECT_EQ(baked(), std::min(kNodes, frame * BakedNode::kBakesPerFrame));
+        int largest = 0;
+        for (int y = 0; y < 400; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                const Color4B a = Harness::pixelAt(shown, {float(x), float(y)});
+                const Color4B b = Harness::pixelAt(layers, {float(x), float(y)});
+                largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        EXPECT_LE(largest, 3);
+    }
+}
+
 TEST(BakedNodeDrawing, aClippingSubtreeIsDrawnUnbaked) {
     Harness harness;
     ASSERT_TRUE(harness.isReady());

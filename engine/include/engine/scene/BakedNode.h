@@ -28,6 +28,10 @@ namespace engine {
 // nearest whole unit of the target (at most half a unit from where the
 // children would draw), so at one pixel per unit its pixels are not blurred.
 //
+// At most kBakesPerFrame nodes bake in one frame (a canvas rebuilt with many
+// of them would otherwise stall its first frame); the others draw their
+// children as they are until their turn comes, which shows the same picture.
+//
 // Like a plain node it draws nothing of its own: its opacity and colour reach
 // the picture only through cascading children. A subtree that clips, or one
 // too big for a texture, is drawn as it is, unbaked. Baking needs the window's
@@ -37,6 +41,7 @@ class BakedNode : public Node {
 
 public:
     static constexpr int kMaxTextureSide = 4096;
+    static constexpr int kBakesPerFrame = 10;
 
     static RefPtr<BakedNode> create(float pixelsPerUnit = 1);
 
