@@ -127,13 +127,18 @@ size_t endedOnLine(const std::string& output) {
     return 0;
 }
 
-// Peak resident memory of a running process in kB (0 when it cannot be read).
-long peakRssKb(pid_t pid) {
+// Peak and present resident memory of a running process in kB (0 when they cannot be read).
+struct Memory {
+    long peakKb = 0, nowKb = 0;
+};
+Memory memoryOf(pid_t pid) {
+    Memory memory;
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind("VmHWM:", 0) == 0) memory.peakKb = std::atol(line.c_str() + 6);
+        if (line.rfind("VmRSS:", 0) == 0) memory.nowKb = std::atol(line.c_str() + 6);
     }
-    return 0;
+    return memory;
 }
 
 std::string tail(const std::string& text, size_t size = 8000) {
@@ -174,7 +179,7 @@ TEST(Monkey, randomInputOverEveryScreenLeavesTheAppRunningWithCanvasAndStoreInSt
     const std::string pathEntry = "PATH=" + work.file("bin") + ":" + (path ? path : "/usr/bin:/bin");
 
     // Peak memory of the running process when each thousandth event has been played (its dump appears).
-    std::vector<std::tuple<int, long, int>> peaks;  // event, kB, run
+    std::vector<std::tuple<int, Memory, int>> peaks;  // event, memory, run
     int nextPeak = 1000;
     double seconds = 0;
     journeys::StoredState state;
@@ -196,10 +201,10 @@ TEST(Monkey, randomInputOverEveryScreenLeavesTheAppRunningWithCanvasAndStoreInSt
         const double limit = 120.0 + 2.0 * static_cast<double>(all.size() - first);
         journeys::ProcessEnd end;
         for (;;) {
-            const long peak = peakRssKb(pid);
+            const Memory memory = memoryOf(pid);
             if (nextPeak <= events &&
                 std::filesystem::exists(work.file("tree-" + std::to_string(nextPeak) + ".json"))) {
-                peaks.emplace_back(nextPeak, peak, run);
+                peaks.emplace_back(nextPeak, memory, run);
                 nextPeak += 1000;
             }
             if (process.finished(&end)) break;
@@ -231,9 +236,9 @@ TEST(Monkey, randomInputOverEveryScreenLeavesTheAppRunningWithCanvasAndStoreInSt
                   << " s; started again" << std::endl;
         if (first >= all.size()) break;
     }
-    for (const auto& [event, kb, run] : peaks) {
-        std::cout << "monkey: peak RSS after " << event << " events: " << kb / 1024 << " MB (run " << run
-                  << ")" << std::endl;
+    for (const auto& [event, memory, run] : peaks) {
+        std::cout << "monkey: peak RSS after " << event << " events: " << memory.peakKb / 1024 << " MB, "
+                  << memory.nowKb / 1024 << " MB resident (run " << run << ")" << std::endl;
     }
     std::cout << "monkey: " << events << " events in " << seconds << " s, "
               << static_cast<double>(events) / std::max(seconds, 1e-9) << " events/s" << std::endl;
