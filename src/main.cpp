@@ -192,6 +192,7 @@ int main(int argc, char** argv) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         run.mode = engine::RunMode::Headless;
         run.frameSeconds = LunadexApplication::kFrameSeconds;
+        run.drawInterval = options.drawInterval;
         // A request's answer comes at the same virtual time on a loaded machine and an idle one.
         run.paceNetworkToRealTime = true;
     }

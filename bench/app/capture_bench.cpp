@@ -10,11 +10,13 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "capture/CaptureAndShareManager.h"
 #include "catalogue/LoadImage.h"
 #include "engine/app/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"
@@ -134,39 +136,50 @@ void BM_WritePngFileFullFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WritePngFileFullFrame)->Unit(benchmark::kMillisecond);
 
-// One frame of the real-time loop: Director::step, then the rest of the 1/60 s interval slept out, so the
-// writer shares the machine as it does in the window. Returns the frame's working time. A software
-// renderer may finish a frame's drawing later, at the next read-back: the capture frame then carries it.
+// One frame of the real-time loop: Director::step and the device finishing what it was sent, then the rest
+// of the 1/60 s interval slept out, so the writer shares the machine as it does in the window. Returns the
+// frame's working time. Without the finish a software renderer would draw the queued frames later, all at
+// once at the capture's read-back, and the capture frame would carry the drawing of every frame before it.
 double stepMilliseconds() {
     using Clock = std::chrono::steady_clock;
     static int frame = 0;
     ticker->setPosition(ticker->getPosition().x + (++frame % 2 ? 1.0f : -1.0f), ticker->getPosition().y);
     const Clock::time_point start = Clock::now();
     engine::Director::instance().step(1.0f / 60);
+    engine::Director::instance().getGraphics()->finish();
     const Clock::time_point end = Clock::now();
     std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 // Frames of the real-time loop around a full-frame capture through the capture manager: the longest frame
-// from the press until the written file's result has run (the press, which draws and asks for the capture,
-// counts in its frame), against the longest of 30 normal frames.
+// from the press until the written file's result has run (the press, which makes the texture, draws into
+// it and asks for the capture, counts in its frame), against the median of 30 normal frames before it.
+// Counters: the median and the worst of those longest frames over the iterations, the ratio of the median
+// to a normal frame, and whether the worst still fits in two refreshes at 60 Hz (at most one frame missed).
 void BM_LongestFrameDuringCapture(benchmark::State& state) {
     constexpr int kMaxFrames = 600;
+    constexpr double kRefreshMs = 1000.0 / 60;
     CaptureAndShareManager manager;
     manager.setTarget(world);
     engine::Node& scene = *world->getParent();
-    double normal = 0, during = 0, frames = 0;
+    std::vector<double> normals, longest;
+    double frames = 0;
     for (auto _ : state) {
-        normal = 0;
-        for (int i = 0; i < 30; ++i) normal = std::max(normal, stepMilliseconds());
+        std::vector<double> normalFrames;
+        for (int i = 0; i < 30; ++i) normalFrames.push_back(stepMilliseconds());
+        normals.push_back(median(normalFrames));
         const size_t before = scene.getChildrenCount();
         const auto start = std::chrono::steady_clock::now();
         manager.captureRectRatio(world, 1, false, false);
         const double press =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const double pressFrame = stepMilliseconds();
-        during = press + pressFrame;
+        double during = press + stepMilliseconds();
         frames = 1;
         // The result adds the flash to the scene.
         while (scene.getChildrenCount() == before && frames < kMaxFrames) {
@@ -177,13 +190,19 @@ void BM_LongestFrameDuringCapture(benchmark::State& state) {
             state.SkipWithError("the capture's result did not arrive");
             break;
         }
+        longest.push_back(during);
         for (int i = 0; i < 15; ++i) stepMilliseconds();  // the flash goes
     }
+    const double normal = median(normals);
+    const double worst = longest.empty() ? 0 : *std::max_element(longest.begin(), longest.end());
     state.counters["normal_ms"] = normal;
-    state.counters["capture_ms"] = during;
+    state.counters["capture_ms"] = median(longest);
+    state.counters["worst_capture_ms"] = worst;
+    state.counters["over_normal"] = normal > 0 ? median(longest) / normal : 0;
+    state.counters["worst_within_2_refreshes"] = worst <= 2 * kRefreshMs ? 1 : 0;
     state.counters["frames_to_result"] = frames;
 }
-BENCHMARK(BM_LongestFrameDuringCapture)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LongestFrameDuringCapture)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The scene composer: a whole-scene write of 100 character stickers against the bare store writes of the
 // same keys, the canvas's touch handling over 1,000 stickers, and drawing a canvas of 100 characters against
-// the same quads drawn raw in the same order.
+// the same quads drawn raw in the same order: each character baked into one picture, and layer by layer as
+// before baking (the floor of both is the layered quads drawn raw, the honest comparison for what is shown).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,11 +17,13 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderStats.h"
+#include "engine/scene/BakedNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"
 #include "support/BareUpsertBaseline.h"
 #include "support/RawQuadBaseline.h"
+#include "view/CharacterSticker.h"
 #include "view/StickerBase.h"
 #include "view/ViewSpace.h"
 
@@ -125,24 +128,55 @@ void BM_TouchDownAndMoveOver1000Stickers(benchmark::State& state, engine::Harnes
     state.counters["stickers"] = static_cast<double>(canvas->getStickerVec().size());
 }
 
-// Mean milliseconds of one raw frame of the 100-character canvas, for the ratio its drawn frames report.
-double rawCanvasFrameMs = 0;
+// The canvas's characters baked (each one picture) or drawn layer by layer.
+void setBaking(ViewSpace& canvas, bool on) {
+    for (StickerBase* sticker : canvas.getStickerVec()) {
+        if (auto* character = dynamic_cast<CharacterSticker*>(sticker))
+            character->getBodyBake()->setBakingEnabled(on);
+    }
+}
 
-// The floor: the quads of one frame of the 100-character canvas, drawn raw in their order.
-void BM_RawQuadsCanvas100Characters(benchmark::State& state, engine::Harness& harness) {
+size_t bakedBytes(ViewSpace& canvas) {
+    size_t bytes = 0;
+    for (StickerBase* sticker : canvas.getStickerVec()) {
+        if (auto* character = dynamic_cast<CharacterSticker*>(sticker))
+            bytes += character->getBodyBake()->getBakedBytes();
+    }
+    return bytes;
+}
+
+// Enough frames for every character to be baked, a few per frame.
+constexpr int kBakeFrames =
+    (kCharacterCnt + engine::BakedNode::kBakesPerFrame - 1) / engine::BakedNode::kBakesPerFrame;
+
+// Mean milliseconds of one raw frame of the 100-character canvas, layered and baked, for the ratios the
+// drawn frames report.
+double rawLayeredFrameMs = 0;
+double rawBakedFrameMs = 0;
+
+// The floor: the quads of one frame of the 100-character canvas, drawn raw in their order. Layered, these
+// are the quads of every layer; baked, one quad per character (the raw side then draws textures of the
+// baked pictures' size).
+void BM_RawQuadsCanvas100Characters(benchmark::State& state, engine::Harness& harness, bool baked) {
     storeDressedCharacter();
     engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, false);
+    setBaking(*canvas, baked);
+    harness.step(kBakeFrames);
     const bench_support::QuadRecorder frame =
         bench_support::recordFrame(*harness.director().getRunningScene(), kScreenWidth, kScreenHeight);
-    rawCanvasFrameMs = bench_support::timeRawFrames(state, frame, kScreenWidth, kScreenHeight);
+    (baked ? rawBakedFrameMs : rawLayeredFrameMs) =
+        bench_support::timeRawFrames(state, frame, kScreenWidth, kScreenHeight);
 }
 
 // Frames of a canvas with 100 dressed characters, drawn in full every time and finished on the device.
-void BM_DrawCanvas100Characters(benchmark::State& state, engine::Harness& harness) {
+// `over_raw` compares with the layered quads drawn raw; baked, `over_own_raw` with its own quads drawn raw.
+void BM_DrawCanvas100Characters(benchmark::State& state, engine::Harness& harness, bool baked) {
     storeDressedCharacter();
     engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, false);
+    setBaking(*canvas, baked);
     engine::GraphicsDevice& device = *harness.director().getGraphics();
     device.setSkipUnchangedFrames(false);
+    harness.step(kBakeFrames);
     double totalMs = 0;
     for (auto _ : state) {
         const auto before = std::chrono::steady_clock::now();
@@ -152,11 +186,35 @@ void BM_DrawCanvas100Characters(benchmark::State& state, engine::Harness& harnes
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
     }
     const double frameMs = totalMs / static_cast<double>(state.iterations());
-    state.counters["over_raw"] = rawCanvasFrameMs > 0 ? frameMs / rawCanvasFrameMs : 0;
+    state.counters["over_raw"] = rawLayeredFrameMs > 0 ? frameMs / rawLayeredFrameMs : 0;
+    if (baked) state.counters["over_own_raw"] = rawBakedFrameMs > 0 ? frameMs / rawBakedFrameMs : 0;
     const engine::RenderStats& stats = harness.director().getLastFrameStats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["quads"] = stats.quads;
     state.counters["draw_calls_per_character"] = static_cast<double>(stats.drawCalls) / kCharacterCnt;
+    state.counters["baked_MB"] = static_cast<double>(bakedBytes(*canvas)) / (1024.0 * 1024.0);
+    device.setSkipUnchangedFrames(true);
+}
+
+// Baking all 100 characters again, as a canvas rebuilt from the store does: the frames until every one is
+// baked (a few per frame, the others drawn layer by layer meanwhile), timed together.
+void BM_BakeCanvas100Characters(benchmark::State& state, engine::Harness& harness) {
+    storeDressedCharacter();
+    engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, false);
+    engine::GraphicsDevice& device = *harness.director().getGraphics();
+    device.setSkipUnchangedFrames(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        setBaking(*canvas, false);
+        setBaking(*canvas, true);
+        state.ResumeTiming();
+        for (int frame = 0; frame < kBakeFrames; ++frame) {
+            harness.step();
+            device.finish();
+        }
+    }
+    state.counters["frames"] = kBakeFrames;
+    state.counters["last_frame_draw_calls"] = harness.director().getLastFrameStats().drawCalls;
     device.setSkipUnchangedFrames(true);
 }
 
@@ -181,11 +239,22 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("BM_TouchDownAndMoveOver1000Stickers", [&](benchmark::State& s) {
             BM_TouchDownAndMoveOver1000Stickers(s, harness);
         })->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("BM_RawQuadsCanvas100Characters", [&](benchmark::State& s) {
-            BM_RawQuadsCanvas100Characters(s, harness);
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_DrawCanvas100Characters", [&](benchmark::State& s) {
-            BM_DrawCanvas100Characters(s, harness);
+        for (const bool baked : {false, true}) {
+            const std::string kind = baked ? "Baked" : "Layered";
+            benchmark::RegisterBenchmark(
+                ("BM_RawQuadsCanvas100Characters" + kind).c_str(),
+                [&harness, baked](benchmark::State& s) { BM_RawQuadsCanvas100Characters(s, harness, baked); })
+                ->Unit(benchmark::kMillisecond);
+        }
+        for (const bool baked : {false, true}) {
+            const std::string kind = baked ? "Baked" : "Layered";
+            benchmark::RegisterBenchmark(
+                ("BM_DrawCanvas100Characters" + kind).c_str(),
+                [&harness, baked](benchmark::State& s) { BM_DrawCanvas100Characters(s, harness, baked); })
+                ->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark("BM_BakeCanvas100Characters", [&](benchmark::State& s) {
+            BM_BakeCanvas100Characters(s, harness);
         })->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         engine::Director::instance().replaceScene(engine::Scene::create());

@@ -1,12 +1,13 @@
 // The view screen as it is after play: 100 saved characters in the list and a canvas of 100 character
 // stickers and 50 object stickers. Its frames against the same quads drawn raw in the same order, and the
-// peak resident memory against the decoded texture bytes the process holds.
+// peak resident memory against the decoded texture bytes the process holds plus a bare SDL process with the
+// same window (the goal: within 1.2 times the textures plus that floor).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameData.h"
@@ -21,11 +22,13 @@
 #include "engine/app/Director.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"
 #include "locale/CountryText.h"
+#include "support/ProcessMemory.h"
 #include "support/RawQuadBaseline.h"
 #include "view/StickerBase.h"
 #include "view/ViewSpace.h"
@@ -38,10 +41,30 @@ constexpr int kCharacters = CharacterSaveDataManager::kMaxCharacterCnt;
 constexpr int kCharacterStickers = 100;
 constexpr int kObjectStickers = 50;
 constexpr double kMiB = 1024.0 * 1024.0;
+// Texture bytes may cost this much resident memory on top of the bare process.
+constexpr double kTextureAllowance = 1.2;
+// Real time between the frames of the sheet preload, as the app's splash shows them.
+constexpr auto kLoadFrameInterval = std::chrono::milliseconds(16);
 
 engine::Harness* harness = nullptr;
 // Mean milliseconds of one raw frame, for the ratio the screen's frames report.
 double rawFrameMs = 0;
+// The memory floor: a process of SDL alone with the same window.
+bench_support::BareProcess bare;
+// Resident memory once the item sheets are loaded, before the screen opens.
+double loadPeakMiB = 0;
+double loadRssMiB = 0;
+
+// The item sheets as the app loads them under its splash: decoded on workers from the first frame, uploaded
+// at frame starts, then the pass that registers whatever is left.
+void loadSheetsAsTheAppDoes() {
+    LoadImage::preloadImages();
+    while (!LoadImage::isPreloadDone()) {
+        harness->step();
+        std::this_thread::sleep_for(kLoadFrameInterval);
+    }
+    LoadImage::loadImages();
+}
 
 // Slots 1 to 100, each dressed a little differently, stored through the save data manager.
 void storeCharacters() {
@@ -77,36 +100,52 @@ void openFilledViewScreen() {
     harness->step(2);
 }
 
-// A line of /proc/self/status ("VmHWM", "VmRSS") in bytes; 0 when it cannot be read.
-double procStatusBytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, field.size() + 1, field + ":") == 0)
-            return std::stod(line.substr(field.size() + 1)) * 1024.0;
-    }
-    return 0;
-}
-
 bench_support::QuadRecorder recordScreen() {
     return bench_support::recordFrame(*engine::Director::instance().getRunningScene(), kWidth, kHeight);
 }
 
-// Peak and current resident memory after the screen is open and drawn, against the decoded bytes of the
-// cached textures and of the textures one frame draws from.
+// Peak and current resident memory after the screen has been drawn in full and finished on the device each
+// iteration, against the decoded bytes of every texture alive (and of those cached, and of those one frame
+// draws from) and the bare process. A software GL driver keeps the work of each frame it was sent (its
+// binned draw state, about 50 KB a draw call) and holds more of it when its rasterising threads fall behind,
+// so on a loaded machine the heap beyond the textures grows with the load.
 void BM_MemoryAgainstTextures(benchmark::State& state) {
-    for (auto _ : state) harness->step();
+    if (!bare.error.empty()) {
+        state.SkipWithError(bare.error.c_str());
+        return;
+    }
+    engine::GraphicsDevice& device = *engine::Director::instance().getGraphics();
+    device.setSkipUnchangedFrames(false);
+    for (auto _ : state) {
+        harness->step();
+        device.finish();
+    }
+    device.setSkipUnchangedFrames(true);
     const bench_support::QuadRecorder frame = recordScreen();
-    const double peak = procStatusBytes("VmHWM");
-    const double cached = static_cast<double>(engine::TextureCache::instance().decodedBytes());
-    const double drawn = static_cast<double>(frame.textureBytes());
-    state.counters["peak_rss_MiB"] = peak / kMiB;
-    state.counters["rss_MiB"] = procStatusBytes("VmRSS") / kMiB;
-    state.counters["cached_texture_MiB"] = cached / kMiB;
+    const double peak = bench_support::statusMiB("VmHWM");
+    const double textures = static_cast<double>(engine::Texture::bytesAlive()) / kMiB;
+    const double goal = kTextureAllowance * textures + bare.peakMiB;
+    state.counters["peak_rss_MiB"] = peak;
+    state.counters["rss_MiB"] = bench_support::statusMiB("VmRSS");
+    state.counters["heap_MiB"] = bench_support::heapInUseMiB();
+    // What the heap holds besides the textures' storage: the app's objects and the graphics driver's own.
+    state.counters["heap_beyond_textures_MiB"] = bench_support::heapInUseMiB() - textures;
+    state.counters["load_peak_rss_MiB"] = loadPeakMiB;
+    state.counters["load_rss_MiB"] = loadRssMiB;
+    state.counters["texture_MiB"] = textures;
+    state.counters["cached_texture_MiB"] =
+        static_cast<double>(engine::TextureCache::instance().decodedBytes()) / kMiB;
     state.counters["cached_textures"] = static_cast<double>(engine::TextureCache::instance().count());
-    state.counters["frame_texture_MiB"] = drawn / kMiB;
+    state.counters["frame_texture_MiB"] = static_cast<double>(frame.textureBytes()) / kMiB;
     state.counters["frame_textures"] = static_cast<double>(frame.textures().size());
-    state.counters["peak_rss_over_cached_textures"] = cached > 0 ? peak / cached : 0;
+    state.counters["bare_peak_rss_MiB"] = bare.peakMiB;
+    state.counters["goal_MiB"] = goal;
+    state.counters["peak_over_goal"] = peak / goal;
+    // The factor the textures cost once the bare process is taken away: the goal asks for at most 1.2.
+    state.counters["peak_less_bare_over_textures"] = textures > 0 ? (peak - bare.peakMiB) / textures : 0;
+    state.SetLabel(bare.renderer == device.driverName()
+                       ? device.driverName()
+                       : device.driverName() + ", bare process on " + bare.renderer);
 }
 
 // The floor: the quads of one frame of the screen, drawn raw in their order.
@@ -149,12 +188,18 @@ int main(int argc, char** argv) {
     {
         engine::Harness running(options);
         harness = &running;
+        // The floor has a window of the same size in pixels as the one the harness opened.
+        const engine::Size window = engine::Director::instance().getGraphics()->outputPixels();
+        bare = bench_support::measureBareSdlProcess(static_cast<int>(window.width),
+                                                    static_cast<int>(window.height));
         engine::SettingsStore::resetShared();
         CharacterSaveDataManager::getInstance()->init();
         ViewDataManager::getInstance()->init();
         UserData::getInstance()->init();
         CountryText::getInstance()->init();
-        LoadImage::loadImages();
+        loadSheetsAsTheAppDoes();
+        loadPeakMiB = bench_support::statusMiB("VmHWM");
+        loadRssMiB = bench_support::statusMiB("VmRSS");
         storeCharacters();
         openFilledViewScreen();
         // Registered in this order: memory first (before the raw baseline's own textures exist), then the

@@ -2,6 +2,7 @@
 #include "view/CharacterSticker.h"
 
 #include "character/CharacterBody.h"
+#include "engine/scene/BakedNode.h"
 
 namespace {
 
@@ -9,6 +10,10 @@ constexpr float kBodyScale = 0.8f;
 constexpr float kTouchWidth = 250;
 constexpr float kTouchHeight = 550;
 constexpr float kTouchCenterY = 300;
+// One pixel per unit of the canvas. At the art's own density (one pixel per art pixel, 1.6 units here) the
+// layers would be resampled twice, into the texture and onto the screen, and outlines would differ visibly
+// from the body drawn directly; a capture of the canvas is also taken at one pixel per unit.
+constexpr float kBakePixelsPerUnit = 1;
 
 }  // namespace
 
@@ -25,8 +30,8 @@ void CharacterSticker::typeInit() {
 }
 
 void CharacterSticker::generateSpr() {
+    bodyBake = addChild(engine::BakedNode::create(kBakePixelsPerUnit));
     engine::RefPtr<CharacterBody> body = CharacterBody::create(num);
     body->setScale(kBodyScale);
-    addChild(body);
-    characterBody = body.get();
+    characterBody = bodyBake->addChild(body);
 }

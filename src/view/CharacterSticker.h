@@ -6,11 +6,21 @@
 
 class CharacterBody;
 
+namespace engine {
+class BakedNode;
+}
+
 // The body of save slot `num` at scale 0.8, its feet at the sticker's
 // position; the touch rectangle is 250 x 550 centred 300 above the feet. When
 // the canvas rebuilds a stored scene it gives the body the stored record
 // without writing the slot, so the sticker keeps the look it was stored with
 // whatever happens to the slot later.
+//
+// The body's layers come from many item sheets and overlap, so drawn one by
+// one they cost a draw call each. The body sits in a baked node instead: it
+// is drawn into a texture of its own whenever what it draws changes (its look
+// is set once the canvas gives it the stored record) and shown as one quad,
+// at one pixel per unit of the canvas (about 2 MB for a dressed figure).
 class CharacterSticker : public StickerBase {
 public:
     static engine::RefPtr<CharacterSticker> create(int type, int num);
@@ -20,9 +30,12 @@ public:
 
     virtual CharacterBody* getCharacterBody() { return characterBody; }
     virtual void setCharacterBody(CharacterBody* body) { characterBody = body; }
+    // The node the body is baked in (the body's parent).
+    engine::BakedNode* getBodyBake() const { return bodyBake; }
 
     CharacterSticker() = default;
 
 private:
     CharacterBody* characterBody = nullptr;
+    engine::BakedNode* bodyBake = nullptr;
 };

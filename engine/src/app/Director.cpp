@@ -86,6 +86,8 @@ void Director::shutdown() {
     ending_ = false;
     lastFrameStats_ = {};
     drawnFrames_ = 0;
+    drawInterval_ = 1;
+    framesSinceDraw_ = 0;
 }
 
 void Director::runWithScene(RefPtr<Scene> scene) {
@@ -160,8 +162,11 @@ void Director::step(float dt) {
     if (!animating_) return;
     swapPendingScene();
     scheduler_->tick(dt);
-    drawFrame();
-    if (window_) window_->graphics().present();
+    if (++framesSinceDraw_ >= drawInterval_ || !afterDraw_.empty()) {
+        framesSinceDraw_ = 0;
+        drawFrame();
+        if (window_) window_->graphics().present();
+    }
     if (displayStats_) logStats(dt);
 }
 
@@ -188,6 +193,15 @@ void Director::logStats(float dt) {
          static_cast<double>(statsFrames_) / statsSeconds_, lastFrameStats_.drawCalls, lastFrameStats_.quads);
     statsSeconds_ = 0;
     statsFrames_ = 0;
+}
+
+void Director::setDrawInterval(int frames) {
+    if (frames < 1) {
+        logf(LogLevel::Error, "DIRECTOR", "ignoring draw interval %d (one frame in at least 1)", frames);
+        return;
+    }
+    drawInterval_ = frames;
+    framesSinceDraw_ = 0;
 }
 
 void Director::runAfterNextDraw(std::function<void()> callback) {

@@ -90,6 +90,7 @@ std::unique_ptr<Runtime> Runtime::start(Application* application, const Applicat
     director.setDesignResolution(info.designSize);
     director.setAnimationInterval(info.frameSeconds);
     runtime->clock_ = clockFor(options);
+    if (options.mode == RunMode::Headless) director.setDrawInterval(options.drawInterval);
     // 8. The application.
     if (application) {
         director.setLifecycleHandlers([application] { application->applicationDidEnterBackground(); },

@@ -142,6 +142,9 @@ void GraphicsDevice::endFrame() {
         d.stats.unchanged = true;
         d.stats.drawCalls += window.pending.batchCount();
         d.stats.quads += window.pending.quadCount();
+        // Dropped, not left for present(): sent without a present, every idle frame would pile its quads
+        // up in SDL's command queue until the next flush ran them all at once.
+        window.pending.reset(std::nullopt, window.clips.back());
         d.frameOpen = false;
         return;
     }

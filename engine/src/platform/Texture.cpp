@@ -2,6 +2,7 @@
 // teardown.
 #include "engine/render/Texture.h"
 
+#include <atomic>
 #include <unordered_set>
 
 #include "TextureStorage.h"
@@ -19,6 +20,15 @@ std::unordered_set<TextureStorage*>& liveStorages() {
     // Never destroyed: textures held by other statics may die after it at exit.
     static auto* storages = new std::unordered_set<TextureStorage*>();
     return *storages;
+}
+
+std::atomic<size_t>& aliveBytes() {
+    static std::atomic<size_t> bytes{0};
+    return bytes;
+}
+
+size_t byteSize(int width, int height) {
+    return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
 }
 
 uint64_t nextSerial() {
@@ -72,12 +82,16 @@ Texture::Texture(int width, int height, std::string path, std::unique_ptr<Textur
     : width_(width), height_(height), path_(std::move(path)), storage_(std::move(storage)) {
     storage_->serial = nextSerial();
     liveStorages().insert(storage_.get());
+    aliveBytes() += byteSize(width_, height_);
 }
 
 Texture::~Texture() {
+    aliveBytes() -= byteSize(width_, height_);
     liveStorages().erase(storage_.get());
     if (storage_->native && currentDevice()) SDL_DestroyTexture(storage_->native);
 }
+
+size_t Texture::bytesAlive() { return aliveBytes(); }
 
 bool Texture::isRenderTarget() const { return storage_->renderTarget; }
 

@@ -92,20 +92,28 @@ Image RenderTexture::readImage() {
 
 void RenderTexture::saveToFile(const std::string& file, SaveCallback callback) {
     RefPtr<RenderTexture> self(this);
+    // Reading right after the frame is drawn would wait, in that frame, for the device to finish both
+    // the frame and this texture; at the start of the next frame the device is done and the read is a
+    // copy, so no single frame carries the drawing, the read-back and the frame itself.
     Director::instance().runAfterNextDraw([self, path = fullPathOf(file), callback = std::move(callback)] {
-        MainThreadQueue& queue = Director::instance().getScheduler().mainThreadQueue();
-        Image image = self->readImage();
-        if (image.empty()) {
-            logf(LogLevel::Error, "RENDER", "cannot save '%s' (the %dx%d render texture cannot be read)",
-                 path.c_str(), self->width_, self->height_);
-            queue.post([path, callback] {
-                if (callback) callback(false, path);
-            });
-            return;
-        }
-        RenderTextureWriter::shared().write(std::move(image), path, queue, [path, callback](bool ok) {
-            if (callback) callback(ok, path);
+        Director::instance().getScheduler().mainThreadQueue().post(
+            [self, path, callback] { self->writeToFile(path, callback); });
+    });
+}
+
+void RenderTexture::writeToFile(const std::string& path, const SaveCallback& callback) {
+    MainThreadQueue& queue = Director::instance().getScheduler().mainThreadQueue();
+    Image image = readImage();
+    if (image.empty()) {
+        logf(LogLevel::Error, "RENDER", "cannot save '%s' (the %dx%d render texture cannot be read)",
+             path.c_str(), width_, height_);
+        queue.post([path, callback] {
+            if (callback) callback(false, path);
         });
+        return;
+    }
+    RenderTextureWriter::shared().write(std::move(image), path, queue, [path, callback](bool ok) {
+        if (callback) callback(ok, path);
     });
 }
 

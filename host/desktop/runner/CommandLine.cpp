@@ -70,6 +70,19 @@ std::string setWindowScale(const std::string& value, CommandLineOptions& options
     return "";
 }
 
+std::string setDrawInterval(const std::string& value, CommandLineOptions& options) {
+    constexpr int kMaxInterval = 1000;
+    const bool digits =
+        !value.empty() && value.size() <= 4 && value.find_first_not_of("0123456789") == std::string::npos;
+    const int frames = digits ? std::atoi(value.c_str()) : 0;
+    if (frames < 1 || frames > kMaxInterval) {
+        return "needs a whole number of frames from 1 to " + std::to_string(kMaxInterval) + ", not '" +
+               value + "'";
+    }
+    options.drawInterval = frames;
+    return "";
+}
+
 std::string setAdsSettingDialog(const std::string& value, CommandLineOptions& options) {
     if (value != "allowed" && value != "opted-out")
         return "needs 'allowed' or 'opted-out', not '" + value + "'";
@@ -82,6 +95,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--data-dir", [](const std::string& v, CommandLineOptions& o) { return setText(v, o.dataDir); }},
     {"--window-scale", setWindowScale},
     {"--script", [](const std::string& v, CommandLineOptions& o) { return setText(v, o.scriptPath); }},
+    {"--draw-every", setDrawInterval},
     {"--seconds",
      [](const std::string& v, CommandLineOptions& o) {
          double seconds = 0;
@@ -168,6 +182,8 @@ std::string CommandLine::usage(const std::string& dataFolder) {
            "  --window-scale F      window size = 1242 x 2208 design units times F (default: fit the "
            "screen)\n"
            "  --script FILE         plays an automation script (one command a line, see below)\n"
+           "  --draw-every N        headless: draws one frame in N into the window, the others only tick\n"
+           "                        (pictures, dumps and captures are the same; default 1)\n"
            "  --seconds S           ends the run after S seconds of application time\n"
            "  --screenshot FILE     writes a PNG of the screen (1242 x 2208) when the run ends\n"
            "  --dump-tree FILE      writes the node tree as JSON when the run ends\n"

@@ -15,6 +15,9 @@ struct CommandLineOptions {
     // Window size = design size x this (--window-scale); 0 fits the screen.
     float windowScale = 0;
     std::string scriptPath;
+    // Headless: one frame in this many is drawn into the window (--draw-every); the others only tick.
+    // Screenshots, tree dumps and captures are the same, only cheaper to play.
+    int drawInterval = 1;
     // Seconds of application time after which the run ends (--seconds).
     std::optional<double> seconds;
     // Written when the run ends; empty: none.

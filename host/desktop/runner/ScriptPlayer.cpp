@@ -17,9 +17,14 @@ ScriptPlayer::ScriptPlayer(RunDriver& driver, std::optional<double> limitSeconds
     : driver_(driver), limit_(limitSeconds) {}
 
 void ScriptPlayer::play(const std::vector<ScriptCommand>& commands) {
-    for (const ScriptCommand& command : commands) {
-        if (stopped_ || driver_.isEnding()) break;
-        perform(command);
+    for (size_t i = 0; i < commands.size() && !stopped_ && !driver_.isEnding(); ++i) {
+        perform(commands[i]);
+        // Said once, with the line, so that whoever drives the run can tell how far it got.
+        if (driver_.isEnding() && i + 1 < commands.size()) {
+            engine::logf(engine::LogLevel::Info, "SCRIPT",
+                         "line %d: the application ended; %zu of %zu commands played", commands[i].line,
+                         i + 1, commands.size());
+        }
     }
     if (driver_.isEnding()) stopped_ = true;
 }

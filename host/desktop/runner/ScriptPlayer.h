@@ -14,7 +14,8 @@ public:
     ScriptPlayer(RunDriver& driver, std::optional<double> limitSeconds);
 
     // Plays the commands in order until they end, `quit`, the application
-    // ends or the limit is reached. `drag` moves once per frame.
+    // ends or the limit is reached. `drag` moves once per frame. When the application ends before the
+    // script does, the line it ended on is logged.
     void play(const std::vector<ScriptCommand>& commands);
     // Runs frames until the application ends or the limit is reached; with no limit, until the application
     // ends.

@@ -112,8 +112,10 @@ protected:
         harness->wait(0.2f);
     }
 
-    // The frame that reads the pixels, the background write, and the frame whose start runs the results.
+    // The frame drawn after the press, the next one whose start reads the pixels, the background write,
+    // and the frame whose start runs the results.
     void finishSaves() {
+        harness->step();
         harness->step();
         engine::RenderTexture::waitForSaves();
         harness->step();

@@ -1,5 +1,6 @@
 // A seeded editing session for the crash runs: an automation script that adds, moves, reorders and deletes
-// stickers on the view screen, and the scenes (sticker kinds) that its finished operations leave.
+// stickers on the view screen, makes, revises and deletes characters through the character list and the
+// editor, and the scenes (sticker kinds and character count) that its finished operations leave.
 #pragma once
 
 #include <algorithm>
@@ -22,7 +23,26 @@ constexpr float kTabY = 616;
 constexpr float kFirstCellX = 135, kCellStepX = 196;
 constexpr float kFirstRowY = 408, kRowStepY = 204;
 constexpr float kSpawnX = 621, kSpawnY = 1104;
+// A character sticker's touch area stands on its feet: its centre is this far above its position.
+constexpr float kCharacterTouchLift = 300;
 constexpr float kTrashY = 616;
+// The character list: its tab, the plus button (place 0), the newest character (place 1) with its delete
+// and revise buttons, and the step to the next place (the character before it).
+constexpr float kCharacterTabX = 92.5f;
+constexpr float kPlusX = 233, kListRowY = 324.5f;
+constexpr float kNewestX = 621, kListStepX = 388;
+constexpr float kNewestDeleteX = 491, kNewestReviseX = 751, kNewestButtonY = 464.5f;
+// The editor: its tab strip (185 apart from 92.5), the first row of its item grid (196 apart from 137),
+// the first row of hair colour presets (121.92 apart from 85.08), the palette button, the RGB panel's red
+// knob and its O, the save button. Answers of the yes/no question.
+constexpr float kEditTabY = 616.5f;
+constexpr float kEditCellY = 407;
+constexpr float kPresetY = 891.5f;
+constexpr float kPaletteX = 1118, kPaletteY = 834;
+constexpr float kRedKnobX = 558.6f, kRedKnobY = 1159;
+constexpr float kRgbOkX = 361, kRgbOkY = 704;
+constexpr float kSaveX = 1154, kSaveY = 1876;
+constexpr float kYesX = 361, kNoX = 881, kAnswerY = 769;
 
 struct Spot {
     float x, y;
@@ -52,11 +72,26 @@ inline const std::vector<Tab>& stickerTabs() {
     return tabs;
 }
 
+// What the store holds after a finished operation.
+struct Scene {
+    journeys::StickerKinds stickers;
+    int characters = 0;
+    bool operator==(const Scene& other) const {
+        return stickers == other.stickers && characters == other.characters;
+    }
+};
+
+inline std::string describe(const Scene& scene) {
+    return journeys::describe(scene.stickers) + " and " + std::to_string(scene.characters) + " characters";
+}
+
 struct Session {
     std::string script;
     // The scene before the first operation and after each finished one.
-    std::vector<journeys::StickerKinds> scenes;
+    std::vector<Scene> scenes;
     int operations = 0;
+    // The script writes mark-0.json after the launch and mark-<n>.json after the nth step of its loop.
+    int marks = 0;
 };
 
 inline std::string launchLines() {
@@ -82,21 +117,95 @@ inline Session makeSession(uint32_t seed, int operations) {
         }
         return free.empty() ? spots().size() : free[pick(free.size())];
     };
-    const auto scene = [&live]() {
-        journeys::StickerKinds kinds;
-        for (const Live& s : live) kinds.emplace_back(s.type, s.num);
-        std::sort(kinds.begin(), kinds.end());
-        return kinds;
+    int characters = 0;
+    const auto scene = [&live, &characters]() {
+        Scene now;
+        for (const Live& s : live) now.stickers.emplace_back(s.type, s.num);
+        std::sort(now.stickers.begin(), now.stickers.end());
+        now.characters = characters;
+        return now;
     };
 
     Session session;
     std::ostringstream out;
+    const auto tap = [&out](float x, float y, double wait) {
+        out << "tap " << x << " " << y << "\nwait " << wait << "\n";
+    };
+    // A few changes in the editor, each written at once: tabs and cells of the first row, hair presets,
+    // now and then a custom colour from the RGB panel. None changes the scene or the character count.
+    const auto edit = [&]() {
+        out << "until EditLayer 10\nwait 0.5\n";
+        for (size_t n = 1 + pick(4); n > 0; --n) {
+            const size_t what = pick(6);
+            if (what < 3) {
+                tap(92.5f + 185 * static_cast<float>(pick(7)), kEditTabY, 0.2);
+                tap(137 + 196 * static_cast<float>(pick(6)), kEditCellY, 0.2);
+            } else if (what < 5) {
+                tap(277.5f, kEditTabY, 0.2);
+                tap(85.08f + 121.92f * static_cast<float>(pick(8)), kPresetY, 0.2);
+            } else {
+                tap(277.5f, kEditTabY, 0.2);
+                tap(kPaletteX, kPaletteY, 0);
+                out << "until SelectRGBPanel 5\ndrag " << kRedKnobX << " " << kRedKnobY << " "
+                    << kRedKnobX + 50 * static_cast<float>(1 + pick(6)) << " " << kRedKnobY << " 0.3\n";
+                tap(kRgbOkX, kRgbOkY, 0.3);
+            }
+        }
+    };
+    // The save button's question answered; then back on the view screen, its list built again.
+    const auto answer = [&](bool keep) {
+        tap(kSaveX, kSaveY, 0);
+        out << "until YesNoConfirmPopUpUi 5\nwait 0.3\n";
+        tap(keep ? kYesX : kNoX, kAnswerY, 2.5);
+    };
+
+    // A tree dump after the launch and after each operation marks how far a run has got, so that kills can
+    // be spread over the operations whatever the machine's speed.
+    const auto mark = [&]() { out << "dump mark-" << session.marks++ << ".json\n"; };
     out << "# crash session, seed " << seed << "\n" << launchLines();
     session.scenes.push_back(scene());
+    mark();
     for (int op = 0; op < operations; ++op) {
         const size_t spot = freeSpot();
-        const int choice = static_cast<int>(pick(10));
-        if (live.empty() || (choice < 4 && spot < spots().size() && live.size() < spots().size() - 1)) {
+        const int choice = static_cast<int>(pick(15));
+        if (choice >= 10) {
+            tap(kCharacterTabX, kTabY, 0.3);
+            if (choice < 12 || characters == 0) {
+                // A new character: the plus button adds its slot at once, the editor dresses it, and the
+                // answer keeps it or deletes it again.
+                tap(kPlusX, kListRowY, 0);
+                ++characters;
+                session.scenes.push_back(scene());
+                ++session.operations;
+                edit();
+                const bool keep = pick(4) != 0;
+                answer(keep);
+                if (!keep) --characters;
+            } else if (choice < 13) {
+                // The newest character revised; no puts it back as it was.
+                tap(kNewestReviseX, kNewestButtonY, 0);
+                edit();
+                answer(pick(2) != 0);
+            } else if (choice < 14) {
+                // The newest character or the one before it deleted: the slots after it move down in one
+                // transaction.
+                const float older = characters > 1 && pick(2) == 0 ? kListStepX : 0;
+                tap(kNewestDeleteX + older, kNewestButtonY, 0);
+                out << "until YesNoConfirmPopUpUi 5\nwait 0.3\n";
+                tap(kYesX, kAnswerY, 0.5);
+                --characters;
+            } else {
+                // A sticker of the newest character, put on the canvas and dropped on the trash bar again.
+                tap(kNewestX, kListRowY, 0.3);
+                live.push_back({VIEW_CHARSTICKER, characters, spots().size(), false});
+                session.scenes.push_back(scene());
+                ++session.operations;
+                out << "drag " << kSpawnX << " " << kSpawnY + kCharacterTouchLift << " " << kSpawnX << " "
+                    << kTrashY << " 0.4\nwait 0.3\n";
+                live.pop_back();
+            }
+        } else if (live.empty() ||
+                   (choice < 4 && spot < spots().size() && live.size() < spots().size() - 1)) {
             if (spot >= spots().size()) break;
             // Add: a tab, a cell of its first two rows; then the new sticker is moved off the spawn point.
             const Tab& tab = stickerTabs()[pick(stickerTabs().size())];
@@ -109,6 +218,7 @@ inline Session makeSession(uint32_t seed, int operations) {
             if (tab.type == VIEW_CORSALY && order[cell] < 2) {
                 session.scenes.push_back(scene());
                 ++session.operations;
+                mark();
                 continue;
             }
             live.push_back({tab.type, order[cell], spot, tab.type == VIEW_SPEECHBUBBLE});
@@ -144,6 +254,7 @@ inline Session makeSession(uint32_t seed, int operations) {
         }
         session.scenes.push_back(scene());
         ++session.operations;
+        mark();
     }
     out << "wait 0.5\nquit\n";
     session.script = out.str();

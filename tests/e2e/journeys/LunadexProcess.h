@@ -48,7 +48,8 @@ public:
                 env.push_back(entry);
             }
         }
-        // Later entries win for getenv: the test's own settings come last.
+        // The test's own settings come last and win: the shell that starts the binary keeps the last of a
+        // repeated name.
         env.insert(env.end(), environment.begin(), environment.end());
         std::vector<char*> argp, envp;
         for (std::string& a : argv) argp.push_back(a.data());

@@ -9,9 +9,11 @@
 #include "engine/action/Move.h"
 #include "engine/action/Sequence.h"
 #include "engine/app/Application.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Visible.h"
 #include "engine/testing/Harness.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -90,6 +92,42 @@ TEST(Director, stoppedAnimationFreezesActionsCallbacksAndDrawingUntilStarted) {
     harness.step(30);
     EXPECT_NEAR(mover->getPositionX(), 60, 1e-3);
     EXPECT_EQ(calls, 60);
+}
+
+TEST(Director, aDrawIntervalDrawsOneFrameInNTicksEveryFrameAndDrawsAtOnceForAnAfterDrawCallback) {
+    Harness harness;
+    ASSERT_TRUE(harness.isReady());
+    Director& director = harness.director();
+    RefPtr<Scene> scene = Scene::create();
+    director.runWithScene(scene);
+    int ticks = 0;
+    scene->schedule([&](float) { ++ticks; }, 0, "count");
+    director.setDrawInterval(4);
+    const uint64_t drawn = director.getDrawnFrames();
+    harness.step(8);
+    EXPECT_EQ(ticks, 8);
+    EXPECT_EQ(director.getDrawnFrames(), drawn + 2);
+
+    // A callback waiting for a drawn frame gets the very next one, and the count starts again there.
+    std::vector<uint64_t> ranAfterFrame;
+    director.runAfterNextDraw([&] { ranAfterFrame.push_back(director.getDrawnFrames()); });
+    harness.step(1);
+    EXPECT_EQ(ranAfterFrame, (std::vector<uint64_t>{drawn + 3}));
+    harness.step(3);
+    EXPECT_EQ(director.getDrawnFrames(), drawn + 3);
+    harness.step(1);
+    EXPECT_EQ(director.getDrawnFrames(), drawn + 4);
+
+    // Pictures of the scene draw on their own: a layer added since the last drawn frame is in them.
+    scene->addChild(ColorLayer::create({200, 10, 20, 255}));
+    harness.step(1);
+    EXPECT_EQ(director.getDrawnFrames(), drawn + 4);
+    EXPECT_EQ(Harness::pixelAt(harness.screenshot(), {5, 5}), Color4B(200, 10, 20, 255));
+
+    testing_support::LogCapture log;
+    director.setDrawInterval(0);
+    EXPECT_EQ(log.count("DIRECTOR: ignoring draw interval 0 (one frame in at least 1)"), 1u);
+    EXPECT_EQ(director.getDrawInterval(), 4);
 }
 
 TEST(Director, afterDrawCallbacksRunOnceAfterTheNextDrawnFrame) {

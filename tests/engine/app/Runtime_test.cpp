@@ -92,6 +92,22 @@ TEST(Runtime, headlessFramesAdvanceByTheVirtualStepUntilTheDirectorEnds) {
     runtime->run();  // returns at once: the director has ended
 }
 
+TEST(Runtime, aHeadlessRunDrawsOneFrameInItsDrawIntervalAndTheNextRunEveryFrameAgain) {
+    testing_support::TemporaryDirectory dir;
+    RuntimeOptions options = headlessIn(dir);
+    options.drawInterval = 3;
+    {
+        std::unique_ptr<Runtime> runtime = Runtime::start(nullptr, smallScreen(), options);
+        ASSERT_NE(runtime, nullptr);
+        const uint64_t drawn = Director::instance().getDrawnFrames();
+        for (int i = 0; i < 6; ++i) runtime->frame();
+        EXPECT_EQ(Director::instance().getDrawnFrames(), drawn + 2);
+    }
+    std::unique_ptr<Runtime> next = Runtime::start(nullptr, smallScreen(), headlessIn(dir));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(Director::instance().getDrawInterval(), 1);
+}
+
 TEST(VirtualClock, keepsPaceWithRealTimeOnlyWhileAskedTo) {
     bool inFlight = false;
     VirtualClock clock(0.2, [&inFlight] { return inFlight; });

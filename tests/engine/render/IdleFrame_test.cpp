@@ -47,6 +47,11 @@ TEST_F(IdleFrame, anUnchangedScreenStopsDrawingWhileItsUpdatesKeepRunning) {
     EXPECT_EQ(framesDrawnOver(10), 0u);
     EXPECT_EQ(updates, 10);
     EXPECT_TRUE(harness.director().getLastFrameStats().unchanged);
+    // Nothing of the skipped frame went to SDL after it either: the device's counts since the frame began
+    // are the frame's own, not doubled by a send at present.
+    const RenderStats& sent = harness.director().getGraphics()->stats();
+    EXPECT_EQ(sent.drawCalls, harness.director().getLastFrameStats().drawCalls);
+    EXPECT_EQ(sent.quads, harness.director().getLastFrameStats().quads);
     // What the window shows is still the picture.
     const Image window = harness.windowPixels();
     EXPECT_EQ(window.at(300, 2208 - 300).r, 255);

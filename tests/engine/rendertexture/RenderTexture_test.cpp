@@ -143,7 +143,7 @@ struct Saved {
     }
 };
 
-TEST(RenderTextureSaving, thePngHasNoAlphaAndIsWrittenAfterTheNextFrameEvenWithNoOtherHolder) {
+TEST(RenderTextureSaving, thePngHasNoAlphaAndIsReadAtTheStartOfTheSecondFrameEvenWithNoOtherHolder) {
     Harness harness;
     ASSERT_TRUE(harness.isReady());
     Saved saved;
@@ -161,6 +161,10 @@ TEST(RenderTextureSaving, thePngHasNoAlphaAndIsWrittenAfterTheNextFrameEvenWithN
     const std::string expected = FileUtils::writablePath() + "lastcapture.png";
     EXPECT_EQ(saved.calls, 0) << "nothing is written before the next frame";
     EXPECT_FALSE(std::filesystem::exists(expected));
+    harness.step();
+    RenderTexture::waitForSaves();
+    EXPECT_FALSE(std::filesystem::exists(expected))
+        << "the pixels are read at the start of the frame after the one drawn next, not inside it";
     harness.step();
     RenderTexture::waitForSaves();
     EXPECT_EQ(saved.calls, 0) << "the result comes on the main thread, at the start of a frame";
@@ -197,7 +201,7 @@ TEST(RenderTextureSaving, anAbsolutePathIsKeptAndAnUnwritableOneReportsFailure) 
     target->saveToFile(directory.file("shot.png"), absolute.callback());
     target->saveToFile(directory.file("missing/shot.png"), unwritable.callback());
     target->saveToFile("missing/shot.png", inMissingFolder.callback());
-    harness.step();
+    harness.step(2);
     RenderTexture::waitForSaves();
     harness.step();
     EXPECT_TRUE(absolute.ok);
@@ -225,7 +229,7 @@ TEST(RenderTextureSaving, twoSavesOfOneNameCompleteInOrderAndTheFileHoldsTheLate
             order.push_back(std::string(name) + (ok && image && image->width() == 64 ? " whole" : " broken"));
         });
     }
-    harness.step();
+    harness.step(2);
     RenderTexture::waitForSaves();
     EXPECT_TRUE(order.empty());
     harness.step();
@@ -256,7 +260,7 @@ TEST(RenderTextureSaving, aSquareCaptureOfTheScreenCentreAsTheCaptureScreenTakes
     Saved saved;
     target->saveToFile("lastcapture.png", saved.callback());
     target.reset();
-    harness.step();
+    harness.step(2);
     RenderTexture::waitForSaves();
     harness.step();
     ASSERT_TRUE(saved.ok);

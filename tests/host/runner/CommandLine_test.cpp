@@ -12,7 +12,7 @@ TEST(CommandLineTest, readsEveryOptionInBothSpellings) {
     const CommandLine line =
         CommandLine::parse({"--headless", "--country", "KR", "--data-dir=/tmp/d", "--window-scale", "0.5",
                             "--script", "s.txt", "--seconds=2.5", "--screenshot", "out.png", "--dump-tree",
-                            "tree.json", "--policy-url", "http://127.0.0.1:9/"},
+                            "tree.json", "--policy-url", "http://127.0.0.1:9/", "--draw-every", "12"},
                            std::nullopt);
     ASSERT_EQ(line.error, "");
     const CommandLineOptions& o = line.options;
@@ -25,6 +25,7 @@ TEST(CommandLineTest, readsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.screenshotPath, "out.png");
     EXPECT_EQ(o.dumpTreePath, "tree.json");
     EXPECT_EQ(o.policyUrl, "http://127.0.0.1:9/");
+    EXPECT_EQ(o.drawInterval, 12);
     EXPECT_FALSE(o.dumpStore);
     EXPECT_FALSE(o.help);
 }
@@ -36,6 +37,7 @@ TEST(CommandLineTest, withoutArgumentsTheWindowFitsTheScreenAndNothingIsLimited)
     EXPECT_FALSE(line.options.country.has_value());
     EXPECT_EQ(line.options.windowScale, 0);
     EXPECT_FALSE(line.options.seconds.has_value());
+    EXPECT_EQ(line.options.drawInterval, 1);
 }
 
 TEST(CommandLineTest, thePolicyAddressComesFromTheOptionElseTheEnvironment) {
@@ -73,6 +75,12 @@ TEST(CommandLineTest, badArgumentsAreRejectedWithAMessageNamingThem) {
         {{"--window-scale", "inf"}, "not 'inf'"},
         {{"--headless=yes"}, "option '--headless' takes no value"},
         {{"--script="}, "option '--script' needs a non-empty value"},
+        {{"--draw-every", "0"},
+         "option '--draw-every' needs a whole number of frames from 1 to 1000, not '0'"},
+        {{"--draw-every=1001"}, "not '1001'"},
+        {{"--draw-every", "2.5"}, "not '2.5'"},
+        {{"--draw-every", "99999999999"}, "not '99999999999'"},
+        {{"--draw-every", "+3"}, "not '+3'"},
         {{"--policy-url", "file:///etc/passwd"},
          "must start with http:// or https://, not 'file:///etc/passwd'"},
     };

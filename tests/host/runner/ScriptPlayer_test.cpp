@@ -122,10 +122,21 @@ TEST(ScriptPlayerTest, quitAndTheApplicationsEndStopTheRun) {
     RecordingDriver ending;
     ending.endAfterFrames = 10;
     ScriptPlayer second(ending, std::nullopt);
-    second.play(script("wait 1\ntap 1 1\n"));
+    testing_support::LogCapture log;
+    second.play(script("tap 2 2\n# the app ends on its own while this waits\nwait 1\ntap 1 1\n"));
     EXPECT_TRUE(second.isStopped());
     EXPECT_EQ(ending.frames, 10);
-    EXPECT_EQ(ending.events, (std::vector<std::string>{"frames 10"}));
+    EXPECT_EQ(ending.events, (std::vector<std::string>{"down 2 2", "up 2 2", "frames 10"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"SCRIPT: line 3: the application ended; 2 of 3 commands played"}));
+
+    // Ending with the last command leaves nothing unplayed to report.
+    RecordingDriver endingLast;
+    endingLast.endAfterFrames = 6;
+    ScriptPlayer last(endingLast, std::nullopt);
+    last.play(script("wait 0.1\n"));
+    EXPECT_TRUE(last.isStopped());
+    EXPECT_EQ(log.lines().size(), 1u);
 
     RecordingDriver endless;
     endless.endAfterFrames = 25;

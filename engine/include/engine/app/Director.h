@@ -85,6 +85,11 @@ public:
 
     // Runs `callback` once, right after the next frame is drawn (before it shows).
     void runAfterNextDraw(std::function<void()> callback);
+    // Draws one frame in `frames` (1, the default: every frame); the frames between only tick. For
+    // headless runs whose window pixels nobody reads: pictures, render textures and window reads draw
+    // on their own, and a frame with an after-draw callback waiting is always drawn.
+    void setDrawInterval(int frames);
+    int getDrawInterval() const { return drawInterval_; }
 
     // Draws `node` (with its world transform) into a render target texture whose
     // bottom-left pixel shows design point `origin`; clears it first if asked.
@@ -123,6 +128,8 @@ private:
     std::vector<std::function<void()>> afterDraw_;
     RenderStats lastFrameStats_;
     uint64_t drawnFrames_ = 0;
+    int drawInterval_ = 1;
+    int framesSinceDraw_ = 0;
     float statsSeconds_ = 0;
     int statsFrames_ = 0;
 };

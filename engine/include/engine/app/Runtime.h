@@ -31,6 +31,8 @@ struct RuntimeOptions {
     int height = 0;
     // Headless: seconds of virtual time per frame.
     double frameSeconds = 1.0 / 60.0;
+    // Headless: one frame in this many is drawn, the others only tick (Director::setDrawInterval).
+    int drawInterval = 1;
     // Headless: while an HTTP request is in flight, virtual time is held to real time.
     bool paceNetworkToRealTime = false;
     // Empty: the per-user data directory of the application.

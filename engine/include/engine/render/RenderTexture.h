@@ -56,8 +56,8 @@ public:
 
     // Writes the picture as a PNG without alpha channel (semi-transparent pixels as
     // they would show on black). `file` is a full path, or a name in the writable
-    // directory. The pixels are read on the main thread right after the next frame
-    // is drawn; a background thread then encodes them and replaces the file whole
+    // directory. The pixels are read on the main thread at the start of the frame
+    // after the next drawn one; a background thread then encodes them and replaces the file whole
     // (never left half written; a failed write keeps the old file), and `callback`
     // runs on the main thread at the start of the first frame after that. Saves
     // complete in the order asked. The render texture stays alive until its pixels
@@ -76,6 +76,8 @@ protected:
 private:
     RenderTexture(RefPtr<Texture> texture, int width, int height);
     bool start(std::optional<Color4B> clear);
+    // Reads the pixels and hands them to the background writer.
+    void writeToFile(const std::string& path, const SaveCallback& callback);
 
     RefPtr<Texture> texture_;
     int width_;

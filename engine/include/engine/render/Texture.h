@@ -1,6 +1,7 @@
 // A picture on the graphics device, uploaded when it is made; the CPU copy of its pixels is freed then.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,9 @@ public:
     bool isRenderTarget() const;
 
     TextureStorage& storage() const { return *storage_; }
+
+    // Width x height x 4 summed over every texture alive: cached, made for text, render targets.
+    static size_t bytesAlive();
 
 protected:
     ~Texture() override;

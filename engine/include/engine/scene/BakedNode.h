@@ -1,0 +1,97 @@
+// A node that draws its children once into a texture of its own and then shows that texture as one quad.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// Many overlapping layers from different textures cost one draw call each;
+// baked, they cost one quad. Each frame the children are walked into a list
+// of quads in this node's own space (no drawing); while that list is the one
+// last baked (same textures, vertices, colours), the baked texture is drawn,
+// else the list is drawn again into the texture first. So moving, scaling or
+// reordering the baked node itself never rebakes, and any change beneath it
+// shows at the next frame. The texture is also drawn again when the device
+// lost its contents (a render-target reset, a new device).
+//
+// The texture covers the quads' bounds at getPixelsPerUnit() pixels per unit
+// of this node's space (1: the design resolution when the node is unscaled),
+// with one transparent pixel around. Layers are composed premultiplied, so
+// the baked picture blends over what lies behind it like the layers would.
+// Unless the node is turned, the picture is drawn with its corner on the
+// nearest whole unit of the target (at most half a unit from where the
+// children would draw), so at one pixel per unit its pixels are not blurred.
+//
+// At most kBakesPerFrame nodes bake in one frame (a canvas rebuilt with many
+// of them would otherwise stall its first frame); the others draw their
+// children as they are until their turn comes, which shows the same picture.
+//
+// Like a plain node it draws nothing of its own: its opacity and colour reach
+// the picture only through cascading children. A subtree that clips, or one
+// too big for a texture, is drawn as it is, unbaked. Baking needs the window's
+// graphics device; without one the children are drawn as they are.
+class BakedNode : public Node {
+    friend struct RefFactory;
+
+public:
+    static constexpr int kMaxTextureSide = 4096;
+    static constexpr int kBakesPerFrame = 10;
+
+    static RefPtr<BakedNode> create(float pixelsPerUnit = 1);
+
+    float getPixelsPerUnit() const { return pixelsPerUnit_; }
+    // Values <= 0 are ignored (logged).
+    void setPixelsPerUnit(float pixelsPerUnit);
+    // On by default; off, the children are drawn as they are and the texture is released.
+    bool isBakingEnabled() const { return bakingEnabled_; }
+    void setBakingEnabled(bool enabled);
+
+    // How many times the children were drawn into the texture.
+    int getBakeCount() const { return bakeCount_; }
+    // The picture the node shows; null before its first bake or while baking is off.
+    Texture* getBakedTexture() const { return shown_.get(); }
+    // Width x height x 4 of the texture (and of its straight-alpha copy, where one is needed).
+    size_t getBakedBytes() const;
+
+    void visit(Renderer& renderer, const AffineTransform& parentWorld) override;
+
+protected:
+    ~BakedNode() override = default;
+
+private:
+    explicit BakedNode(float pixelsPerUnit);
+    // Walks the children into textures_ and vertices_ in this node's space; false when the subtree clips.
+    bool recordChildren();
+    bool matchesBaked() const;
+    // Draws the walked quads into the texture; false when it cannot (the subtree is then drawn as it is).
+    bool bake();
+    void drawBaked(Renderer& renderer, const AffineTransform& world) const;
+    void releaseTexture();
+
+    float pixelsPerUnit_;
+    bool bakingEnabled_ = true;
+    int bakeCount_ = 0;
+
+    // This frame's walk: one texture (null: a solid colour) and four vertices per quad.
+    std::vector<Texture*> textures_;
+    std::vector<Vertex> vertices_;
+    // What the texture shows; holding its textures means a pointer seen again is the same texture.
+    std::vector<RefPtr<Texture>> bakedTextures_;
+    std::vector<Vertex> bakedVertices_;
+    RefPtr<Texture> target_;
+    // The target itself, or its straight-alpha copy where blending cannot be premultiplied.
+    RefPtr<Texture> shown_;
+    bool premultiplied_ = false;
+    Rect bakedRect_;  // the texture's area in this node's space
+    float bakedPixelsPerUnit_ = 0;
+    uint64_t bakedResets_ = 0;
+    bool reportedTooBig_ = false;
+};
+
+}  // namespace engine
