@@ -106,6 +106,25 @@ void BM_BareSlotWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSlotWrite)->Unit(benchmark::kMicrosecond);
 
+// The same bare writes in the conditions of the tap: the editor on screen and one frame drawn (untimed)
+// before each write, so that both sides start from caches the frame has been through.
+void BM_BareSlotWriteBetweenFrames(benchmark::State& state) {
+    runEditor();
+    const std::vector<std::string> keys = slotKeys();
+    bench_support::BareUpsertBaseline bare(engine::FileUtils::writablePath() + "bare.sqlite");
+    int value = 0;
+    for (auto _ : state) {
+        bare.upsertIntegers(keys, ++value);
+        state.PauseTiming();
+        harness->step();
+        state.ResumeTiming();
+    }
+    if (!bare.ok()) state.SkipWithError("bare upsert failed");
+    state.counters["keys"] = static_cast<double>(keys.size());
+    leaveEditor();
+}
+BENCHMARK(BM_BareSlotWriteBetweenFrames)->Unit(benchmark::kMicrosecond);
+
 // The grid rebuilt for hair (182 cells), from the small skin colour grid; and the frame that carries a tab
 // tap to hair: its wall time against the 16.7 ms of a frame.
 void BM_SwitchToHair(benchmark::State& state) {

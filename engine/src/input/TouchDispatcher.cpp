@@ -72,11 +72,20 @@ void TouchDispatcher::attach(TouchListener* listener, [[maybe_unused]] Node* nod
     assert(listener->node_ == node && !listener->dispatcher_);
     listener->dispatcher_ = this;
     entries_.push_back({RefPtr<TouchListener>(listener), true, 0, nextOrder_++});
+    invalidateSceneOrder();
+}
+
+void TouchDispatcher::invalidateSceneOrder() {
+    sceneOrderStale_ = true;
+    // Nothing may point at a listener that is no longer registered.
+    sceneOrder_.clear();
+    sceneOrderRoot_ = nullptr;
 }
 
 void TouchDispatcher::detach(TouchListener* listener) {
     RefPtr<TouchListener> keep(listener);
     listener->dispatcher_ = nullptr;
+    invalidateSceneOrder();
     entries_.erase(
         std::remove_if(entries_.begin(), entries_.end(),
                        [listener](const Entry& entry) { return entry.listener.get() == listener; }),
@@ -92,34 +101,82 @@ void TouchDispatcher::detach(TouchListener* listener) {
 }
 
 std::vector<RefPtr<TouchListener>> TouchDispatcher::listenersInOrder() const {
+    std::vector<const Entry*> fixedBelow;  // priority < 0
+    std::vector<const Entry*> fixedAbove;  // priority >= 0
+    for (const Entry& entry : entries_) {
+        if (!entry.attached && takesNewTouches(*entry.listener)) {
+            (entry.priority < 0 ? fixedBelow : fixedAbove).push_back(&entry);
+        }
+    }
+    const auto byPriority = [](const Entry* a, const Entry* b) {
+        if (a->priority != b->priority) return a->priority < b->priority;
+        return a->order < b->order;
+    };
+    std::sort(fixedBelow.begin(), fixedBelow.end(), byPriority);
+    std::sort(fixedAbove.begin(), fixedAbove.end(), byPriority);
+
+    std::vector<RefPtr<TouchListener>> ordered;
+    ordered.reserve(entries_.size());
+    for (const Entry* entry : fixedBelow) ordered.push_back(entry->listener);
+    if (sceneOrderRoot_ != nullptr && sceneOrderRoot_->getParent() != nullptr) sceneOrderStale_ = true;
+    if (sceneOrderStale_) refreshSceneOrder();
+    if (sceneOrderRoot_ != nullptr) {
+        for (TouchListener* listener : sceneOrder_) {
+            if (takesNewTouches(*listener)) ordered.emplace_back(listener);
+        }
+    } else {
+        appendAcrossRoots(&ordered);
+    }
+    for (const Entry* entry : fixedAbove) ordered.push_back(entry->listener);
+    return ordered;
+}
+
+void TouchDispatcher::refreshSceneOrder() const {
+    sceneOrderStale_ = false;
+    sceneOrder_.clear();
+    sceneOrderRoot_ = nullptr;
+    const Node* root = nullptr;
+    for (const Entry& entry : entries_) {
+        if (!entry.attached) continue;
+        const Node* top = entry.listener->node_;
+        while (top->getParent()) top = top->getParent();
+        if (root != nullptr && top != root) return;  // several roots: sorted at every touch instead
+        root = top;
+    }
+    if (root == nullptr) return;
+    sceneOrderRoot_ = root;
+    collectFrontToBack(*root);
+}
+
+void TouchDispatcher::collectFrontToBack(const Node& node) const {
+    // Children are kept in drawing order: the last drawn is in front.
+    const std::vector<RefPtr<Node>>& children = node.getChildren();
+    auto child = children.rbegin();
+    for (; child != children.rend() && (*child)->getLocalZOrder() >= 0; ++child) collectFrontToBack(**child);
+    // A node keeps its listeners in the order they were attached.
+    for (const RefPtr<TouchListener>& listener : node.getTouchListeners()) {
+        if (listener->dispatcher_ == this) sceneOrder_.push_back(listener.get());
+    }
+    for (; child != children.rend(); ++child) collectFrontToBack(**child);
+}
+
+void TouchDispatcher::appendAcrossRoots(std::vector<RefPtr<TouchListener>>* ordered) const {
     struct Candidate {
         const Entry* entry;
-        int group;  // 0: fixed < 0, 1: scene graph, 2: fixed >= 0
         DrawPath path;
     };
     std::vector<Candidate> candidates;
     for (const Entry& entry : entries_) {
-        if (!takesNewTouches(*entry.listener)) continue;
-        if (entry.attached) {
-            candidates.push_back({&entry, 1, drawPathOf(entry.listener->node_)});
-        } else {
-            candidates.push_back({&entry, entry.priority < 0 ? 0 : 2, {}});
+        if (entry.attached && takesNewTouches(*entry.listener)) {
+            candidates.push_back({&entry, drawPathOf(entry.listener->node_)});
         }
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.group != b.group) return a.group < b.group;
-        if (a.group != 1) {
-            if (a.entry->priority != b.entry->priority) return a.entry->priority < b.entry->priority;
-            return a.entry->order < b.entry->order;
-        }
         const int order = compareDrawOrder(a.path, b.path);
         if (order != 0) return order > 0;
         return a.entry->order < b.entry->order;
     });
-    std::vector<RefPtr<TouchListener>> ordered;
-    ordered.reserve(candidates.size());
-    for (const Candidate& candidate : candidates) ordered.push_back(candidate.entry->listener);
-    return ordered;
+    for (const Candidate& candidate : candidates) ordered->push_back(candidate.entry->listener);
 }
 
 void TouchDispatcher::touchBegan(int id, Vec2 point) {

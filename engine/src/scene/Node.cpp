@@ -342,6 +342,8 @@ void Node::reorderChild(Node* child, int localZOrder) {
         std::upper_bound(children_.begin(), children_.end(), localZOrder,
                          [](int z, const RefPtr<Node>& sibling) { return z < sibling->localZOrder_; });
     children_.insert(position, std::move(keep));
+    // The dispatcher keeps the front-to-back order of listeners between touches.
+    if (running_ && context_.touchDispatcher) context_.touchDispatcher->invalidateSceneOrder();
 }
 
 // ---- running ----

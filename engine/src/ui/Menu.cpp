@@ -52,8 +52,10 @@ void Menu::setSwallowTouches(bool swallow) {
 MenuItem* Menu::getItemForTouch(Vec2 worldPoint) const {
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        // Every menu is asked about every touch: the cheap checks go before the cast.
+        if (!(*it)->isVisible() || !(*it)->hitTest(worldPoint)) continue;
         auto* item = dynamic_cast<MenuItem*>(it->get());
-        if (item && item->isVisible() && item->isEnabled() && item->hitTest(worldPoint)) return item;
+        if (item && item->isEnabled()) return item;
     }
     return nullptr;
 }

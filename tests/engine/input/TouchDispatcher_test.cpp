@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../scene/RunningTree.h"
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Node.h"
@@ -78,6 +80,91 @@ TEST_F(Touches, fixedPrioritiesGoAroundTheSceneGraphWhichIsAskedFrontToBack) {
     a.node->setLocalZOrder(0);
     tree.touches.touchBegan(1, {500, 500});
     EXPECT_EQ(log[2], "a began");
+}
+
+// The front-to-back order is kept from one touch to the next: every change made between two touches
+// must show in the second one.
+TEST(TouchOrder, followsEveryChangeOfTheTreeBetweenTouches) {
+    struct Case {
+        const char* name;
+        std::function<void(Pad& front, Pad& back, Node& group, Log* log)> change;
+        Log expected;
+    };
+    RefPtr<TouchListener> extra;
+    const Case cases[] = {
+        {"nothing changed", [](Pad&, Pad&, Node&, Log*) {}, {"front began", "back began"}},
+        {"the back pad's group brought forward",
+         [](Pad&, Pad&, Node& group, Log*) { group.setLocalZOrder(0); },
+         {"back began", "front began"}},
+        {"the front pad hidden",
+         [](Pad& front, Pad&, Node&, Log*) { front.node->setVisible(false); },
+         {"back began"}},
+        {"the back pad's group hidden",
+         [](Pad&, Pad&, Node& group, Log*) { group.setVisible(false); },
+         {"front began"}},
+        {"the front pad hidden and shown again",
+         [](Pad& front, Pad&, Node&, Log*) {
+             front.node->setVisible(false);
+             front.node->setVisible(true);
+         },
+         {"front began", "back began"}},
+        {"the front pad paused", [](Pad& front, Pad&, Node&, Log*) { front.node->pause(); }, {"back began"}},
+        {"the back listener disabled",
+         [](Pad&, Pad& back, Node&, Log*) { back.listener->setEnabled(false); },
+         {"front began"}},
+        {"a second listener on the running front pad",
+         [&extra](Pad& front, Pad&, Node&, Log* log) {
+             extra = fixedListener(log, "front again");
+             front.node->addTouchListener(extra);
+         },
+         {"front began", "front again began", "back began"}},
+        {"the front pad moved under the back pad",
+         [](Pad& front, Pad&, Node& group, Log*) {
+             const RefPtr<Node> keep = front.node;
+             keep->removeFromParent();
+             group.addChild(keep, -1);
+         },
+         {"back began", "front began"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunningTree tree;
+        Log log;
+        Pad back(&log, "back", {0, 0, 10, 10});
+        Pad front(&log, "front", {0, 0, 10, 10});
+        RefPtr<Node> group = Node::create();
+        group->addChild(back.node);
+        tree.scene->addChild(group);
+        tree.scene->addChild(front.node);
+        tree.touches.touchBegan(0, {500, 500});  // outside both: nobody claims
+        ASSERT_EQ(log, (Log{"front began", "back began"}));
+
+        log.clear();
+        c.change(front, back, *group, &log);
+        tree.touches.touchBegan(1, {500, 500});
+        EXPECT_EQ(log, c.expected);
+    }
+}
+
+TEST(TouchOrder, listenersUnderTwoRootsOfOneDispatcherAreAskedFrontToBack) {
+    RunningTree tree;
+    Log log;
+    Pad low(&log, "low", {0, 0, 10, 10});
+    Pad high(&log, "high", {0, 0, 10, 10});
+    Pad middle(&log, "middle", {0, 0, 10, 10});
+    tree.scene->addChild(low.node, 1);
+    tree.scene->addChild(high.node, 3);
+    RefPtr<Node> second = Node::create();
+    second->addChild(middle.node, 2);
+    second->enterAsRoot({&tree.scheduler, &tree.touches});
+
+    tree.touches.touchBegan(0, {500, 500});
+    EXPECT_EQ(log, (Log{"high began", "middle began", "low began"}));
+
+    log.clear();
+    second->exitAsRoot();
+    tree.touches.touchBegan(1, {500, 500});
+    EXPECT_EQ(log, (Log{"high began", "low began"}));
 }
 
 TEST_F(Touches, aSwallowingClaimKeepsTheTouchFromThoseBelowAndGetsItsMovesAndEnd) {

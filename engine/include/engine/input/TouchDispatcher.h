@@ -71,11 +71,25 @@ private:
     void attach(TouchListener* listener, Node* node);
     void detach(TouchListener* listener);
     std::vector<RefPtr<TouchListener>> listenersInOrder() const;
+    // The scene-graph order is kept between touches: it changes only when a listener is attached or
+    // detached (a subtree with listeners enters or leaves the running tree) or when a running node
+    // moves among its siblings (Node::reorderChild calls invalidateSceneOrder()).
+    void invalidateSceneOrder();
+    void refreshSceneOrder() const;
+    // Every listener registered here in `node`'s subtree, front first, whatever its state.
+    void collectFrontToBack(const Node& node) const;
+    // The attached listeners that take new touches when they run under several roots: each node's
+    // path of sibling keys from its root, compared as if the roots were one.
+    void appendAcrossRoots(std::vector<RefPtr<TouchListener>>* ordered) const;
     void deliver(int id, Vec2 point, Phase phase);
 
     std::vector<Entry> entries_;
     std::map<int, ActiveTouch> touches_;
     uint64_t nextOrder_ = 0;
+    // The attached listeners front first, when they all run under sceneOrderRoot_; refreshed when stale.
+    mutable std::vector<TouchListener*> sceneOrder_;
+    mutable const Node* sceneOrderRoot_ = nullptr;
+    mutable bool sceneOrderStale_ = true;
 };
 
 }  // namespace engine
