@@ -169,6 +169,7 @@ void GraphicsDevice::present() {
     if (!d.presentPending) return;
     d.presentPending = false;
     SDL_RenderPresent(d.renderer);
+    if (d.finishEachPresent) finish();
     ++d.presentedFrames;
 }
 

@@ -28,6 +28,9 @@ struct GraphicsDevice::Impl {
     bool reportedDrawFailure = false;
     bool reorder = true;
     bool skipUnchanged = true;
+    // Headless windows have no swap that waits for the device, so each presented frame waits itself:
+    // otherwise a software driver queues frame after frame and holds the drawing memory of all of them.
+    bool finishEachPresent = false;
 
     // The window's frame: recorded between beginFrame and endFrame, compared with
     // the last one sent, and sent only when it differs or the window lost its picture.

@@ -178,6 +178,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl->renderer, &info);
     device->driverName = info.name ? info.name : "";
+    device->finishEachPresent = options.headless;
     impl->graphics = std::make_unique<GraphicsDevice>(std::move(device));
     textures::setDevice(impl->renderer);
     logf(LogLevel::Info, "WINDOW", "%dx%d window on video driver '%s', render driver '%s'", w, h,
