@@ -2,14 +2,12 @@
 // layer by layer while it is placed, moved, reordered and rebuilt.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "ComposerFixture.h"
 #include "catalogue/ItemTypes.h"
 #include "character/CharacterBody.h"
 #include "data/CharacterSaveDataManager.h"
 #include "engine/scene/BakedNode.h"
+#include "support/ImageDifference.h"
 #include "view/CharacterSticker.h"
 
 namespace {
@@ -47,15 +45,7 @@ protected:
         setBaking(false);
         const engine::Image layers = shot();
         setBaking(true);
-        const engine::Image baked = shot();
-        int largest = 0;
-        for (int y = 0; y < baked.height(); ++y) {
-            for (int x = 0; x < baked.width(); ++x) {
-                const engine::Color4B a = baked.at(x, y), b = layers.at(x, y);
-                largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            }
-        }
-        return largest;
+        return testing_support::largestColourDifference(shot(), layers);
     }
 
     int frameDrawCalls() {
@@ -94,15 +84,7 @@ TEST_F(CharacterBakeTest, theBakedCharacterLooksLikeItsLayersWhereverItStands) {
         const engine::Image layers = shot();
         setBaking(true);
         sticker(0)->setPosition(c.position);
-        const engine::Image baked = shot();
-        int largest = 0;
-        for (int y = 0; y < baked.height(); ++y) {
-            for (int x = 0; x < baked.width(); ++x) {
-                const engine::Color4B a = baked.at(x, y), b = layers.at(x, y);
-                largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            }
-        }
-        EXPECT_LE(largest, kTolerance);
+        EXPECT_LE(testing_support::largestColourDifference(shot(), layers), kTolerance);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/PngSize.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -28,18 +29,6 @@ std::string contentsOf(const std::string& path) {
     std::ostringstream out;
     out << file.rdbuf();
     return out.str();
-}
-
-// Width and height from a PNG's header; 0 x 0 when the file is not a PNG.
-std::pair<uint32_t, uint32_t> pngSize(const std::string& path) {
-    const std::string png = contentsOf(path);
-    if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
-    const auto be32 = [&png](size_t at) {
-        uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(png[at + i]);
-        return v;
-    };
-    return {be32(16), be32(20)};
 }
 
 // Runs the binary headless in `directory` with `environment` before it; the exit code and the output.
@@ -102,9 +91,9 @@ TEST(CaptureScript, composeCameraScreenshotToggleShareAndCloseLeaveTheirFiles) {
         gallery.push_back(entry.path().string());
     }
     ASSERT_EQ(gallery.size(), 1u) << "the screenshot goes to the pictures folder; the share does not";
-    EXPECT_EQ(pngSize(gallery[0]), std::make_pair(1242u, 1242u));
+    EXPECT_EQ(testing_support::pngSize(gallery[0]), std::make_pair(1242u, 1242u));
     const std::string last = work.file("data/lastcapture.png");
-    EXPECT_EQ(pngSize(last), std::make_pair(1242u, 2208u)) << "the shared full frame";
+    EXPECT_EQ(testing_support::pngSize(last), std::make_pair(1242u, 2208u)) << "the shared full frame";
     EXPECT_EQ(contentsOf(work.file("opened.txt")), last + "\n");
     EXPECT_NE(output.find("sharing '" + last + "': opened in the desktop's picture viewer"),
               std::string::npos)

@@ -18,6 +18,7 @@
 #include "e2e/journeys/JourneyScripts.h"
 #include "e2e/journeys/TreeDump.h"
 #include "engine/store/SettingsStore.h"
+#include "support/PngSize.h"
 #include "support/TextFiles.h"
 
 namespace {
@@ -85,17 +86,6 @@ const std::vector<StoredSticker> kStoredScene = {
     {3, 1, "621", "1500", "こんにちは"},
     {3, 2, "950", "1880", "Hello!"},
 };
-
-std::pair<uint32_t, uint32_t> pngSize(const std::string& path) {
-    const std::string png = testing_support::readTextFile(path);
-    if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
-    const auto be32 = [&png](size_t at) {
-        uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(png[at + i]);
-        return v;
-    };
-    return {be32(16), be32(20)};
-}
 
 // The stored keys of one character record under `prefix` ("charactersavedata_2"), without the slot's own
 // flag and name: the part items, the extra accessories and the hair colours.
@@ -250,12 +240,13 @@ void checkCaptures(const Journey& journey) {
     std::multiset<std::pair<uint32_t, uint32_t>> gallery;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(run.at("pictures/Lunadex"), error)) {
-        gallery.insert(pngSize(entry.path().string()));
+        gallery.insert(testing_support::pngSize(entry.path().string()));
     }
     const std::multiset<std::pair<uint32_t, uint32_t>> squareAndFull = {{1242, 1242}, {1242, 2208}};
     EXPECT_EQ(gallery, squareAndFull);
     const std::string shared = run.dataDirectory() + "/lastcapture.png";
-    EXPECT_EQ(pngSize(shared), std::make_pair(1242u, 2208u)) << "the full frame is the one shared";
+    EXPECT_EQ(testing_support::pngSize(shared), std::make_pair(1242u, 2208u))
+        << "the full frame is the one shared";
     EXPECT_EQ(testing_support::readTextFile(run.at("opened.txt")), shared + "\n");
 
     const TreeDump closed(run.at("captured.json"));

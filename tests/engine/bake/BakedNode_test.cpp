@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
+#include "support/ImageDifference.h"
 
 namespace engine {
 namespace {
@@ -76,7 +77,7 @@ Difference compare(const Image& a, const Image& b, const Image& background) {
             const Vec2 at(static_cast<float>(x), static_cast<float>(y));
             const Color4B p = Harness::pixelAt(a, at), q = Harness::pixelAt(b, at),
                           bg = Harness::pixelAt(background, at);
-            d.largest = std::max({d.largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            d.largest = std::max(d.largest, testing_support::colourDifference(p, q));
             const int off = std::abs(p.r - bg.r) + std::abs(p.g - bg.g) + std::abs(p.b - bg.b);
             if (off > 6 && off < 200) ++d.softPixels;
         }
@@ -241,8 +242,8 @@ TEST(BakedNodeDrawing, aNewGraphicsDeviceGetsTheTextureDrawnAgain) {
     const Image direct = shot(second);
     int largest = 0;
     for (const Vec2 at : {Vec2(250, 350), Vec2(320, 370), Vec2(320, 480), Vec2(150, 250)}) {
-        const Color4B a = Harness::pixelAt(shown, at), b = Harness::pixelAt(direct, at);
-        largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        largest = std::max(largest, testing_support::colourDifference(Harness::pixelAt(shown, at),
+                                                                      Harness::pixelAt(direct, at)));
     }
     EXPECT_LE(largest, 2);
     EXPECT_NE(Harness::pixelAt(shown, {320, 370}), Harness::pixelAt(shown, {320, 480})) << "the glass shows";
@@ -277,9 +278,9 @@ TEST(BakedNodeDrawing, manyNodesBakeAFewPerFrameAndShowTheSamePictureMeanwhile) 
         int largest = 0;
         for (int y = 0; y < 400; ++y) {
             for (int x = 0; x < 300; ++x) {
-                const Color4B a = Harness::pixelAt(shown, {float(x), float(y)});
-                const Color4B b = Harness::pixelAt(layers, {float(x), float(y)});
-                largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                const Vec2 at{float(x), float(y)};
+                largest = std::max(largest, testing_support::colourDifference(Harness::pixelAt(shown, at),
+                                                                              Harness::pixelAt(layers, at)));
             }
         }
         EXPECT_LE(largest, 3);
