@@ -20,6 +20,7 @@
 #include "editor/EditLayer.h"
 #include "engine/app/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderStats.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -52,9 +53,29 @@ EditLayer* runEditor() {
 }
 
 void leaveEditor() {
+    engine::Director::instance().getGraphics()->setSkipUnchangedFrames(true);
     engine::Director::instance().replaceScene(engine::Scene::create());
     harness->step();
 }
+
+// The tap and its floor each come after a drawn frame, as a tap does in the app: the device skips a frame
+// that shows nothing new, and a write after a skipped frame finds every cache as the last write left it.
+// Drawing the frame (the main thread waits for the device meanwhile) leaves them cold, for both sides alike.
+class DrawnFrames {
+public:
+    DrawnFrames() : device_(*engine::Director::instance().getGraphics()), before_(device_.presentedFrames()) {
+        device_.setSkipUnchangedFrames(false);
+    }
+    void report(benchmark::State& state) const {
+        state.counters["frames_drawn_per_iteration"] =
+            static_cast<double>(device_.presentedFrames() - before_) /
+            static_cast<double>(state.iterations());
+    }
+
+private:
+    engine::GraphicsDevice& device_;
+    uint64_t before_;
+};
 
 // Every key that writing slot 1 sets (no extra accessories).
 std::vector<std::string> slotKeys() {
@@ -79,6 +100,7 @@ void BM_TapCellToSlotWritten(benchmark::State& state) {
     const engine::Vec2 first = cells[1]->convertToWorldSpace({0, 0});
     const engine::Vec2 second = cells[2]->convertToWorldSpace({0, 0});
     const uint64_t writesBefore = engine::SettingsStore::shared().writeCount();
+    const DrawnFrames frames;
     bool useFirst = true;
     for (auto _ : state) {
         const engine::Vec2 at = useFirst ? first : second;
@@ -92,6 +114,7 @@ void BM_TapCellToSlotWritten(benchmark::State& state) {
     state.counters["writes_per_tap"] =
         static_cast<double>(engine::SettingsStore::shared().writeCount() - writesBefore) /
         static_cast<double>(state.iterations());
+    frames.report(state);
     leaveEditor();
 }
 BENCHMARK(BM_TapCellToSlotWritten)->Unit(benchmark::kMicrosecond);
@@ -110,6 +133,7 @@ BENCHMARK(BM_BareSlotWrite)->Unit(benchmark::kMicrosecond);
 // before each write, so that both sides start from caches the frame has been through.
 void BM_BareSlotWriteBetweenFrames(benchmark::State& state) {
     runEditor();
+    const DrawnFrames frames;
     const std::vector<std::string> keys = slotKeys();
     bench_support::BareUpsertBaseline bare(engine::FileUtils::writablePath() + "bare.sqlite");
     int value = 0;
@@ -121,6 +145,7 @@ void BM_BareSlotWriteBetweenFrames(benchmark::State& state) {
     }
     if (!bare.ok()) state.SkipWithError("bare upsert failed");
     state.counters["keys"] = static_cast<double>(keys.size());
+    frames.report(state);
     leaveEditor();
 }
 BENCHMARK(BM_BareSlotWriteBetweenFrames)->Unit(benchmark::kMicrosecond);

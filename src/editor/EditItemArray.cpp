@@ -10,6 +10,7 @@
 #include "editor/EditColorBoard.h"
 #include "editor/EditItemBox.h"
 #include "engine/ui/ScrollView.h"
+#include "ui/ScrollMenu.h"
 
 namespace {
 
@@ -46,10 +47,14 @@ bool EditItemArray::init(int type) {
 }
 
 void EditItemArray::renewPartType(int type) {
-    if (itemScroll != nullptr) itemScroll->removeFromParent();
+    if (itemScroll != nullptr) {
+        itemScroll->setScrollCallback(nullptr);
+        itemScroll->removeFromParent();
+    }
     itemScroll = nullptr;
     itemLayer = nullptr;
     editItemBoxVec.clear();
+    cells.clear();
     setData(type);
     generateScrollView();
     generateLists();
@@ -71,6 +76,7 @@ void EditItemArray::generateScrollView() {
     scroll->setPosition(-viewSize.width * 0.5f, -viewSize.height * 0.5f);
     scroll->setInnerSize(innerSize);
     itemLayer = scroll->getContainer();
+    scroll->setScrollCallback([this](engine::ScrollView*) { offerTouchesToCellsNearView(); });
     itemScroll = addChild(scroll, kScrollZOrder);
     itemScroll->setContentOffset({0, viewSize.height - innerSize.height});
 }
@@ -80,6 +86,7 @@ void EditItemArray::generateLists() {
     const float stepX = boxSize.width + boxGap.width;
     const float stepY = boxSize.height + boxGap.height;
     editItemBoxVec.reserve(order.size());
+    cells.reserve(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         EditItemBox* box = itemLayer->addChild(EditItemBox::create(partType, order[i]));
         const auto column = static_cast<float>(i % static_cast<size_t>(columnCnt));
@@ -87,6 +94,23 @@ void EditItemArray::generateLists() {
         box->setPosition(kFirstX + stepX * column, innerSize.height - kFirstRowDrop - stepY * row);
         box->setSelectCallFunc([this](int num) { selectCallBack(num); });
         editItemBoxVec.push_back(box);
+        cells.push_back({order[i], box->getPositionY(), false, true});
+    }
+    offerTouchesToCellsNearView();
+}
+
+void EditItemArray::offerTouchesToCellsNearView() {
+    // The view's band in the content's units (the content offset is where the content's origin sits in
+    // the view). A cell reaches half its height around its position; a gap's worth of margin keeps a
+    // cell partly in view taking its touches whatever the rounding.
+    const float bandBottom = -itemScroll->getContentOffset().y;
+    const float bandTop = bandBottom + viewSize.height;
+    const float reach = boxSize.height * 0.5f + boxGap.height;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const bool touchable = cells[i].y + reach >= bandBottom && cells[i].y - reach <= bandTop;
+        if (touchable == cells[i].touchable) continue;
+        cells[i].touchable = touchable;
+        editItemBoxVec[i]->getBtnMenu()->setEnabled(touchable);
     }
 }
 
@@ -100,13 +124,7 @@ void EditItemArray::showColorBoard() {
 
 void EditItemArray::selectCallBack(int num) {
     if (!isMultiChoice(partType)) {
-        for (EditItemBox* box : editItemBoxVec) {
-            if (box->getNum() == num) {
-                box->selected();
-            } else {
-                box->unSelected();
-            }
-        }
+        for (size_t i = 0; i < cells.size(); ++i) mark(i, cells[i].num == num);
         return;
     }
     // Multi-choice: the main item and every extra item stay marked besides
@@ -122,18 +140,26 @@ void EditItemArray::selectCallBack(int num) {
         }
     }
     bool anyItemMarked = false;
-    EditItemBox* nothingCell = nullptr;
-    for (EditItemBox* box : editItemBoxVec) {
-        const int boxNum = box->getNum();
-        if (boxNum == num || std::find(worn.begin(), worn.end(), boxNum) != worn.end()) {
-            box->selected();
-            anyItemMarked = anyItemMarked || boxNum != 0;
-        } else {
-            box->unSelected();
-        }
-        if (boxNum == 0) nothingCell = box;
+    size_t nothingCell = cells.size();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int cellNum = cells[i].num;
+        const bool wanted = cellNum == num || std::find(worn.begin(), worn.end(), cellNum) != worn.end();
+        mark(i, wanted);
+        anyItemMarked = anyItemMarked || (wanted && cellNum != 0);
+        if (cellNum == 0) nothingCell = i;
     }
-    if (anyItemMarked && nothingCell != nullptr) nothingCell->unSelected();
+    if (anyItemMarked && nothingCell < cells.size()) mark(nothingCell, false);
+}
+
+void EditItemArray::mark(size_t cell, bool selected) {
+    // A tapped cell marks or unmarks itself before it reports here, so `marked` may lag for that one
+    // cell only: marking again and unmarking what was marked are both harmless.
+    if (selected) {
+        editItemBoxVec[cell]->selected();
+    } else if (cells[cell].marked) {
+        editItemBoxVec[cell]->unSelected();
+    }
+    cells[cell].marked = selected;
 }
 
 void EditItemArray::loadSelected() {

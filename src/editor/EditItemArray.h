@@ -18,6 +18,8 @@ class EditItemBox;
 // ItemStatics::getEditItemArraySort, starting scrolled to the top. Its origin
 // is the board's centre. The cells of the items the character wears are
 // marked. The hair colour board is created once and shown only for hair.
+// Only the cells within a row of the view take touches: the clip hides the
+// others from every touch, and the dispatcher then passes them by unasked.
 class EditItemArray : public engine::Node {
 public:
     static constexpr int kColumnCnt = 6;
@@ -55,6 +57,8 @@ private:
     void setData(int type);
     void generateScrollView();
     void generateLists();
+    void offerTouchesToCellsNearView();
+    void mark(size_t cell, bool selected);
     void showColorBoard();
 
     int32_t partType = 0;
@@ -67,5 +71,14 @@ private:
     engine::Node* itemLayer = nullptr;
     engine::ScrollView* itemScroll = nullptr;
     std::vector<EditItemBox*> editItemBoxVec;
+    // What the grid knows of each cell, side by side with editItemBoxVec: a tap reads these few bytes
+    // per cell instead of every cell's node.
+    struct CellState {
+        int32_t num;
+        float y;         // position in the content
+        bool marked;     // as last set here
+        bool touchable;  // the cell's button takes touches
+    };
+    std::vector<CellState> cells;
     EditColorBoard* editColorBoard = nullptr;
 };

@@ -82,10 +82,19 @@ void TouchDispatcher::invalidateSceneOrder() {
     sceneOrderRoot_ = nullptr;
 }
 
+void TouchDispatcher::mirrorEnabled(const TouchListener& listener) {
+    const size_t index = listener.sceneIndex_;
+    if (index < sceneOrder_.size() && sceneOrder_[index].listener == &listener) {
+        sceneOrder_[index].enabled = listener.isEnabled();
+    }
+}
+
 void TouchDispatcher::detach(TouchListener* listener) {
     RefPtr<TouchListener> keep(listener);
     listener->dispatcher_ = nullptr;
     invalidateSceneOrder();
+    for (std::vector<TouchListener*>* offered : offering_)
+        std::replace(offered->begin(), offered->end(), listener, static_cast<TouchListener*>(nullptr));
     entries_.erase(
         std::remove_if(entries_.begin(), entries_.end(),
                        [listener](const Entry& entry) { return entry.listener.get() == listener; }),
@@ -100,7 +109,7 @@ void TouchDispatcher::detach(TouchListener* listener) {
     }
 }
 
-std::vector<RefPtr<TouchListener>> TouchDispatcher::listenersInOrder() const {
+std::vector<TouchListener*> TouchDispatcher::listenersInOrder(Vec2 point) const {
     std::vector<const Entry*> fixedBelow;  // priority < 0
     std::vector<const Entry*> fixedAbove;  // priority >= 0
     for (const Entry& entry : entries_) {
@@ -115,20 +124,40 @@ std::vector<RefPtr<TouchListener>> TouchDispatcher::listenersInOrder() const {
     std::sort(fixedBelow.begin(), fixedBelow.end(), byPriority);
     std::sort(fixedAbove.begin(), fixedAbove.end(), byPriority);
 
-    std::vector<RefPtr<TouchListener>> ordered;
+    std::vector<TouchListener*> ordered;
     ordered.reserve(entries_.size());
-    for (const Entry* entry : fixedBelow) ordered.push_back(entry->listener);
+    for (const Entry* entry : fixedBelow) ordered.push_back(entry->listener.get());
     if (sceneOrderRoot_ != nullptr && sceneOrderRoot_->getParent() != nullptr) sceneOrderStale_ = true;
     if (sceneOrderStale_) refreshSceneOrder();
     if (sceneOrderRoot_ != nullptr) {
-        for (TouchListener* listener : sceneOrder_) {
-            if (takesNewTouches(*listener)) ordered.emplace_back(listener);
-        }
+        appendSceneOrder(point, &ordered);
     } else {
         appendAcrossRoots(&ordered);
     }
-    for (const Entry* entry : fixedAbove) ordered.push_back(entry->listener);
+    for (const Entry* entry : fixedAbove) ordered.push_back(entry->listener.get());
     return ordered;
+}
+
+void TouchDispatcher::appendSceneOrder(Vec2 point, std::vector<TouchListener*>* ordered) const {
+    // Only this dispatcher's packed entries are read here: the listeners and their nodes are read at
+    // their turn, and not at all when a clip leaves them out.
+    for (size_t i = 0; i < sceneOrder_.size();) {
+        const SceneEntry& entry = sceneOrder_[i];
+        if (entry.listener != nullptr) {
+            if (entry.enabled) ordered->push_back(entry.listener);
+            ++i;
+        } else if (entry.clip->containsWorldPoint(point)) {
+            ++i;  // inside the clip: its subtree's entries are taken one by one
+        } else {
+            for (size_t inner = i + 1; inner < entry.clipEnd; ++inner) {
+                const SceneEntry& hidden = sceneOrder_[inner];
+                if (hidden.listener != nullptr && hidden.enabled && !hidden.askedOnlyInsideClip) {
+                    ordered->push_back(hidden.listener);
+                }
+            }
+            i = entry.clipEnd;
+        }
+    }
 }
 
 void TouchDispatcher::refreshSceneOrder() const {
@@ -149,18 +178,30 @@ void TouchDispatcher::refreshSceneOrder() const {
 }
 
 void TouchDispatcher::collectFrontToBack(const Node& node) const {
+    const size_t clipIndex = sceneOrder_.size();
+    if (node.isClippingToBounds()) sceneOrder_.push_back({nullptr, &node, 0, false, true});
     // Children are kept in drawing order: the last drawn is in front.
     const std::vector<RefPtr<Node>>& children = node.getChildren();
     auto child = children.rbegin();
     for (; child != children.rend() && (*child)->getLocalZOrder() >= 0; ++child) collectFrontToBack(**child);
     // A node keeps its listeners in the order they were attached.
     for (const RefPtr<TouchListener>& listener : node.getTouchListeners()) {
-        if (listener->dispatcher_ == this) sceneOrder_.push_back(listener.get());
+        if (listener->dispatcher_ == this) {
+            listener->sceneIndex_ = sceneOrder_.size();
+            sceneOrder_.push_back(
+                {listener.get(), nullptr, 0, listener->isAskedOnlyInsideClip(), listener->isEnabled()});
+        }
     }
     for (; child != children.rend(); ++child) collectFrontToBack(**child);
+    if (!node.isClippingToBounds()) return;
+    if (sceneOrder_.size() == clipIndex + 1) {
+        sceneOrder_.pop_back();  // nothing listens under this clip
+    } else {
+        sceneOrder_[clipIndex].clipEnd = sceneOrder_.size();
+    }
 }
 
-void TouchDispatcher::appendAcrossRoots(std::vector<RefPtr<TouchListener>>* ordered) const {
+void TouchDispatcher::appendAcrossRoots(std::vector<TouchListener*>* ordered) const {
     struct Candidate {
         const Entry* entry;
         DrawPath path;
@@ -176,7 +217,7 @@ void TouchDispatcher::appendAcrossRoots(std::vector<RefPtr<TouchListener>>* orde
         if (order != 0) return order > 0;
         return a.entry->order < b.entry->order;
     });
-    for (const Candidate& candidate : candidates) ordered->push_back(candidate.entry->listener);
+    for (const Candidate& candidate : candidates) ordered->push_back(candidate.entry->listener.get());
 }
 
 void TouchDispatcher::touchBegan(int id, Vec2 point) {
@@ -184,9 +225,16 @@ void TouchDispatcher::touchBegan(int id, Vec2 point) {
     const Touch touch(id, point);
     touches_.emplace(id, ActiveTouch{touch, {}});
 
-    for (const RefPtr<TouchListener>& listener : listenersInOrder()) {
-        // An earlier handler may have removed, disabled or hidden this one.
-        if (listener->dispatcher_ != this || !takesNewTouches(*listener) || !listener->onTouchBegan) continue;
+    std::vector<TouchListener*> offered = listenersInOrder(point);
+    offering_.push_back(&offered);
+    struct OfferEnds {
+        std::vector<std::vector<TouchListener*>*>& offering;
+        ~OfferEnds() { offering.pop_back(); }
+    } offerEnds{offering_};
+    for (TouchListener* next : offered) {
+        // Blank when an earlier handler detached it; an earlier handler may also have disabled or hidden it.
+        if (next == nullptr || !takesNewTouches(*next) || !next->onTouchBegan) continue;
+        const RefPtr<TouchListener> listener(next);
         const RefPtr<Node> keepNode(listener->node_);
         const auto handler = listener->onTouchBegan;  // the handler may replace itself
         const bool claimed = handler(touch);

@@ -158,14 +158,16 @@ Rect Node::getWorldBoundingBox() const {
 bool Node::hitTest(Vec2 worldPoint) const {
     for (const Node* node = this; node; node = node->parent_) {
         if (node != this && !node->clipping_) continue;
-        const AffineTransform& world = node->getNodeToWorldTransform();
-        // A node squashed to nothing (scale 0) covers no point; its inverse would map every point to the
-        // origin.
-        if (world.a * world.d - world.b * world.c == 0) return false;
-        if (!contentRect(node->contentSize_).containsPoint(node->convertToNodeSpace(worldPoint)))
-            return false;
+        if (!node->containsWorldPoint(worldPoint)) return false;
     }
     return true;
+}
+
+bool Node::containsWorldPoint(Vec2 worldPoint) const {
+    const AffineTransform& world = getNodeToWorldTransform();
+    // The inverse of a node squashed to nothing (scale 0) would map every point to the origin.
+    if (world.a * world.d - world.b * world.c == 0) return false;
+    return contentRect(contentSize_).containsPoint(convertToNodeSpace(worldPoint));
 }
 
 // ---- appearance ----
@@ -217,6 +219,13 @@ bool Node::isVisibleInTree() const {
         if (!node->visible_) return false;
     }
     return true;
+}
+
+void Node::setClippingToBounds(bool clip) {
+    if (clip == clipping_) return;
+    clipping_ = clip;
+    // The dispatcher groups listeners by their clipping ancestors between touches.
+    if (running_ && context_.touchDispatcher) context_.touchDispatcher->invalidateSceneOrder();
 }
 
 // ---- children ----

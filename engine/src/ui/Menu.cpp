@@ -35,6 +35,8 @@ bool Menu::initWithItems(const std::vector<RefPtr<MenuItem>>& items) {
 void Menu::registerTouchListener() {
     RefPtr<TouchListener> listener = TouchListener::create();
     listener->setSwallowTouches(swallowTouches_);
+    listener->setEnabled(enabled_);
+    listener->setAskedOnlyInsideClip(true);
     // The menu owns the listener, so the handlers never outlive it.
     listener->onTouchBegan = [this](const Touch& touch) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](const Touch& touch) { onTouchMoved(touch); };
@@ -42,6 +44,11 @@ void Menu::registerTouchListener() {
     listener->onTouchCancelled = [this](const Touch& touch) { onTouchCancelled(touch); };
     listener_ = listener.get();
     addTouchListener(std::move(listener));
+}
+
+void Menu::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (listener_) listener_->setEnabled(enabled);
 }
 
 void Menu::setSwallowTouches(bool swallow) {

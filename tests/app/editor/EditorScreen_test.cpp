@@ -175,6 +175,39 @@ TEST_F(EditorTest, pressesThatAreNotTapsOnACellDressNothing) {
     EXPECT_FALSE(GameData::getInstance()->isOutBoardTouch);
 }
 
+// Only the cells near the view take touches (the rest are clipped away); scrolling brings others in.
+TEST_F(EditorTest, cellsScrolledIntoViewTakeTapsWhileThoseFarOutOfViewAreNotOffered) {
+    openNew();
+    tapTab(PART_HAIR);
+    const std::vector<EditItemBox*>& cells = grid()->getEditItemBoxVec();
+    EditItemBox* first = cells.front();
+    EditItemBox* last = cells.back();
+    EXPECT_TRUE(first->getBtnMenu()->isEnabled());
+    EXPECT_FALSE(last->getBtnMenu()->isEnabled());
+
+    // A drag with its glide, then the wheel, to the end of the grid.
+    const engine::Vec2 from = worldOf(cells[6]);
+    harness->drag(from, {from.x, from.y + 400}, 0.1f);
+    harness->wait(1.0f);
+    EXPECT_GT(grid()->getItemScroll()->getContentOffset().y, 529 - grid()->getInnerSize().height + 400);
+    harness->wheel(from, {0, -100});
+    harness->step();
+    EXPECT_FALSE(first->getBtnMenu()->isEnabled());
+    harness->tap(worldOf(last));
+    harness->step();
+    EXPECT_EQ(stored(1).itemNumVec[PART_HAIR], last->getNum());
+
+    // A row 80 units below the view's bottom edge shows its top 12 units, and they take a tap.
+    EditItemBox* partly = cells[6 * 4];
+    engine::ScrollView* scroll = grid()->getItemScroll();
+    scroll->setContentOffset({0, -80 - partly->getPositionY()});
+    harness->step();
+    ASSERT_FLOAT_EQ(worldOf(partly).y, -80);
+    harness->tap({worldOf(partly).x, 5});
+    harness->step();
+    EXPECT_EQ(stored(1).itemNumVec[PART_HAIR], partly->getNum());
+}
+
 TEST_F(EditorTest, aCancelledTouchLeavesNoFlagAndNoCellHeld) {
     openNew();
     EditItemBox* target = cell(3);

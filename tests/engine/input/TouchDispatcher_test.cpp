@@ -146,6 +146,92 @@ TEST(TouchOrder, followsEveryChangeOfTheTreeBetweenTouches) {
     }
 }
 
+// A node under `parent` whose listener notes its name when asked and never claims; `insideClipOnly` sets
+// its promise to claim nothing outside its clips.
+Node* addAsker(Node& parent, Log* log, const std::string& name, bool insideClipOnly) {
+    Node* node = parent.addChild(Node::create());
+    RefPtr<TouchListener> listener = TouchListener::create();
+    listener->setAskedOnlyInsideClip(insideClipOnly);
+    listener->onTouchBegan = [log, name](const Touch&) {
+        log->push_back(name);
+        return false;
+    };
+    node->addTouchListener(listener);
+    return node;
+}
+
+// A clipping node of 10 x 10 units at (0, 0) holding another at (5, 5); "menu" listeners promise to claim
+// only inside their clips, "plain" ones do not.
+TEST(TouchOrder, aClipLeavesOutOnlyTheListenersThatClaimInsideItAndKeepsTheOrderOfTheOthers) {
+    RunningTree tree;
+    Log log;
+    addAsker(*tree.scene, &log, "free", true);
+    Node* outer = tree.scene->addChild(Node::create());
+    outer->setContentSize({10, 10});
+    outer->setClippingToBounds(true);
+    addAsker(*outer, &log, "outer plain", false);
+    addAsker(*outer, &log, "outer menu", true);
+    Node* inner = outer->addChild(Node::create());
+    inner->setPosition({5, 5});
+    inner->setContentSize({10, 10});
+    inner->setClippingToBounds(true);
+    addAsker(*inner, &log, "inner plain", false);
+    addAsker(*inner, &log, "inner menu", true);
+
+    const struct {
+        Vec2 point;
+        Log asked;
+    } cases[] = {
+        {{7, 7}, {"inner menu", "inner plain", "outer menu", "outer plain", "free"}},
+        {{3, 3}, {"inner plain", "outer menu", "outer plain", "free"}},  // inside the outer clip only
+        {{12, 12}, {"inner plain", "outer plain", "free"}},              // inside the inner one only
+        {{50, 50}, {"inner plain", "outer plain", "free"}},              // outside both
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);
+        log.clear();
+        tree.touches.touchBegan(id++, c.point);
+        EXPECT_EQ(log, c.asked);
+    }
+}
+
+// What decides whether a clip leaves a listener out may change between two touches.
+TEST(TouchOrder, clippingAndTheListenersPromiseTakeEffectAtTheNextTouch) {
+    RunningTree tree;
+    Log log;
+    Node* group = tree.scene->addChild(Node::create());
+    group->setContentSize({10, 10});
+    group->setClippingToBounds(true);
+    TouchListener* listener = addAsker(*group, &log, "pad", true)->getTouchListeners().front().get();
+    int id = 0;
+    const auto askedOutside = [&] {
+        log.clear();
+        tree.touches.touchBegan(id++, {50, 50});
+        return !log.empty();
+    };
+    EXPECT_FALSE(askedOutside());
+    group->setClippingToBounds(false);
+    EXPECT_TRUE(askedOutside());
+    group->setClippingToBounds(true);
+    EXPECT_FALSE(askedOutside());
+    listener->setAskedOnlyInsideClip(false);
+    EXPECT_TRUE(askedOutside());
+}
+
+// The dispatcher passes over disabled listeners without reading them, from what it noted of each.
+TEST(TouchOrder, aListenerDisabledAtOneTouchIsAskedAgainOnceEnabled) {
+    RunningTree tree;
+    Log log;
+    TouchListener* listener = addAsker(*tree.scene, &log, "pad", false)->getTouchListeners().front().get();
+    listener->setEnabled(false);
+    tree.touches.touchBegan(0, {50, 50});
+    EXPECT_TRUE(log.empty());
+    listener->setEnabled(true);
+    tree.touches.touchBegan(1, {50, 50});
+    EXPECT_EQ(log, (Log{"pad"}));
+}
+
 TEST(TouchOrder, listenersUnderTwoRootsOfOneDispatcherAreAskedFrontToBack) {
     RunningTree tree;
     Log log;
@@ -264,6 +350,28 @@ TEST_F(Touches, aHandlerMayRemoveItsOwnNodeAndItsSwallowStillHolds) {
     log.clear();
     tap({50, 50});
     EXPECT_EQ(log, (Log{"below began", "below moved", "below ended"}));
+}
+
+TEST_F(Touches, aListenerFurtherBackThatAHandlerDestroysIsNotAsked) {
+    RefPtr<Node> back = Node::create();
+    RefPtr<TouchListener> backListener = TouchListener::create();
+    backListener->onTouchBegan = [this](const Touch&) {
+        log.push_back("back began");
+        return false;
+    };
+    back->addTouchListener(backListener);
+    backListener.reset();
+    tree.scene->addChild(back);
+    Pad front(&log, "front", {0, 0, 10, 10});
+    tree.scene->addChild(front.node);
+    front.listener->onTouchBegan = [&](const Touch&) {
+        log.push_back("front began");
+        back->removeFromParent();
+        back.reset();  // the node and its listener are gone before the back one's turn
+        return false;
+    };
+    tree.touches.touchBegan(0, {50, 50});
+    EXPECT_EQ(log, (Log{"front began"}));
 }
 
 TEST_F(Touches, aClaimerRemovedDuringItsTouchGetsNothingMore) {

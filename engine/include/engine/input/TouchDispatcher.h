@@ -22,8 +22,11 @@ class Node;
 //   3. fixed-priority listeners with priority > 0, lowest first.
 // Equal fixed priorities go in the order they were added. Attached listeners
 // take part while their node runs, is visible together with all its
-// ancestors and is not paused. The order is worked out when a touch begins,
-// so listeners added during a touch take part from the next one.
+// ancestors and is not paused, as each one's turn comes. The order is worked
+// out when a touch begins, so listeners added during a touch take part from
+// the next one. A listener asked only inside its clip
+// (TouchListener::setAskedOnlyInsideClip) is left out of a touch that falls
+// outside a clipping node above it.
 //
 // Handlers may add or remove listeners and nodes (their own included): the
 // listener and its node stay alive until the handler returns; a listener
@@ -55,6 +58,7 @@ public:
 
 private:
     friend class Node;
+    friend class TouchListener;
 
     struct Entry {
         RefPtr<TouchListener> listener;
@@ -70,26 +74,44 @@ private:
 
     void attach(TouchListener* listener, Node* node);
     void detach(TouchListener* listener);
-    std::vector<RefPtr<TouchListener>> listenersInOrder() const;
+    // Scene-graph order, front first: listeners, and the clipping nodes that hold some of them.
+    struct SceneEntry {
+        TouchListener* listener = nullptr;  // null for a clipping node
+        const Node* clip = nullptr;         // the clipping node, for a clip entry
+        size_t clipEnd = 0;                 // a clip entry's end: the index past its subtree's entries
+        // The listener's settings, kept here so that passing over it reads no listener.
+        bool askedOnlyInsideClip = false;
+        bool enabled = true;
+    };
+
+    // The listeners to ask about a new touch at `point`, in turn; each one's state is checked at its turn.
+    std::vector<TouchListener*> listenersInOrder(Vec2 point) const;
+    void appendSceneOrder(Vec2 point, std::vector<TouchListener*>* ordered) const;
     // The scene-graph order is kept between touches: it changes only when a listener is attached or
     // detached (a subtree with listeners enters or leaves the running tree) or when a running node
     // moves among its siblings (Node::reorderChild calls invalidateSceneOrder()).
     void invalidateSceneOrder();
+    // Keeps the kept order's copy of the listener's enabled setting.
+    void mirrorEnabled(const TouchListener& listener);
     void refreshSceneOrder() const;
-    // Every listener registered here in `node`'s subtree, front first, whatever its state.
+    // Every listener registered here in `node`'s subtree, front first, whatever its state, each clipping
+    // node that holds some of them ahead of its subtree's entries.
     void collectFrontToBack(const Node& node) const;
     // The attached listeners that take new touches when they run under several roots: each node's
     // path of sibling keys from its root, compared as if the roots were one.
-    void appendAcrossRoots(std::vector<RefPtr<TouchListener>>* ordered) const;
+    void appendAcrossRoots(std::vector<TouchListener*>* ordered) const;
     void deliver(int id, Vec2 point, Phase phase);
 
     std::vector<Entry> entries_;
     std::map<int, ActiveTouch> touches_;
     uint64_t nextOrder_ = 0;
     // The attached listeners front first, when they all run under sceneOrderRoot_; refreshed when stale.
-    mutable std::vector<TouchListener*> sceneOrder_;
+    mutable std::vector<SceneEntry> sceneOrder_;
     mutable const Node* sceneOrderRoot_ = nullptr;
     mutable bool sceneOrderStale_ = true;
+    // The lists of the touches being offered now (a handler may begin another): a listener detached
+    // meanwhile is blanked out of them, so that none is asked after it may have gone.
+    std::vector<std::vector<TouchListener*>*> offering_;
 };
 
 }  // namespace engine

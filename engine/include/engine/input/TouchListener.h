@@ -1,6 +1,7 @@
 // Callbacks for touches taken one at a time, with the claim that ties a touch to its listener.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "engine/base/Ref.h"
@@ -33,8 +34,15 @@ public:
     bool isSwallowTouches() const { return swallow_; }
 
     // A disabled listener is asked about no new touch; the touches it claimed still reach it.
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
+
+    // Promises that onTouchBegan claims no touch outside the content rectangle of any clipping node among
+    // the listener's node and its ancestors (a menu claims only touches on an item, and an item is hit
+    // only inside those rectangles). The dispatcher then does not ask it about such touches, so a long
+    // list scrolled out of its view costs nothing per touch. Off by default.
+    void setAskedOnlyInsideClip(bool only);
+    bool isAskedOnlyInsideClip() const { return askedOnlyInsideClip_; }
 
     // The node it is attached to, or null.
     Node* getNode() const { return node_; }
@@ -49,6 +57,9 @@ private:
     TouchDispatcher* dispatcher_ = nullptr;
     bool swallow_ = false;
     bool enabled_ = true;
+    bool askedOnlyInsideClip_ = false;
+    // Where the dispatcher's kept scene order has this listener, when it has it there.
+    size_t sceneIndex_ = 0;
 };
 
 }  // namespace engine

@@ -105,6 +105,9 @@ public:
     // included) and inside the content rectangle of every ancestor that clips
     // its children: a point outside a clipping parent cannot hit what it hides.
     bool hitTest(Vec2 worldPoint) const;
+    // True when the world point lies inside this node's own content rectangle (edges included); a node
+    // squashed to nothing covers no point.
+    bool containsWorldPoint(Vec2 worldPoint) const;
 
     // ---- appearance ----
     uint8_t getOpacity() const { return opacity_; }
@@ -130,7 +133,7 @@ public:
 
     // When on, visit() clips the children to the node's content rectangle (its world bounding box).
     bool isClippingToBounds() const { return clipping_; }
-    void setClippingToBounds(bool clip) { clipping_ = clip; }
+    void setClippingToBounds(bool clip);
 
     // ---- identity ----
     int getTag() const { return tag_; }

@@ -46,8 +46,10 @@ public:
     // skipped) and starts listening. Call it once.
     virtual bool initWithItems(const std::vector<RefPtr<MenuItem>>& items);
 
-    // A disabled menu claims no new touch; a touch it tracks goes on. On by default.
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // A disabled menu claims no new touch; a touch it tracks goes on. On by default. Its listener is
+    // disabled with it, so the dispatcher passes over it without asking: many disabled menus cost a touch
+    // next to nothing.
+    void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
 
     // Whether a touch the menu claims is kept from the listeners below it. On by default.
@@ -62,6 +64,8 @@ public:
     // world point, or null.
     virtual MenuItem* getItemForTouch(Vec2 worldPoint) const;
 
+    // A menu claims only touches on an item, which clipping nodes above it hide outside their
+    // rectangles: the dispatcher does not ask it about touches there. Overrides keep that promise.
     virtual bool onTouchBegan(const Touch& touch);
     virtual void onTouchMoved(const Touch& touch);
     virtual void onTouchEnded(const Touch& touch);
