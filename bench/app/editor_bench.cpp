@@ -3,6 +3,7 @@
 // against the same grid holding only the cells in view.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -58,25 +59,6 @@ void leaveEditor() {
     harness->step();
 }
 
-// The tap and its floor each come after a drawn frame, as a tap does in the app: the device skips a frame
-// that shows nothing new, and a write after a skipped frame finds every cache as the last write left it.
-// Drawing the frame (the main thread waits for the device meanwhile) leaves them cold, for both sides alike.
-class DrawnFrames {
-public:
-    DrawnFrames() : device_(*engine::Director::instance().getGraphics()), before_(device_.presentedFrames()) {
-        device_.setSkipUnchangedFrames(false);
-    }
-    void report(benchmark::State& state) const {
-        state.counters["frames_drawn_per_iteration"] =
-            static_cast<double>(device_.presentedFrames() - before_) /
-            static_cast<double>(state.iterations());
-    }
-
-private:
-    engine::GraphicsDevice& device_;
-    uint64_t before_;
-};
-
 // Every key that writing slot 1 sets (no extra accessories).
 std::vector<std::string> slotKeys() {
     const std::string prefix = "charactersavedata_" + std::to_string(kSlot);
@@ -90,7 +72,17 @@ std::vector<std::string> slotKeys() {
     return keys;
 }
 
-// A real tap (down and up through the touch dispatcher) on an eye cell, until its slot is written.
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// A real tap (down and up through the window's events and the touch dispatcher) on an eye cell, until its
+// slot is written; and, in the same iterations, the bare writes of the same keys. Each side follows a
+// drawn frame, as a tap does in the app: drawing leaves the caches cold (the main thread waits for the
+// device meanwhile), where a skipped frame would leave them as the last write left them. Timed as the
+// tap's processor time; the counters give both medians and their ratio, measured side by side so that a
+// change in the machine's load moves both.
 void BM_TapCellToSlotWritten(benchmark::State& state) {
     EditLayer* editor = runEditor();
     EditBoard* board = editor->getEditBoard();
@@ -99,26 +91,48 @@ void BM_TapCellToSlotWritten(benchmark::State& state) {
     const std::vector<EditItemBox*>& cells = board->getEditItemArray()->getEditItemBoxVec();
     const engine::Vec2 first = cells[1]->convertToWorldSpace({0, 0});
     const engine::Vec2 second = cells[2]->convertToWorldSpace({0, 0});
+    const std::vector<std::string> keys = slotKeys();
+    bench_support::BareUpsertBaseline bare(engine::FileUtils::writablePath() + "bare.sqlite");
+    engine::GraphicsDevice& device = *engine::Director::instance().getGraphics();
+    device.setSkipUnchangedFrames(false);
+    const uint64_t framesBefore = device.presentedFrames();
     const uint64_t writesBefore = engine::SettingsStore::shared().writeCount();
-    const DrawnFrames frames;
+    std::vector<double> tapMs;
+    std::vector<double> bareMs;
+    int value = 0;
     bool useFirst = true;
     for (auto _ : state) {
         const engine::Vec2 at = useFirst ? first : second;
         useFirst = !useFirst;
+        harness->step();  // a cell takes one tap a frame
+        const double tapStart = threadCpuMs();
         harness->touchDown(at);
         harness->touchUp(at);
-        state.PauseTiming();
-        harness->step();  // a cell takes one tap a frame
-        state.ResumeTiming();
+        const double tapEnd = threadCpuMs();
+        harness->step();
+        const double bareStart = threadCpuMs();
+        bare.upsertIntegers(keys, ++value);
+        const double bareEnd = threadCpuMs();
+        tapMs.push_back(tapEnd - tapStart);
+        bareMs.push_back(bareEnd - bareStart);
+        state.SetIterationTime((tapEnd - tapStart) / 1e3);
     }
+    if (!bare.ok()) state.SkipWithError("bare upsert failed");
+    const auto iterations = static_cast<double>(state.iterations());
     state.counters["writes_per_tap"] =
-        static_cast<double>(engine::SettingsStore::shared().writeCount() - writesBefore) /
-        static_cast<double>(state.iterations());
-    frames.report(state);
+        static_cast<double>(engine::SettingsStore::shared().writeCount() - writesBefore) / iterations;
+    state.counters["frames_drawn_per_iteration"] =
+        static_cast<double>(device.presentedFrames() - framesBefore) / iterations;
+    const double tapMedian = median(tapMs);
+    const double bareMedian = median(bareMs);
+    state.counters["tap_median_us"] = tapMedian * 1e3;
+    state.counters["bare_write_median_us"] = bareMedian * 1e3;
+    state.counters["tap_to_bare"] = bareMedian > 0 ? tapMedian / bareMedian : 0;
     leaveEditor();
 }
-BENCHMARK(BM_TapCellToSlotWritten)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapCellToSlotWritten)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The bare writes alone, back to back on warm caches: what the store costs at best.
 void BM_BareSlotWrite(benchmark::State& state) {
     const std::vector<std::string> keys = slotKeys();
     bench_support::BareUpsertBaseline bare(engine::FileUtils::writablePath() + "bare.sqlite");
@@ -128,27 +142,6 @@ void BM_BareSlotWrite(benchmark::State& state) {
     state.counters["keys"] = static_cast<double>(keys.size());
 }
 BENCHMARK(BM_BareSlotWrite)->Unit(benchmark::kMicrosecond);
-
-// The same bare writes in the conditions of the tap: the editor on screen and one frame drawn (untimed)
-// before each write, so that both sides start from caches the frame has been through.
-void BM_BareSlotWriteBetweenFrames(benchmark::State& state) {
-    runEditor();
-    const DrawnFrames frames;
-    const std::vector<std::string> keys = slotKeys();
-    bench_support::BareUpsertBaseline bare(engine::FileUtils::writablePath() + "bare.sqlite");
-    int value = 0;
-    for (auto _ : state) {
-        bare.upsertIntegers(keys, ++value);
-        state.PauseTiming();
-        harness->step();
-        state.ResumeTiming();
-    }
-    if (!bare.ok()) state.SkipWithError("bare upsert failed");
-    state.counters["keys"] = static_cast<double>(keys.size());
-    frames.report(state);
-    leaveEditor();
-}
-BENCHMARK(BM_BareSlotWriteBetweenFrames)->Unit(benchmark::kMicrosecond);
 
 // The grid rebuilt for hair (182 cells), from the small skin colour grid; and the frame that carries a tab
 // tap to hair: its wall time against the 16.7 ms of a frame.

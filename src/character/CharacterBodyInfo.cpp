@@ -96,23 +96,32 @@ void CharacterBodyInfo::cleanAccessory(int type) {
 void CharacterBodyInfo::saveUserDefaultData(const std::string& prefix) const {
     engine::SettingsStore& store = engine::SettingsStore::shared();
     engine::SettingsStore::Transaction transaction(store);
+    // Every key is the prefix and a suffix: one buffer holds them in turn, so that writing the record
+    // allocates no key (it is written at every change in the editor).
+    std::string key = prefix;
+    key.reserve(prefix.size() + 40);
+    const auto set = [&](const char* suffix, const std::string& more, int32_t value) {
+        key.resize(prefix.size());
+        key += suffix;
+        key += more;
+        store.setInteger(key, value);
+    };
     for (int type = 0; type < kPartCnt; ++type) {
-        store.setInteger(prefix + "_" + ResourceChannelUtil::transTypeToString(type),
-                         itemNumVec[static_cast<std::size_t>(type)]);
+        set("_", ResourceChannelUtil::transTypeToString(type), itemNumVec[static_cast<std::size_t>(type)]);
     }
-    store.setInteger(prefix + kHairColorKey, hairColor);
-    store.setInteger(prefix + kCustomColorRKey, customColor.r);
-    store.setInteger(prefix + kCustomColorGKey, customColor.g);
-    store.setInteger(prefix + kCustomColorBKey, customColor.b);
+    set(kHairColorKey, {}, hairColor);
+    set(kCustomColorRKey, {}, customColor.r);
+    set(kCustomColorGKey, {}, customColor.g);
+    set(kCustomColorBKey, {}, customColor.b);
     // The counts are written from the lists, so the stored form stays readable
     // even if a caller changed a list without its count.
-    store.setInteger(prefix + kAccessoryCntKey, static_cast<int32_t>(additionalAccessoryVec.size()));
-    store.setInteger(prefix + kCorsalyCntKey, static_cast<int32_t>(additionalCorsalyAccessoryVec.size()));
+    set(kAccessoryCntKey, {}, static_cast<int32_t>(additionalAccessoryVec.size()));
+    set(kCorsalyCntKey, {}, static_cast<int32_t>(additionalCorsalyAccessoryVec.size()));
     for (std::size_t i = 0; i < additionalAccessoryVec.size(); ++i) {
-        store.setInteger(prefix + kAccessoryItemKey + std::to_string(i), additionalAccessoryVec[i]);
+        set(kAccessoryItemKey, std::to_string(i), additionalAccessoryVec[i]);
     }
     for (std::size_t i = 0; i < additionalCorsalyAccessoryVec.size(); ++i) {
-        store.setInteger(prefix + kCorsalyItemKey + std::to_string(i), additionalCorsalyAccessoryVec[i]);
+        set(kCorsalyItemKey, std::to_string(i), additionalCorsalyAccessoryVec[i]);
     }
 }
 
