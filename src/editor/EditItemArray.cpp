@@ -76,7 +76,7 @@ void EditItemArray::generateScrollView() {
     scroll->setPosition(-viewSize.width * 0.5f, -viewSize.height * 0.5f);
     scroll->setInnerSize(innerSize);
     itemLayer = scroll->getContainer();
-    scroll->setScrollCallback([this](engine::ScrollView*) { offerTouchesToCellsNearView(); });
+    scroll->setScrollCallback([this](engine::ScrollView*) { refreshCellsNearView(); });
     itemScroll = addChild(scroll, kScrollZOrder);
     itemScroll->setContentOffset({0, viewSize.height - innerSize.height});
 }
@@ -94,23 +94,36 @@ void EditItemArray::generateLists() {
         box->setPosition(kFirstX + stepX * column, innerSize.height - kFirstRowDrop - stepY * row);
         box->setSelectCallFunc([this](int num) { selectCallBack(num); });
         editItemBoxVec.push_back(box);
-        cells.push_back({order[i], box->getPositionY(), false, true});
+        cells.push_back({order[i], box->getPositionY(), false, true, true});
     }
-    offerTouchesToCellsNearView();
+    refreshCellsNearView();
 }
 
-void EditItemArray::offerTouchesToCellsNearView() {
+void EditItemArray::refreshCellsNearView() {
     // The view's band in the content's units (the content offset is where the content's origin sits in
-    // the view). A cell reaches half its height around its position; a gap's worth of margin keeps a
-    // cell partly in view taking its touches whatever the rounding.
+    // the view). A cell reaches half its height around its position: cells that reach into the band, with
+    // a gap's worth of margin for rounding, take touches; the others could not be hit through the clip.
+    // Cells within a further row are drawn, so that nothing of a cell in view is ever left out; the rest
+    // are hidden and cost a frame nothing, as they would have been clipped away.
     const float bandBottom = -itemScroll->getContentOffset().y;
     const float bandTop = bandBottom + viewSize.height;
-    const float reach = boxSize.height * 0.5f + boxGap.height;
+    const auto reaches = [&](float y, float reach) {
+        return y + reach >= bandBottom && y - reach <= bandTop;
+    };
+    const float touchReach = boxSize.height * 0.5f + boxGap.height;
+    const float drawReach = touchReach + boxSize.height;
     for (size_t i = 0; i < cells.size(); ++i) {
-        const bool touchable = cells[i].y + reach >= bandBottom && cells[i].y - reach <= bandTop;
-        if (touchable == cells[i].touchable) continue;
-        cells[i].touchable = touchable;
-        editItemBoxVec[i]->getBtnMenu()->setEnabled(touchable);
+        CellState& cell = cells[i];
+        const bool touchable = reaches(cell.y, touchReach);
+        if (touchable != cell.touchable) {
+            cell.touchable = touchable;
+            editItemBoxVec[i]->getBtnMenu()->setEnabled(touchable);
+        }
+        const bool shown = reaches(cell.y, drawReach);
+        if (shown != cell.shown) {
+            cell.shown = shown;
+            editItemBoxVec[i]->setVisible(shown);
+        }
     }
 }
 

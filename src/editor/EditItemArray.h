@@ -18,8 +18,9 @@ class EditItemBox;
 // ItemStatics::getEditItemArraySort, starting scrolled to the top. Its origin
 // is the board's centre. The cells of the items the character wears are
 // marked. The hair colour board is created once and shown only for hair.
-// Only the cells within a row of the view take touches: the clip hides the
-// others from every touch, and the dispatcher then passes them by unasked.
+// Only the cells reaching into the view take touches, and only those within a
+// row of it are drawn: the clip hides the others from every touch and every
+// frame, so the dispatcher passes them by unasked and drawing skips them.
 class EditItemArray : public engine::Node {
 public:
     static constexpr int kColumnCnt = 6;
@@ -57,7 +58,7 @@ private:
     void setData(int type);
     void generateScrollView();
     void generateLists();
-    void offerTouchesToCellsNearView();
+    void refreshCellsNearView();
     void mark(size_t cell, bool selected);
     void showColorBoard();
 
@@ -78,6 +79,7 @@ private:
         float y;         // position in the content
         bool marked;     // as last set here
         bool touchable;  // the cell's button takes touches
+        bool shown;      // the cell is drawn
     };
     std::vector<CellState> cells;
     EditColorBoard* editColorBoard = nullptr;

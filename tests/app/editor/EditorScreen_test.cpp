@@ -175,15 +175,18 @@ TEST_F(EditorTest, pressesThatAreNotTapsOnACellDressNothing) {
     EXPECT_FALSE(GameData::getInstance()->isOutBoardTouch);
 }
 
-// Only the cells near the view take touches (the rest are clipped away); scrolling brings others in.
-TEST_F(EditorTest, cellsScrolledIntoViewTakeTapsWhileThoseFarOutOfViewAreNotOffered) {
+// Only the cells near the view take touches and are drawn (the rest are clipped away); scrolling brings
+// others in.
+TEST_F(EditorTest, cellsScrolledIntoViewShowAndTakeTapsWhileThoseFarOutOfViewAreLeftOut) {
     openNew();
     tapTab(PART_HAIR);
     const std::vector<EditItemBox*>& cells = grid()->getEditItemBoxVec();
     EditItemBox* first = cells.front();
     EditItemBox* last = cells.back();
     EXPECT_TRUE(first->getBtnMenu()->isEnabled());
+    EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(last->getBtnMenu()->isEnabled());
+    EXPECT_FALSE(last->isVisible());
 
     // A drag with its glide, then the wheel, to the end of the grid.
     const engine::Vec2 from = worldOf(cells[6]);
@@ -193,6 +196,8 @@ TEST_F(EditorTest, cellsScrolledIntoViewTakeTapsWhileThoseFarOutOfViewAreNotOffe
     harness->wheel(from, {0, -100});
     harness->step();
     EXPECT_FALSE(first->getBtnMenu()->isEnabled());
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(last->isVisible());
     harness->tap(worldOf(last));
     harness->step();
     EXPECT_EQ(stored(1).itemNumVec[PART_HAIR], last->getNum());
@@ -203,6 +208,7 @@ TEST_F(EditorTest, cellsScrolledIntoViewTakeTapsWhileThoseFarOutOfViewAreNotOffe
     scroll->setContentOffset({0, -80 - partly->getPositionY()});
     harness->step();
     ASSERT_FLOAT_EQ(worldOf(partly).y, -80);
+    EXPECT_TRUE(partly->isVisible());
     harness->tap({worldOf(partly).x, 5});
     harness->step();
     EXPECT_EQ(stored(1).itemNumVec[PART_HAIR], partly->getNum());
