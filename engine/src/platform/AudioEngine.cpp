@@ -37,6 +37,8 @@ struct AudioEngine::Impl {
     MusicState musicState = MusicState::Stopped;
     // The effect id each channel plays now; channels are reused, ids are not.
     std::vector<int> channelOwner = std::vector<int>(kEffectChannels, kNoEffect);
+    // Whether a channel was last given a panning other than the centre.
+    std::vector<bool> channelPanned = std::vector<bool>(kEffectChannels, false);
     int nextEffectId = 1;
     uint64_t effectsStarted = 0;
     uint64_t musicStarts = 0;
@@ -132,7 +134,12 @@ struct AudioEngine::Impl {
         const float clampedPan = std::clamp(pan, -1.0f, 1.0f);
         const auto left = static_cast<Uint8>(255 * std::min(1.0f, 1.0f - clampedPan));
         const auto right = static_cast<Uint8>(255 * std::min(1.0f, 1.0f + clampedPan));
-        Mix_SetPanning(channel, left, right);
+        const bool centred = left == 255 && right == 255;
+        const auto index = static_cast<size_t>(channel);
+        // Centring a channel that was never panned away would only take the mixer's lock to remove an
+        // effect it does not have (most effects play centred, as every tap's click does).
+        if (!centred || channelPanned[index]) Mix_SetPanning(channel, left, right);
+        channelPanned[index] = !centred;
         if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
             reportOnce(name, Mix_GetError());
             return kNoEffect;
