@@ -1,4 +1,4 @@
-// Creation of touch listeners and the setting the dispatcher keeps with its order.
+// Creation of touch listeners, and the settings that the dispatcher keeps with its order.
 #include "engine/input/TouchListener.h"
 
 #include "engine/input/TouchDispatcher.h"

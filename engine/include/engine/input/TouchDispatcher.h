@@ -88,8 +88,9 @@ private:
     std::vector<TouchListener*> listenersInOrder(Vec2 point) const;
     void appendSceneOrder(Vec2 point, std::vector<TouchListener*>* ordered) const;
     // The scene-graph order is kept between touches: it changes only when a listener is attached or
-    // detached (a subtree with listeners enters or leaves the running tree) or when a running node
-    // moves among its siblings (Node::reorderChild calls invalidateSceneOrder()).
+    // detached (a subtree with listeners enters or leaves the running tree), when a running node
+    // moves among its siblings (Node::reorderChild) or starts or stops clipping, or when an attached
+    // listener's promise to claim only inside its clips changes; each of these calls invalidateSceneOrder().
     void invalidateSceneOrder();
     // Keeps the kept order's copy of the listener's enabled setting.
     void mirrorEnabled(const TouchListener& listener);
@@ -105,7 +106,8 @@ private:
     std::vector<Entry> entries_;
     std::map<int, ActiveTouch> touches_;
     uint64_t nextOrder_ = 0;
-    // The attached listeners front first, when they all run under sceneOrderRoot_; refreshed when stale.
+    // The attached listeners and their clipping nodes front first, when they all run under
+    // sceneOrderRoot_; refreshed when stale.
     mutable std::vector<SceneEntry> sceneOrder_;
     mutable const Node* sceneOrderRoot_ = nullptr;
     mutable bool sceneOrderStale_ = true;

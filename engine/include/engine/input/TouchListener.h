@@ -39,8 +39,8 @@ public:
 
     // Promises that onTouchBegan claims no touch outside the content rectangle of any clipping node among
     // the listener's node and its ancestors (a menu claims only touches on an item, and an item is hit
-    // only inside those rectangles). The dispatcher then does not ask it about such touches, so a long
-    // list scrolled out of its view costs nothing per touch. Off by default.
+    // only inside those rectangles). The dispatcher then does not ask it about such touches, so the
+    // menus of a clipped list cost nothing to touches elsewhere on the screen. Off by default.
     void setAskedOnlyInsideClip(bool only);
     bool isAskedOnlyInsideClip() const { return askedOnlyInsideClip_; }
 
