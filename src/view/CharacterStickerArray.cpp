@@ -4,15 +4,11 @@
 #include "app/GameData.h"
 #include "app/GameScene.h"
 #include "data/CharacterSaveDataManager.h"
-#include "engine/action/Fade.h"
-#include "engine/action/RemoveSelf.h"
-#include "engine/action/Sequence.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Visible.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
 #include "locale/CountryText.h"
+#include "ui/NoticeLabel.h"
 #include "ui/ScrollMenu.h"
 #include "ui/SoundManager.h"
 #include "view/CharacterStickerBox.h"
@@ -38,10 +34,6 @@ constexpr float kFirstX = 233;
 constexpr float kFirstRowDrop = 214.5f;
 constexpr int kScrollZOrder = 2;
 constexpr int kFullNoticeText = 6;
-constexpr float kFullNoticeFontSize = 90;
-constexpr int kFullNoticeOutline = 2;
-constexpr int kFullNoticeZOrder = 111;
-constexpr float kFullNoticeSeconds = 1;
 
 }  // namespace
 
@@ -133,17 +125,5 @@ void CharacterStickerArray::onPlusBtn() {
 }
 
 void CharacterStickerArray::showFullNotice() {
-    GameData& game = *GameData::getInstance();
-    if (!game.gameScene) return;
-    const engine::Size visible = engine::visibleSize();
-    engine::RefPtr<engine::Label> notice =
-        engine::Label::createWithTTF(CountryText::getInstance()->getTypeText(kFullNoticeText),
-                                     CountryText::getInstance()->getCountryFont(), kFullNoticeFontSize);
-    notice->setTextColor(engine::Color3B::black());
-    notice->enableOutline(engine::Color4B{255, 255, 255, 255}, kFullNoticeOutline);
-    notice->setHorizontalAlignment(engine::TextHAlignment::Center);
-    notice->setPosition(visible.width / 2, visible.height / 2);
-    notice->runAction(
-        engine::Sequence::create(engine::FadeOut::create(kFullNoticeSeconds), engine::RemoveSelf::create()));
-    game.gameScene->addChild(notice, kFullNoticeZOrder);
+    NoticeLabel::show(CountryText::getInstance()->getTypeText(kFullNoticeText));
 }
