@@ -29,6 +29,8 @@ bool ViewDataManager::init() {
 
 void ViewDataManager::load() {
     const engine::SettingsStore& store = engine::SettingsStore::shared();
+    // What was read may have been repaired on the way in; only what is written from here on is known.
+    stored.forget();
     bgType = store.getInteger(bgTypeKey);
     const int32_t storedCnt = store.getInteger(stickerCntKey);
     saveInfoVec.clear();
@@ -93,12 +95,49 @@ void ViewDataManager::save() {
     engine::SettingsStore::Transaction transaction(store);
     store.setInteger(bgTypeKey, bgType);
     store.setInteger(stickerCntKey, stickerCnt);
+    std::vector<int> written;
     for (int i = 1; i <= stickerCnt; ++i) {
         renewStickerSaveInfo(i);
         if (i <= static_cast<int>(saveInfoVec.size())) {
             saveStickerData(i, saveInfoVec[static_cast<std::size_t>(i - 1)].get());
+            written.push_back(i);
         }
     }
+    noteWritten(transaction, true, written);
+}
+
+void ViewDataManager::saveChangedRecords() {
+    engine::SettingsStore& store = engine::SettingsStore::shared();
+    engine::SettingsStore::Transaction transaction(store);
+    const bool bgAndCount = !stored.holdsBgType(bgType) || !stored.holdsCount(stickerCnt);
+    if (bgAndCount) {
+        store.setInteger(bgTypeKey, bgType);
+        store.setInteger(stickerCntKey, stickerCnt);
+    }
+    std::vector<int> written;
+    for (int i = 1; i <= stickerCnt && i <= static_cast<int>(saveInfoVec.size()); ++i) {
+        renewStickerSaveInfo(i);
+        StickerSaveInfo* record = saveInfoVec[static_cast<std::size_t>(i - 1)].get();
+        if (record == nullptr || stored.holds(i, *record)) continue;
+        saveStickerData(i, record);
+        written.push_back(i);
+    }
+    noteWritten(transaction, bgAndCount, written);
+}
+
+void ViewDataManager::noteWritten(engine::SettingsStore::Transaction& transaction, bool bgAndCount,
+                                  const std::vector<int>& records) {
+    // Inside a caller's transaction the commit is the caller's, and it may still fail.
+    const bool outermost = transaction.isOutermost();
+    if (!transaction.end() || !outermost) {
+        stored.forget();
+        return;
+    }
+    if (bgAndCount) {
+        stored.noteBgType(bgType);
+        stored.noteCount(stickerCnt);
+    }
+    for (int i : records) stored.note(i, *saveInfoVec[static_cast<std::size_t>(i - 1)]);
 }
 
 void ViewDataManager::renewStickerSaveInfo(int i) {
@@ -119,6 +158,7 @@ void ViewDataManager::renewStickerSaveInfo(int i) {
 
 void ViewDataManager::saveStickerData(int i, StickerSaveInfo* record) {
     if (record == nullptr) return;
+    stored.forgetRecord(i);
     engine::SettingsStore& store = engine::SettingsStore::shared();
     engine::SettingsStore::Transaction transaction(store);
     store.setInteger(indexed(stickerTypeKey, i), record->type);
@@ -147,6 +187,13 @@ void ViewDataManager::addStickerData(StickerBase* sticker) {
     renewStickerSaveInfo(stickerCnt);
     saveStickerData(stickerCnt, saveInfoVec.back().get());
     store.setInteger(stickerCntKey, stickerCnt);
+    const bool outermost = transaction.isOutermost();
+    if (!transaction.end() || !outermost) {
+        stored.forget();
+        return;
+    }
+    stored.noteCount(stickerCnt);
+    stored.note(stickerCnt, *saveInfoVec.back());
 }
 
 void ViewDataManager::deleteStickerData(StickerBase* sticker) {

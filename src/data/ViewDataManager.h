@@ -8,6 +8,8 @@
 
 #include "app/SingleTon.h"
 #include "data/StickerSaveInfo.h"
+#include "data/StoredSceneRecords.h"
+#include "engine/store/SettingsStore.h"
 
 class StickerBase;
 
@@ -22,6 +24,10 @@ class StickerBase;
 // getStickerCnt() always equals the number of records. Each whole-scene write
 // (save(), and so every delete and reset) and each addition is one
 // transaction, so after a crash the stored scene is wholly the old or the new one.
+//
+// saveChangedRecords() leaves the store exactly as save() would, writing only
+// the keys whose values differ from what this process last wrote: a release
+// of the finger on a canvas of many stickers rewrites the one that moved.
 class ViewDataManager : public SingleTon<ViewDataManager> {
 public:
     // Empties the scene in memory and loads the stored one. Returns true.
@@ -35,6 +41,11 @@ public:
     // Writes the whole scene: every bound record is refreshed from its sticker
     // first; a record not bound to a sticker is written with the values it has.
     void save();
+    // The same stored scene as save(), in one transaction, writing only the
+    // background, the count and the records that differ from what the store
+    // holds as this process last wrote it (everything, when that is not known:
+    // after loading, or after a write that failed).
+    void saveChangedRecords();
     // Appends a record bound to `sticker`, filled from it, and stores that
     // record and the count.
     void addStickerData(StickerBase* sticker);
@@ -69,6 +80,10 @@ private:
     friend class SingleTon<ViewDataManager>;
     ViewDataManager() = default;
 
+    // Records what the store now holds once `transaction` (this write's) committed, or forgets it all
+    // when the write may not have reached the store.
+    void noteWritten(engine::SettingsStore::Transaction& transaction, bool bgAndCount,
+                     const std::vector<int>& records);
     // True when any key of record i is in the store.
     bool hasRecordKeys(int i) const;
     std::string indexed(const std::string& prefix, int i) const { return prefix + std::to_string(i); }
@@ -85,4 +100,5 @@ private:
     int32_t bgType = 0;
     int32_t stickerCnt = 0;
     std::vector<std::unique_ptr<StickerSaveInfo>> saveInfoVec;
+    StoredSceneRecords stored;
 };

@@ -47,8 +47,8 @@ void GameBackGround::changeBg(int n) {
     }
     bgNum = n;
     bgSpr->setTexture(ResourceChannelUtil::getBgChannel(n));
-    // The whole scene is written in one transaction.
+    // The whole scene as it now is, in one transaction; only what changed is written.
     ViewDataManager& scene = *ViewDataManager::getInstance();
     scene.setBgType(n);
-    scene.save();
+    scene.saveChangedRecords();
 }
