@@ -1,5 +1,7 @@
-// The lunadex binary: options, the desktop host as the device bridge, then the application in a window or
+// The desktop run: options, the desktop host as the device bridge, then the application in a window or
 // headless.
+#include "desktop/runner/DesktopRun.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -30,10 +32,6 @@
 #include "engine/platform/Window.h"
 #include "engine/store/SettingsStore.h"
 
-#ifndef LUNADEX_INSTALLED_RESOURCES
-#define LUNADEX_INSTALLED_RESOURCES ""
-#endif
-
 namespace {
 
 constexpr int kExitFailed = 1;
@@ -50,7 +48,7 @@ std::optional<std::string> variable(const char* name) {
     return std::string(value);
 }
 
-std::string executableDirectory(const char* argv0) {
+std::string executableDirectory(const std::string& argv0) {
     std::error_code error;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) exe = std::filesystem::absolute(argv0, error);
@@ -110,11 +108,10 @@ std::string useDesktopFolders() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int runDesktop(const std::vector<std::string>& args, const DesktopRunPaths& paths) {
     const engine::ApplicationInfo info = LunadexApplication::info();
     engine::FileUtils::setApplicationName(info.organisation, info.name);
-    const CommandLine commandLine =
-        CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), variable("LUNADEX_POLICY_URL"));
+    const CommandLine commandLine = CommandLine::parse(args, variable("LUNADEX_POLICY_URL"));
     if (!commandLine.error.empty()) return usageError(commandLine.error);
     const CommandLineOptions& options = commandLine.options;
     // The desktop host's ads settings screen, run as a child so that the window keeps drawing.
@@ -152,7 +149,7 @@ int main(int argc, char** argv) {
     }
 
     const ResourceLocation resources = ResourceLocator::locate(
-        variable("LUNADEX_RESOURCES"), executableDirectory(argv[0]), LUNADEX_INSTALLED_RESOURCES);
+        variable("LUNADEX_RESOURCES"), executableDirectory(paths.program), paths.installedResources);
     if (!resources.error.empty()) {
         if (!options.headless)
             (void)engine::MessageBox::show("Lunadex cannot start", resources.error, {"Quit"});
