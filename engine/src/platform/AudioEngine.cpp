@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "AlsaErrors.h"
 #include "MediaFileCheck.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -47,6 +48,8 @@ struct AudioEngine::Impl {
 
     void open() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // termination signals are the engine's
+        // Without a sound device ALSA prints its own lines; the warning below says it once.
+        silenceAlsaErrors();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             logf(LogLevel::Warning, kTag, "cannot open the audio device (%s); sound stays off",
                  SDL_GetError());

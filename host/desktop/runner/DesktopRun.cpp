@@ -19,6 +19,8 @@
 #include "desktop/AdsSettingDialog.h"
 #include "desktop/DataFolders.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/Environment.h"
+#include "desktop/WindowPlacementFile.h"
 #include "desktop/runner/AutomationScript.h"
 #include "desktop/runner/CommandLine.h"
 #include "desktop/runner/ResourceLocator.h"
@@ -27,6 +29,8 @@
 #include "desktop/runner/StoreDump.h"
 #include "engine/app/Director.h"
 #include "engine/app/TerminationSignals.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/Window.h"
@@ -80,6 +84,19 @@ int windowedFailure(const std::string& message) {
     return kExitFailed;
 }
 
+// Where the window's placement is kept between windowed runs.
+std::string windowPlacementPath() { return engine::FileUtils::writablePath() + host::kWindowPlacementFile; }
+
+// No X11 or Wayland display to open a window on, and no video driver asked for by name: SDL would only
+// find its offscreen driver and run an unseen window until killed.
+bool noDisplayNamed() {
+    const host::Environment environment = host::processEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (host::nonEmptyVariable(environment, name)) return false;
+    }
+    return true;
+}
+
 // A window of `scale` x the design size must fit the screen's usable area; the message says why not.
 std::string windowScaleProblem(float scale) {
     const std::optional<engine::Size> usable = engine::Window::usableScreenSize();
@@ -116,6 +133,10 @@ int runDesktop(const std::vector<std::string>& args, const DesktopRunPaths& path
     const CommandLineOptions& options = commandLine.options;
     // The desktop host's ads settings screen, run as a child so that the window keeps drawing.
     if (options.adsSettingDialog) return host::runAdsSettingDialog(*options.adsSettingDialog);
+    if (options.version) {
+        std::printf("lunadex %s\n", LUNADEX_VERSION);
+        return 0;
+    }
     if (options.help) {
         const std::optional<host::DataFolders> folders = host::desktopDataFolders(host::processEnvironment());
         std::fputs(CommandLine::usage(folders ? folders->data : "$XDG_DATA_HOME/lunadex").c_str(), stdout);
@@ -142,6 +163,13 @@ int runDesktop(const std::vector<std::string>& args, const DesktopRunPaths& path
         if (!script.error.empty()) return usageError(script.error);
     }
 
+    // Said before anything starts, so that it is the one line of such a run.
+    if (!options.headless && (noDisplayNamed() || !engine::Window::hasDisplay())) {
+        std::fprintf(stderr,
+                     "lunadex: cannot open a display (no X11 or Wayland display; --headless runs "
+                     "without one)\n");
+        return kExitFailed;
+    }
     if (!options.headless && options.windowScale > 0) {
         if (const std::string problem = windowScaleProblem(options.windowScale); !problem.empty()) {
             return usageError(problem);
@@ -171,6 +199,9 @@ int runDesktop(const std::vector<std::string>& args, const DesktopRunPaths& path
     engine::FileUtils::setSearchPaths(searchPaths);
 
     RunSettings::getInstance()->policyUrl = options.policyUrl;
+    // Once per run: a new sequence each start unless a seed makes the run repeatable.
+    const uint64_t seed = options.seed ? *options.seed : engine::Random::entropySeed();
+    engine::Random::seed(seed);
 
     host::DesktopHostOptions hostOptions;
     hostOptions.endApplication = [] { engine::Director::instance().end(); };
@@ -184,6 +215,7 @@ int runDesktop(const std::vector<std::string>& args, const DesktopRunPaths& path
     run.scale = options.windowScale;
     run.searchPaths = searchPaths;
     run.handleTerminationSignals = true;
+    if (!options.headless) run.placement = host::loadWindowPlacement(windowPlacementPath());
     if (options.headless) {
         // Virtual time has no sound to keep pace with; skip the device unless a driver is asked for.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -202,10 +234,16 @@ int runDesktop(const std::vector<std::string>& args, const DesktopRunPaths& path
                                                       : kExitFailed;
     }
 
+    engine::logf(engine::LogLevel::Debug, "RANDOM", "seed %llu", static_cast<unsigned long long>(seed));
+
     ScriptPlayer player(driver, options.seconds);
     player.play(script.commands);
     // A headless script run ends with its script unless a time is given; a window stays until it is closed.
     if (options.seconds || !options.headless || options.scriptPath.empty()) player.runOn();
+    if (!options.headless) {
+        if (const std::optional<engine::WindowPlacement> placement = driver.windowPlacement())
+            host::saveWindowPlacement(windowPlacementPath(), *placement);
+    }
 
     int exitCode = player.getFailures() > 0 ? kExitFailed : 0;
     if (!options.screenshotPath.empty() && !driver.saveScreenshot(options.screenshotPath)) {
