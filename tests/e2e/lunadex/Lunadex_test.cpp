@@ -306,6 +306,19 @@ TEST_F(LunadexBinaryTest, aWindowedRunWithoutADisplaySaysSoInOneLineAndExitsOne)
     EXPECT_FALSE(std::filesystem::exists(at("data/settings.sqlite"))) << "said before anything started";
 }
 
+TEST_F(LunadexBinaryTest, aSoundDeviceThatCannotOpenIsOneLineWithoutALSAsOwn) {
+    // ALSA asked for a card no machine has: it fails the same way as a machine without a sound device.
+    const ProcessResult result =
+        run({"--headless", "--seconds", "0.2"}, "SDL_AUDIODRIVER=alsa AUDIODEV=hw:42");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.output.find("ALSA lib"), std::string::npos) << result.output;
+    size_t audioLines = 0;
+    for (size_t at = result.output.find("AUDIO:"); at != std::string::npos;
+         at = result.output.find("AUDIO:", at + 1))
+        ++audioLines;
+    EXPECT_EQ(audioLines, 1u) << result.output;
+}
+
 TEST_F(LunadexBinaryTest, versionPrintsTheReleaseTheMetainfoLists) {
     const ProcessResult result = lunadex({"--version"}, work.path());
     EXPECT_EQ(result.exitCode, 0);
