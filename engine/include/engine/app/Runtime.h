@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/app/ApplicationInfo.h"
+#include "engine/platform/Image.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Image.h"
 
 namespace engine {
 
