@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LaunchedApp.h"
+#include "app/Depths.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"
 #include "app/GameLayer.h"
@@ -107,7 +108,7 @@ TEST_F(GameSceneTest, creationBuildsBothLayersAndEveryScreenAtItsDepth) {
     EXPECT_EQ(top[0]->getLocalZOrder(), 0);
     EXPECT_EQ(top[1]->getLocalZOrder(), 0);
     EXPECT_EQ(top[2].get(), touchEffects.get());
-    EXPECT_EQ(touchEffects->getLocalZOrder(), 11111111);
+    EXPECT_EQ(touchEffects->getLocalZOrder(), depth::kTouchEffect);
     EXPECT_EQ(GameData::getInstance()->touchEffectLayer, touchEffects.get());
 
     EXPECT_EQ(background->getParent(), scene->getGameLayer());
@@ -122,7 +123,7 @@ TEST_F(GameSceneTest, creationBuildsBothLayersAndEveryScreenAtItsDepth) {
     engine::Sprite* guide = uiManager->getTopGuide();
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->getParent(), scene->getUiLayer());
-    EXPECT_EQ(guide->getLocalZOrder(), 123123);
+    EXPECT_EQ(guide->getLocalZOrder(), depth::kPopup);
     EXPECT_EQ(guide->getAnchorPoint(), Vec2(0.5f, 0));
     EXPECT_EQ(guide->getPosition(), Vec2(621, 2208 - 262));
 
@@ -187,7 +188,7 @@ TEST_F(GameSceneTest, comingBackSlidesTheEditorOutRefreshesTheViewAndShowsTheLoa
     EXPECT_GE(loadingSeconds[0], 1.2f);
     EXPECT_LT(loadingSeconds[0], 2.2f);
     EXPECT_EQ(loading->getParent(), scene->getUiLayer());
-    EXPECT_EQ(loading->getLocalZOrder(), 222222);
+    EXPECT_EQ(loading->getLocalZOrder(), depth::kLoading);
 
     harness->step();
     const int viewBefore = viewTouches, editorBefore = editorTouches, canvasBefore = canvasTouches;
@@ -233,7 +234,7 @@ TEST_F(GameSceneTest, theLoadingOverlayRemovesItselfAfterItsTime) {
     FrameParts::restoreDefaults();
     engine::Node* uiLayer = scene->getUiLayer();
     const size_t children = uiLayer->getChildrenCount();
-    uiLayer->addChild(FrameParts::shared().createFakeLoadingLayer(0.5f), 222222);
+    uiLayer->addChild(FrameParts::shared().createFakeLoadingLayer(0.5f), depth::kLoading);
     harness->wait(0.45f);
     EXPECT_EQ(uiLayer->getChildrenCount(), children + 1);
     harness->wait(0.05f);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ViewScreen.h"
+#include "app/LayoutBands.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
@@ -19,12 +20,12 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kResetBtn{1242 - 88, 529 + 175 + 70};
-constexpr Vec2 kCameraBtn{88, 529 + 175 + 70};
+constexpr Vec2 kResetBtn{1242 - 88, layout::kTabStripTop + 70};
+constexpr Vec2 kCameraBtn{88, layout::kTabStripTop + 70};
 constexpr Vec2 kYesBtn{621 - 260, 1104 - 335};
 constexpr Vec2 kNoBtn{621 + 260, 1104 - 335};
-// H/2 - (529 + 175 + W/2)
-constexpr float kShift = 1104 - (529 + 175 + 621);
+constexpr float kShift = layout::loweredCanvasShift({1242, 2208});
+static_assert(kShift == 1104 - (529 + 175 + 621), "the square above the tab strip is centred on the screen");
 
 class ViewLayerTest : public ViewScreenTest {
 protected:
@@ -126,7 +127,7 @@ TEST_F(ViewLayerTest, loweringThePaletteHidesTheBarsAndCentresTheCanvasSquareUnt
     EXPECT_TRUE(GameData::getInstance()->isHideBar);
     EXPECT_FALSE(viewLayer()->getBtnMenu()->isVisible());
     EXPECT_FALSE(topGuideShown());
-    EXPECT_FLOAT_EQ(board()->getPositionY(), -529 / 2.0f - 175);
+    EXPECT_FLOAT_EQ(board()->getPositionY(), -layout::kBoardHeight / 2 - layout::kTabStripHeight);
     EXPECT_FLOAT_EQ(canvasY(), kShift);
     const Vec2 raise = onScreen(*board()->getUpDownBtn());
     EXPECT_GT(raise.y, 0) << "the raise control stays on the screen";
