@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LaunchedApp.h"
+#include "app/BaseManager.h"
 #include "app/Depths.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"
@@ -243,14 +245,25 @@ TEST_F(GameSceneTest, theLoadingOverlayRemovesItselfAfterItsTime) {
 
 TEST_F(GameSceneTest, creatingTheManagersAgainLeavesOneFreshSet) {
     GameDirector* director = GameDirector::getInstance();
+    // The running game scene gave each of its managers a target; a fresh manager has none.
+    const auto managers = [director]() -> std::vector<std::pair<const char*, BaseManager*>> {
+        return {{"background", director->getGameBackGroundMng()},
+                {"character", director->getCharacterManager()},
+                {"interface", director->getUiManager()},
+                {"canvas", director->getViewSpaceManager()},
+                {"capture", director->getCaptureAndShareManager()}};
+    };
+    for (const auto& [name, manager] : managers()) {
+        ASSERT_NE(manager, nullptr) << name;
+        ASSERT_NE(manager->getTarget(), nullptr) << name << ": the game scene's manager has its layer";
+    }
     director->createManagers();
     director->createManagers();
-    EXPECT_NE(director->getGameBackGroundMng(), nullptr);
-    EXPECT_NE(director->getCharacterManager(), nullptr);
-    EXPECT_NE(director->getUiManager(), nullptr);
-    EXPECT_NE(director->getViewSpaceManager(), nullptr);
-    EXPECT_NE(director->getCaptureAndShareManager(), nullptr);
-    EXPECT_EQ(director->getUiManager()->getTarget(), nullptr) << "a fresh set, not the game scene's";
+    for (const auto& [name, manager] : managers()) {
+        ASSERT_NE(manager, nullptr) << name;
+        EXPECT_EQ(manager->getTarget(), nullptr) << name << ": a fresh manager, not the game scene's";
+    }
+    EXPECT_EQ(director->getViewSpaceManager()->getViewSpaceNode(), nullptr) << "no canvas before gameReady";
 }
 
 TEST_F(GameSceneTest, aReplacedGameSceneLeavesNoPointerBehindInGameData) {
