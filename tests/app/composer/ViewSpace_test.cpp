@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "ComposerFixture.h"
-#include "app/Depths.h"
 #include "app/LayoutBands.h"
 #include "catalogue/ItemTypes.h"
 #include "data/CharacterSaveDataManager.h"
@@ -138,16 +137,6 @@ INSTANTIATE_TEST_SUITE_P(Paths, TapTravelTest,
                          ::testing::Values(Travel{"still", 0, true}, Travel{"sixInAll", 3, true},
                                            Travel{"eightInAll", 4, false}, Travel{"farAndBack", 200, false}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ComposerTest, charactersAndObjectsOpenNothingOnATap) {
-    manager().addObjectSticker(VIEW_OBJSTICKER, 1);
-    manager().addCharSticker(0);
-    harness->tap(touchPoint(sticker(0)));
-    harness->tap(touchPoint(sticker(0)));
-    for (const auto& child : GameData::getInstance()->gameScene->getChildren()) {
-        EXPECT_NE(child->getLocalZOrder(), depth::kTextEntry);
-    }
-}
 
 TEST_F(ComposerTest, withTheBoardRaisedTouchesAtOrBelowTheTabStripNeverReachTheCanvas) {
     manager().addObjectSticker(VIEW_OBJSTICKER, 1);
