@@ -4,8 +4,8 @@
 
 #include "engine/action/DelayTime.h"
 #include "engine/app/Director.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/GraphicsDevice.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
