@@ -196,7 +196,12 @@ void BM_IdleViewScreen(benchmark::State& state) {
     engine::GraphicsDevice& device = *director.getGraphics();
     constexpr auto kFrame = std::chrono::microseconds(16667);
     for (auto _ : state) {
-        harness->step(3);
+        // Settled first: every bake done and the window showing the last of them.
+        for (int quiet = 0, frames = 0; quiet < 10 && frames < 600; ++frames) {
+            const uint64_t presented = device.presentedFrames();
+            harness->step();
+            quiet = device.presentedFrames() == presented ? quiet + 1 : 0;
+        }
         const uint64_t visitedBefore = director.getVisitedFrames();
         const uint64_t presentedBefore = device.presentedFrames();
         const double cpuBefore = processCpuSeconds();
