@@ -173,16 +173,15 @@ int main(int argc, char** argv) {
     }
     engine::FileUtils::setSearchPaths(searchPaths);
 
-    RunSettings::getInstance()->policyUrl = options.policyUrl;
-
     host::DesktopHostOptions hostOptions;
     hostOptions.endApplication = [] { engine::Director::instance().end(); };
     auto desktopHost = std::make_unique<host::DesktopHost>(std::move(hostOptions));
     if (options.country) desktopHost->setCountryCode(*options.country);
     BridgeBackend::install(std::move(desktopHost));
 
-    // Screens built outside the frame plug in through FrameParts (app/FrameParts.h).
-    LunadexApplication application;
+    RunSettings settings;
+    settings.policyUrl = options.policyUrl;
+    LunadexApplication application(std::move(settings));
     engine::RuntimeOptions run;
     run.scale = options.windowScale;
     run.searchPaths = searchPaths;

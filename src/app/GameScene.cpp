@@ -1,10 +1,10 @@
 // Creating the game scene in its fixed order, and the view switch across its two layers.
 #include "app/GameScene.h"
 
-#include "app/FrameParts.h"
 #include "app/GameData.h"
 #include "app/GameDirector.h"
 #include "app/GameLayer.h"
+#include "app/ScreenSeams.h"
 #include "app/UiLayer.h"
 #include "engine/scene/Scene.h"
 #include "ui/SoundManager.h"
@@ -63,7 +63,7 @@ void GameScene::generateUiLayer() {
 }
 
 void GameScene::generateTouchEffectLayer() {
-    engine::RefPtr<engine::Node> layer = FrameParts::shared().createTouchEffectLayer();
+    engine::RefPtr<engine::Node> layer = ScreenSeams::shared().createTouchEffectLayer();
     touchEffectLayer = addChild(layer, kTouchEffectZOrder);
     GameData::getInstance()->touchEffectLayer = touchEffectLayer;
 }

@@ -40,14 +40,11 @@ public:
     // the runtime opens it when the engine starts (Runtime::start) and closes
     // it when the engine stops. Kept when already open at `path`.
     static SettingsStore& openShared(const std::string& path);
-    // Flushes and closes the shared store.
+    // Flushes and closes the shared store; the next shared() opens it again from disk.
     static void closeShared();
     // The open shared store. Outside an engine run (unit tests of the code that
     // stores) it is opened here, in the writable directory.
     static SettingsStore& shared();
-    // Closes the shared store so that the next shared() opens it again from
-    // disk (tests: restart; or after FileUtils::setWritablePath).
-    static void resetShared();
 
     virtual ~SettingsStore() = default;
 
