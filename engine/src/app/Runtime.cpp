@@ -45,6 +45,7 @@ WindowOptions windowFor(const ApplicationInfo& info, const RuntimeOptions& optio
     window.width = options.width;
     window.height = options.height;
     window.headless = options.mode == RunMode::Headless;
+    window.placement = options.placement;
     return window;
 }
 
