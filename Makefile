@@ -32,7 +32,7 @@ asan: deps
 strict: deps
 	cmake --preset strict
 	cmake --build --preset strict -j $(JOBS)
-	scripts/check-tidy build/strict
+	JOBS=$(JOBS) scripts/check-tidy build/strict
 
 bench: build
 	cmake --build --preset release --target run-benchmarks
