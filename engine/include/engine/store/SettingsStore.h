@@ -14,7 +14,7 @@ public:
 
     struct Entry {
         std::string key;
-        ValueType type;
+        ValueType type = ValueType::String;
         std::string value;  // the value as text: "true"/"false", decimal numbers, or the string itself
     };
 
