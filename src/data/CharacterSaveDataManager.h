@@ -20,9 +20,10 @@ public:
     void init();
     // Counts the occupied slots from slot 1 up to the first free one.
     void renewHaveDataCnt();
-    // Puts a default character named "charater #n" into slot n = count + 1;
-    // does nothing when 100 characters exist.
-    void addData();
+    // Puts a default character named "charater #n" into slot n = count + 1
+    // and stores it. False when nothing was added: 100 characters exist, or
+    // the slot could not be written (the slot stays free, the count as it was).
+    [[nodiscard]] bool addData();
     // Frees slot `saveNum` and moves every later character one slot down.
     // Does nothing (and logs) unless 1 <= saveNum <= the character count.
     void deleteData(int saveNum);
