@@ -6,6 +6,7 @@
 #include "app/GameDirector.h"
 #include "app/GameLayer.h"
 #include "app/UiLayer.h"
+#include "data/StoreNotice.h"
 #include "engine/scene/Scene.h"
 #include "ui/SoundManager.h"
 
@@ -44,6 +45,7 @@ void GameScene::init() {
     generateTouchEffectLayer();
     gameReady();
     gameStart();
+    StoreNotice::showStoreState();
 }
 
 void GameScene::initDirector() {

@@ -7,7 +7,24 @@
 void CharacterSaveDataManager::init() {
     saveDataVec.assign(kSlotCnt, CharacterSaveData{});
     for (int slot = 0; slot < kSlotCnt; ++slot) saveDataVec[static_cast<std::size_t>(slot)].init(slot);
+    decideUnreadableFlags();
     renewHaveDataCnt();
+}
+
+void CharacterSaveDataManager::decideUnreadableFlags() {
+    // Characters are packed from slot 1: a slot before an occupied one held a
+    // character too, so a damaged flag there hides none of the characters after it.
+    bool laterOccupied = false;
+    for (int slot = kMaxCharacterCnt; slot >= 1; --slot) {
+        CharacterSaveData& data = saveDataVec[static_cast<std::size_t>(slot)];
+        if (data.isHaveUnreadable) {
+            data.isHave = laterOccupied;
+            engine::logf(engine::LogLevel::Warning, "SAVEDATA",
+                         "slot %d has an unreadable occupied flag; read as %s from the slots after it", slot,
+                         laterOccupied ? "occupied" : "free");
+        }
+        laterOccupied = laterOccupied || data.isHave;
+    }
 }
 
 void CharacterSaveDataManager::renewHaveDataCnt() {

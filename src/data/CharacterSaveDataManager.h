@@ -16,7 +16,9 @@ public:
     static constexpr int kSlotCnt = 101;
     static constexpr int kMaxCharacterCnt = 100;
 
-    // Loads slots 0 to 100 from the settings store (again, if called twice) and counts them.
+    // Loads slots 0 to 100 from the settings store (again, if called twice) and
+    // counts them. A slot whose occupied flag is unreadable counts as occupied
+    // when a slot after it is (logged), so no character after it is hidden.
     void init();
     // Counts the occupied slots from slot 1 up to the first free one.
     void renewHaveDataCnt();
@@ -37,6 +39,7 @@ private:
     friend class SingleTon<CharacterSaveDataManager>;
     CharacterSaveDataManager() = default;
 
+    void decideUnreadableFlags();
     // Marks a slot free with a default record (its name stays) and writes it.
     void clearSlot(CharacterSaveData& slot);
 

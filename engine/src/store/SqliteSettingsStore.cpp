@@ -346,6 +346,7 @@ SqliteSettingsStore::~SqliteSettingsStore() {
     upsert_.reset();
     delete_.reset();
     list_.reset();
+    range_.reset();
     begin_.reset();
     commit_.reset();
     rollback_.reset();
@@ -373,6 +374,8 @@ int SqliteSettingsStore::prepareAll(std::string* reason) {
         &failure, reason);
     delete_ = prepare("DELETE FROM settings WHERE key = ?1", &failure, reason);
     list_ = prepare("SELECT key, type, value FROM settings ORDER BY key", &failure, reason);
+    range_ = prepare("SELECT key FROM settings WHERE key >= ?1 AND (?2 IS NULL OR key < ?2) ORDER BY key",
+                     &failure, reason);
     begin_ = prepare("BEGIN IMMEDIATE", &failure, reason);
     commit_ = prepare("COMMIT", &failure, reason);
     rollback_ = prepare("ROLLBACK", &failure, reason);
@@ -540,6 +543,31 @@ std::vector<SettingsStore::Entry> SqliteSettingsStore::entries() const {
     }
     sqlite3_reset(statement);
     return result;
+}
+
+std::vector<std::string> SqliteSettingsStore::keysWithPrefix(const std::string& prefix) const {
+    // Keys compare bytewise: those with the prefix lie below the prefix with its
+    // last byte that can grow grown by one (none when every byte is 0xFF).
+    std::string end = prefix;
+    while (!end.empty() && static_cast<unsigned char>(end.back()) == 0xFF) end.pop_back();
+    if (!end.empty()) end.back() = static_cast<char>(static_cast<unsigned char>(end.back()) + 1);
+    sqlite3_stmt* statement = range_.get();
+    // Bound as blobs would not compare with text keys; text compares bytewise too.
+    sqlite3_bind_text(statement, 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
+    if (end.empty()) {
+        sqlite3_bind_null(statement, 2);
+    } else {
+        sqlite3_bind_text(statement, 2, end.data(), static_cast<int>(end.size()), SQLITE_STATIC);
+    }
+    std::vector<std::string> keys;
+    int code;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) keys.push_back(columnText(statement, 0));
+    if (code != SQLITE_DONE) {
+        logf(LogLevel::Error, kTag, "cannot list the keys of '%s' (%s)", path_.c_str(), sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return keys;
 }
 
 bool SqliteSettingsStore::runControl(sqlite3_stmt* statement, const char* what) {

@@ -66,6 +66,7 @@ public:
 
     void flush() override;
     std::vector<Entry> entries() const override;
+    std::vector<std::string> keysWithPrefix(const std::string& prefix) const override;
     uint64_t writeCount() const override { return writeCount_; }
     bool keepsChanges() const override;
 
@@ -106,6 +107,7 @@ private:
     Statement upsert_;
     Statement delete_;
     Statement list_;
+    Statement range_;
     Statement begin_;
     Statement commit_;
     Statement rollback_;

@@ -77,6 +77,9 @@ public:
 
     // Every stored key with its type and value, ordered by key.
     virtual std::vector<Entry> entries() const = 0;
+    // The stored keys that start with `prefix`, ordered by key (bytewise); found
+    // through the key index, so the cost is that of the keys found.
+    virtual std::vector<std::string> keysWithPrefix(const std::string& prefix) const = 0;
 
     // Number of set/remove calls since the store was opened, so tests can see
     // that an operation wrote nothing.
