@@ -7,7 +7,7 @@
 
 #include "TextClusters.h"
 #include "Utf8.h"
-#include "engine/ui/Font.h"
+#include "engine/platform/Font.h"
 
 namespace engine {
 namespace {
