@@ -24,6 +24,12 @@ int Font::measure(const std::string& utf8) const {
     return w;
 }
 
+int Font::advance(char32_t codePoint) const {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(impl_->font, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return 0;
+    return advance;
+}
+
 bool Font::drawLine(const std::string& utf8, Image& target, int x, int y) const {
     if (utf8.empty()) return true;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(impl_->font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
