@@ -52,14 +52,15 @@ void storeScene(const std::string& writable) {
     options.searchPaths = {LUNADEX_RESOURCE_DIR};
     options.writablePath = writable;
     engine::Harness harness(options);
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
     CharacterSaveDataManager& saves = *CharacterSaveDataManager::getInstance();
     saves.init();
     ViewDataManager::getInstance()->init();
     UserData::getInstance()->init();
     CountryText::getInstance()->init();
     LoadImage::loadImages();
-    while (saves.getHaveDataCnt() < kCharacters) saves.addData();
+    while (saves.getHaveDataCnt() < kCharacters && saves.addData()) {
+    }
     for (int slot = 1; slot <= kCharacters; ++slot) {
         CharacterSaveData& data = *saves.getSaveData(slot);
         data.bodyInfo.changeCateType(PART_HAIR, 1 + slot % 60);
@@ -86,7 +87,7 @@ void storeScene(const std::string& writable) {
     engine::Director::instance().replaceScene(engine::Scene::create());
     harness.step();
     GameDirector::getInstance()->endManagers();
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
 }
 
 TitleScene* runningTitle() {
@@ -101,8 +102,9 @@ int main() {
     const std::string writable = freshDirectory();
     storeScene(writable);
 
-    RunSettings::getInstance()->policyUrl = "http://127.0.0.1:9/v3/privacyPolicy/";
-    LunadexApplication application;
+    RunSettings settings;
+    settings.policyUrl = "http://127.0.0.1:9/v3/privacyPolicy/";
+    LunadexApplication application(std::move(settings));
     engine::RuntimeOptions options;
     options.mode = engine::RunMode::RealTime;
     options.scale = 0.42f;

@@ -21,7 +21,9 @@ protected:
     // Slot 1 holds a character of its own, so that the canvas has two different bodies.
     static void dressSlotOne() {
         CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
-        if (slots.getHaveDataCnt() == 0) slots.addData();
+        if (slots.getHaveDataCnt() == 0) {
+            ASSERT_TRUE(slots.addData());
+        }
         CharacterSaveData& slot = *slots.getSaveData(1);
         slot.bodyInfo.changeCateType(PART_HAIR, 7);
         slot.bodyInfo.changeCateType(PART_TOPCLOTHES, 12);
