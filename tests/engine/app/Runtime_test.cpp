@@ -14,6 +14,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Visible.h"
+#include "engine/scheduler/Scheduler.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/KeyboardDelegate.h"
 #include "support/LogCapture.h"
@@ -110,7 +111,7 @@ TEST(Runtime, aHeadlessRunDrawsOneFrameInItsDrawIntervalAndTheNextRunEveryFrameA
 }
 
 // What one run leaves registered or queued does not reach the next one in the same process.
-TEST(Runtime, aSecondRunStartsWithoutTheDelegatesAndFrameTasksOfTheFirst) {
+TEST(Runtime, aSecondRunStartsWithoutTheDelegatesAndTasksOfTheFirst) {
     struct CountingDelegate : KeyboardDelegate {
         void keyboardWillShow(const KeyboardInfo&) override { ++shows; }
         int shows = 0;
@@ -124,6 +125,7 @@ TEST(Runtime, aSecondRunStartsWithoutTheDelegatesAndFrameTasksOfTheFirst) {
         outlivesTheRun.registerKeyboardDelegate();
         ASSERT_TRUE(outlivesTheRun.isKeyboardDelegateRegistered());
         Director::instance().frameStartTasks().post([&staleTasksRun] { ++staleTasksRun; });
+        Director::instance().getScheduler().mainThreadQueue().post([&staleTasksRun] { ++staleTasksRun; });
     }
     std::unique_ptr<Runtime> next = Runtime::start(nullptr, smallScreen(), headlessIn(dir));
     ASSERT_NE(next, nullptr);
