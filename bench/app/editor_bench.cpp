@@ -262,7 +262,7 @@ int main(int argc, char** argv) {
         engine::SettingsStore::closeShared();
         CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
         slots.init();
-        slots.addData();
+        (void)slots.addData();
         UserData::getInstance()->init();
         CountryText::getInstance()->init();
         LoadImage::loadImages();

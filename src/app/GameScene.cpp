@@ -7,6 +7,7 @@
 #include "app/GameLayer.h"
 #include "app/ScreenSeams.h"
 #include "app/UiLayer.h"
+#include "data/StoreNotice.h"
 #include "engine/scene/Scene.h"
 #include "ui/SoundManager.h"
 
@@ -45,6 +46,7 @@ void GameScene::init() {
     generateTouchEffectLayer();
     gameReady();
     gameStart();
+    StoreNotice::showStoreState();
 }
 
 void GameScene::initDirector() {
