@@ -2,10 +2,10 @@
 #include "app/GameScene.h"
 
 #include "app/Depths.h"
-#include "app/FrameParts.h"
 #include "app/GameData.h"
 #include "app/GameDirector.h"
 #include "app/GameLayer.h"
+#include "app/ScreenSeams.h"
 #include "app/UiLayer.h"
 #include "data/StoreNotice.h"
 #include "engine/scene/Scene.h"
@@ -68,7 +68,7 @@ void GameScene::generateUiLayer() {
 }
 
 void GameScene::generateTouchEffectLayer() {
-    engine::RefPtr<engine::Node> layer = FrameParts::shared().createTouchEffectLayer();
+    engine::RefPtr<engine::Node> layer = ScreenSeams::shared().createTouchEffectLayer();
     touchEffectLayer = addChild(layer, kTouchEffectZOrder);
     GameData::getInstance()->touchEffectLayer = touchEffectLayer;
 }

@@ -158,8 +158,6 @@ SettingsStore& SettingsStore::shared() {
     return *slot.store;
 }
 
-void SettingsStore::resetShared() { closeShared(); }
-
 SettingsStore::Transaction::Transaction(SettingsStore& store)
     : store_(store), outermost_(store_.beginTransaction()) {}
 

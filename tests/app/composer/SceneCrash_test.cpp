@@ -81,7 +81,7 @@ void setValues(StickerBase& sticker, int id, int generation) {
     // Every write that a full disk refuses is logged; the writer's lines are nobody's to read.
     if (fullDiskSpells) engine::setLogSink([](engine::LogLevel, const std::string&, const std::string&) {});
     engine::FileUtils::setWritablePath(directory);
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
     ViewDataManager& data = *ViewDataManager::getInstance();
     data.init();
     data.allReset();
@@ -123,7 +123,7 @@ void killWriterAndReadBack(bool fullDiskSpells) {
     std::uniform_int_distribution<int> killAfterMicroseconds(0, 20000);
     Script script;
     int scenesSeen = 0;
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
 
     for (int round = 0; round < roundCnt; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -137,7 +137,7 @@ void killWriterAndReadBack(bool fullDiskSpells) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
 
         engine::FileUtils::setWritablePath(dir.path());
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         ViewDataManager& data = *ViewDataManager::getInstance();
         data.init();
         const int generation = data.getBgType();
@@ -162,7 +162,7 @@ void killWriterAndReadBack(bool fullDiskSpells) {
                 << "generation " << generation << ": " << ids.size()
                 << " records that no write left together";
         }
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
     }
     engine::FileUtils::setWritablePath("");
     EXPECT_GT(scenesSeen, roundCnt / 2) << "too few rounds got as far as a stored scene to test anything";

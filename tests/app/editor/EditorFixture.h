@@ -33,7 +33,7 @@ protected:
 
     void SetUp() override {
         LaunchedAppTest::SetUp();
-        FrameParts::shared().createTitleScene = &GameScene::createScene;
+        ScreenSeams::shared().createTitleScene = &GameScene::createScene;
         launch({LUNADEX_RESOURCE_DIR});
         ASSERT_NE(GameData::getInstance()->gameScene, nullptr);
         LoadImage::loadImages();
@@ -91,7 +91,7 @@ protected:
         return node->convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
     }
     // Closes the store; the next access opens it again from its file, as after a restart.
-    static void restartStore() { engine::SettingsStore::resetShared(); }
+    static void restartStore() { engine::SettingsStore::closeShared(); }
 
     // Taps the tab of a category (scrolling the strip so that the tab shows).
     void tapTab(int type) {

@@ -380,7 +380,7 @@ TEST_F(SaveQuestionTest, noAfterChangesOnASavedCharacterBringsBackTheOpeningReco
 }
 
 TEST_F(SaveQuestionTest, yesKeepsEveryChangeWithNoFurtherWrite) {
-    FrameParts::shared().createFakeLoadingLayer = [](float) { return engine::Node::create(); };
+    ScreenSeams::shared().createFakeLoadingLayer = [](float) { return engine::Node::create(); };
     openNew();
     tapTab(PART_MOUSE);
     tapCell(5);

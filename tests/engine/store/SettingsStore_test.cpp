@@ -463,13 +463,13 @@ TEST_F(SettingsStoreTest, aStoreThatCannotBeCreatedLivesInMemoryForTheRun) {
 
 TEST_F(SettingsStoreTest, theSharedStoreLivesInTheWritableDirectoryAndReopensAfterReset) {
     engine::FileUtils::setWritablePath(dir.path());
-    SettingsStore::resetShared();
+    SettingsStore::closeShared();
     SettingsStore::shared().setInteger("playcnt", 9);
-    SettingsStore::resetShared();
+    SettingsStore::closeShared();
     EXPECT_TRUE(std::filesystem::exists(dir.file("settings.sqlite")));
     EXPECT_EQ(SettingsStore::shared().getInteger("playcnt"), 9);
     EXPECT_EQ(SettingsStore::shared().writeCount(), 0u) << "a reset store is a new connection";
-    SettingsStore::resetShared();
+    SettingsStore::closeShared();
     engine::FileUtils::setWritablePath("");
 }
 

@@ -14,7 +14,7 @@ public:
 
     struct Entry {
         std::string key;
-        ValueType type;
+        ValueType type = ValueType::String;
         std::string value;  // the value as text: "true"/"false", decimal numbers, or the string itself
     };
 
@@ -45,14 +45,11 @@ public:
     // the runtime opens it when the engine starts (Runtime::start) and closes
     // it when the engine stops. Kept when already open at `path`.
     static SettingsStore& openShared(const std::string& path);
-    // Flushes and closes the shared store.
+    // Flushes and closes the shared store; the next shared() opens it again from disk.
     static void closeShared();
     // The open shared store. Outside an engine run (unit tests of the code that
     // stores) it is opened here, in the writable directory.
     static SettingsStore& shared();
-    // Closes the shared store so that the next shared() opens it again from
-    // disk (tests: restart; or after FileUtils::setWritablePath).
-    static void resetShared();
 
     virtual ~SettingsStore() = default;
 
