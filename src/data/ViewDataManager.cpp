@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "character/CharacterBody.h"
+#include "data/StickerText.h"
 #include "data/StoreNotice.h"
-#include "data/StoredText.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/TextField.h"
@@ -119,7 +119,7 @@ bool ViewDataManager::loadStickerData(int i) {
     }
     bool cut = false;
     const size_t storedBytes = record->str.size();
-    record->str = StoredText::forSticker(record->type, record->num, std::move(record->str), &cut);
+    record->str = StickerText::bounded(record->type, record->num, std::move(record->str), &cut);
     if (cut) {
         engine::logf(engine::LogLevel::Warning, kTag, "record %d has a text of %zu bytes; cut to %zu", i,
                      storedBytes, record->str.size());
