@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/TextInput.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Texture.h"
@@ -10,7 +11,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/ui/KeyListener.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/WheelListener.h"
 
 namespace engine {
 namespace {
@@ -33,8 +36,22 @@ public:
     void touchEnded(Vec2 p) override { director_.getTouchDispatcher().touchEnded(kTouchId, p); }
     void touchCancelled(Vec2 p) override { director_.getTouchDispatcher().touchCancelled(kTouchId, p); }
     void quitRequested() override { director_.end(); }
-    void wheelScrolled(Vec2 p, Vec2 amount) override {
-        if (Scene* scene = director_.getRunningScene()) ScrollView::scrollUnderPoint(*scene, p, amount);
+    void wheelScrolled(const WheelEvent& wheel) override {
+        Scene* scene = director_.getRunningScene();
+        if (scene == nullptr || WheelListener::dispatch(*scene, wheel)) return;
+        ScrollView::scrollUnderPoint(*scene, wheel.point, wheel.amount);
+    }
+    // The back key belongs to the screens first: the top-most popup closes as its cancel does, and
+    // only a text field left without one above it hears it. Other keys go to the focused text field
+    // first when it takes them (Return, BackSpace), then to the screens.
+    void keyPressed(const KeyEvent& key) override {
+        const std::optional<TextKey> textKey = TextInput::hasHandler() ? textKeyOf(key) : std::nullopt;
+        if (textKey && !key.isBack()) {
+            TextInput::deliverKey(*textKey);
+            return;
+        }
+        if (Scene* scene = director_.getRunningScene(); scene && KeyListener::dispatch(*scene, key)) return;
+        if (textKey) TextInput::deliverKey(*textKey);
     }
     void enteredBackground() override {
         if (director_.onBackground_) director_.onBackground_();

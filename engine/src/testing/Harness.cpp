@@ -99,9 +99,8 @@ void Harness::touchUp(Vec2 point) {
     pushInput([point](Window& w) { w.pushMouseUp(point); });
 }
 
-void Harness::wheel(Vec2 point, Vec2 amount) {
-    if (Window* w = director().getWindow()) w->pushWheel(point, amount);
-    director().processInput();
+void Harness::wheel(Vec2 point, Vec2 amount, unsigned modifiers) {
+    pushInput([point, amount, modifiers](Window& w) { w.pushWheel(point, amount, modifiers); });
 }
 
 void Harness::tap(Vec2 point) {
@@ -129,6 +128,10 @@ void Harness::compose(const std::string& utf8, int cursor) {
 }
 
 void Harness::key(TextKey key) {
+    pushInput([key](Window& w) { w.pushKey(key); });
+}
+
+void Harness::key(const KeyEvent& key) {
     pushInput([key](Window& w) { w.pushKey(key); });
 }
 

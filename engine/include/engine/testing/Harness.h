@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
+#include "engine/platform/KeyEvent.h"
 #include "engine/platform/TextInput.h"
 #include "engine/render/Image.h"
 
@@ -66,8 +67,9 @@ public:
     void touchMove(Vec2 point);
     void touchUp(Vec2 point);
     void tap(Vec2 point);
-    // The mouse wheel turned by `amount` notches (y > 0 up) with the pointer at `point`.
-    void wheel(Vec2 point, Vec2 amount);
+    // The mouse wheel turned by `amount` notches (y > 0 up) with the pointer at `point` and `modifiers`
+    // (KeyModifier bits) held.
+    void wheel(Vec2 point, Vec2 amount, unsigned modifiers = kModifierNone);
     // Down at `from`, one move per frame for `seconds`, up at `to`.
     void drag(Vec2 from, Vec2 to, float seconds);
 
@@ -75,6 +77,8 @@ public:
     void type(const std::string& utf8);
     void compose(const std::string& utf8, int cursor);
     void key(TextKey key);
+    // A key with modifiers: key({Key::Z, kModifierCtrl}).
+    void key(const KeyEvent& key);
 
     // Minimises and restores the window.
     void background();
