@@ -89,16 +89,29 @@ bool ViewDataManager::loadStickerData(int i) {
 }
 
 void ViewDataManager::save() {
-    engine::SettingsStore& store = engine::SettingsStore::shared();
-    engine::SettingsStore::Transaction transaction(store);
-    store.setInteger(bgTypeKey, bgType);
-    store.setInteger(stickerCntKey, stickerCnt);
-    for (int i = 1; i <= stickerCnt; ++i) {
-        renewStickerSaveInfo(i);
-        if (i <= static_cast<int>(saveInfoVec.size())) {
-            saveStickerData(i, saveInfoVec[static_cast<std::size_t>(i - 1)].get());
+    {
+        engine::SettingsStore& store = engine::SettingsStore::shared();
+        engine::SettingsStore::Transaction transaction(store);
+        store.setInteger(bgTypeKey, bgType);
+        store.setInteger(stickerCntKey, stickerCnt);
+        for (int i = 1; i <= stickerCnt; ++i) {
+            renewStickerSaveInfo(i);
+            if (i <= static_cast<int>(saveInfoVec.size())) {
+                saveStickerData(i, saveInfoVec[static_cast<std::size_t>(i - 1)].get());
+            }
         }
     }
+    if (sceneWrittenFunc) sceneWrittenFunc();
+}
+
+void ViewDataManager::restoreScene(int bg, const std::vector<StickerSaveInfo>& records) {
+    bgType = bg;
+    saveInfoVec.clear();
+    saveInfoVec.reserve(records.size());
+    for (const StickerSaveInfo& record : records)
+        saveInfoVec.push_back(std::make_unique<StickerSaveInfo>(record));
+    stickerCnt = static_cast<int32_t>(saveInfoVec.size());
+    save();
 }
 
 void ViewDataManager::renewStickerSaveInfo(int i) {
@@ -138,15 +151,18 @@ void ViewDataManager::addStickerData(StickerBase* sticker) {
         engine::logMessage(engine::LogLevel::Warning, kTag, "no sticker to add a record for");
         return;
     }
-    engine::SettingsStore& store = engine::SettingsStore::shared();
-    engine::SettingsStore::Transaction transaction(store);
-    stickerCnt += 1;
-    auto record = std::make_unique<StickerSaveInfo>();
-    record->sticker = sticker;
-    saveInfoVec.push_back(std::move(record));
-    renewStickerSaveInfo(stickerCnt);
-    saveStickerData(stickerCnt, saveInfoVec.back().get());
-    store.setInteger(stickerCntKey, stickerCnt);
+    {
+        engine::SettingsStore& store = engine::SettingsStore::shared();
+        engine::SettingsStore::Transaction transaction(store);
+        stickerCnt += 1;
+        auto record = std::make_unique<StickerSaveInfo>();
+        record->sticker = sticker;
+        saveInfoVec.push_back(std::move(record));
+        renewStickerSaveInfo(stickerCnt);
+        saveStickerData(stickerCnt, saveInfoVec.back().get());
+        store.setInteger(stickerCntKey, stickerCnt);
+    }
+    if (sceneWrittenFunc) sceneWrittenFunc();
 }
 
 void ViewDataManager::deleteStickerData(StickerBase* sticker) {
