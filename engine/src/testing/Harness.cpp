@@ -108,6 +108,15 @@ void Harness::tap(Vec2 point) {
     touchUp(point);
 }
 
+bool Harness::tapNode(const std::string& name) {
+    const Scene* scene = director().getRunningScene();
+    const Node* node = scene ? findVisibleNodeByName(*scene, name) : nullptr;
+    if (node == nullptr) return false;
+    const Rect box = node->getWorldBoundingBox();
+    tap({box.midX(), box.midY()});
+    return true;
+}
+
 void Harness::drag(Vec2 from, Vec2 to, float seconds) {
     touchDown(from);
     const int frames = std::max(1, static_cast<int>(std::lround(seconds / options_.frameSeconds)));

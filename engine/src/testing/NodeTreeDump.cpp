@@ -115,6 +115,15 @@ const Node* findNodeByClassOrName(const Node& root, const std::string& name) {
     return nullptr;
 }
 
+const Node* findVisibleNodeByName(const Node& root, const std::string& name) {
+    if (!root.isVisible()) return nullptr;
+    if (root.getName() == name) return &root;
+    for (const RefPtr<Node>& child : root.getChildren()) {
+        if (const Node* found = findVisibleNodeByName(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 std::string dumpNodeTree(const Node& root) {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);

@@ -67,6 +67,9 @@ public:
     void touchMove(Vec2 point);
     void touchUp(Vec2 point);
     void tap(Vec2 point);
+    // Taps the centre of the running scene's shown node named `name` (findVisibleNodeByName); false, and
+    // no touch, when there is none.
+    [[nodiscard]] bool tapNode(const std::string& name);
     // The mouse wheel turned by `amount` notches (y > 0 up) with the pointer at `point` and `modifiers`
     // (KeyModifier bits) held.
     void wheel(Vec2 point, Vec2 amount, unsigned modifiers = kModifierNone);
@@ -114,5 +117,8 @@ std::string dumpNodeTree(const Node& root);
 // The first node of the subtree, depth first, whose name or class is `name` (a class with or
 // without its namespace: "engine::Sprite" or "Sprite"); null when there is none.
 const Node* findNodeByClassOrName(const Node& root, const std::string& name);
+// The first node of the subtree, depth first, named `name` and shown: it and every ancestor up to `root`
+// visible. Null when there is none.
+const Node* findVisibleNodeByName(const Node& root, const std::string& name);
 
 }  // namespace engine
