@@ -3,6 +3,7 @@
 
 #include "app/GameData.h"
 #include "app/GameScene.h"
+#include "app/LayoutBands.h"
 #include "catalogue/ResourceChannelUtil.h"
 #include "character/EditCharacter.h"
 #include "data/CharacterSaveDataManager.h"
@@ -10,9 +11,9 @@
 #include "editor/EditHistory.h"
 #include "editor/EditItemArray.h"
 #include "engine/base/Log.h"
+#include "engine/input/KeyListener.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Visible.h"
-#include "engine/ui/KeyListener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -28,7 +29,7 @@ constexpr const char* kSaveBtnPressed = "texture/share/btn_save_prs.png";
 constexpr const char* kClick = "sound/click.wav";
 constexpr float kBgScale = 2.0f;
 constexpr float kCharacterDrop = 100;
-constexpr float kBoardHeight = 529;
+constexpr float kBoardHeight = layout::kBoardHeight;
 constexpr float kSaveBtnInset = 88;
 constexpr float kSaveBtnDrop = 70 + 262;
 constexpr int kSaveQuestionText = 7;

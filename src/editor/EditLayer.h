@@ -1,6 +1,7 @@
 // The editor screen: background, the character being edited, the category board and the save button.
 #pragma once
 
+#include "app/Depths.h"
 #include "engine/math/Size.h"
 #include "engine/platform/KeyEvent.h"
 #include "engine/scene/Node.h"
@@ -28,7 +29,7 @@ class YesNoConfirmPopUpUi;
 // the back key with nothing open above the screen asks the save question.
 class EditLayer : public engine::Node {
 public:
-    static constexpr int kPopupZOrder = 123123;
+    static constexpr int kPopupZOrder = depth::kPopup;
 
     static engine::RefPtr<EditLayer> create();
 

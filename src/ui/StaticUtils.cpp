@@ -6,7 +6,7 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/RemoveSelf.h"
 #include "engine/action/Sequence.h"
-#include "engine/ui/KeyListener.h"
+#include "engine/input/KeyListener.h"
 #include "ui/TouchBlockLayer.h"
 
 TouchBlockLayer* StaticUtils::addTouchBlock(engine::Node* parent, int zOrder) {

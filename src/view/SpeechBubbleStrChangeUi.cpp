@@ -1,6 +1,7 @@
 // Text entry for bubbles and plates: the keyboard's text, its limit, and the overlay's own end.
 #include "view/SpeechBubbleStrChangeUi.h"
 
+#include "app/LayoutBands.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Visible.h"
 #include "engine/ui/Label.h"
@@ -25,7 +26,7 @@ constexpr float kFieldHeight = 80;
 constexpr float kFieldFontSize = 50;
 constexpr float kFieldOffsetY = 250;
 // Board and tab strip: the part of the screen the dimming covers.
-constexpr float kDimHeight = 704;
+constexpr float kDimHeight = layout::kTabStripTop;
 // The pixel picture is 4 x 4: a quarter of a size as scale covers that size.
 constexpr float kPixelCover = 0.25f;
 constexpr uint8_t kDimOpacity = 178;

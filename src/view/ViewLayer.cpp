@@ -3,9 +3,11 @@
 
 #include <utility>
 
+#include "app/Depths.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameData.h"
 #include "app/GameDirector.h"
+#include "app/LayoutBands.h"
 #include "app/UiManager.h"
 #include "app/ViewSpaceManager.h"
 #include "capture/CaptureViewLayer.h"
@@ -31,9 +33,9 @@ constexpr float kTopGuideHeight = 262;
 constexpr float kButtonInset = 88;
 constexpr float kButtonGap = 70;
 constexpr int kResetQuestionText = 0;
-constexpr int kPopupZOrder = 123123;
-constexpr int kNameChangeZOrder = 12313;
-constexpr int kCaptureLayerZOrder = 123124;
+constexpr int kPopupZOrder = depth::kPopup;
+constexpr int kNameChangeZOrder = depth::kTextEntry;
+constexpr int kCaptureLayerZOrder = depth::kCaptureScreen;
 
 }  // namespace
 
@@ -47,12 +49,6 @@ ViewLayer::ViewLayer() {
     const engine::Size visible = engine::visibleSize();
     visibleWidth = visible.width;
     visibleHeight = visible.height;
-}
-
-float ViewLayer::loweredCanvasShift() {
-    const engine::Size visible = engine::visibleSize();
-    return visible.height / 2 -
-           (StickerBoard::kBoardHeight + StickerBoard::kTapListHeight + visible.width / 2);
 }
 
 bool ViewLayer::init() {
@@ -130,7 +126,7 @@ void ViewLayer::changeUpDownBar(bool down) {
     if (down) {
         // Board and tab strip go below the bottom edge; only the raise control's bar stays on screen.
         stickerBoard->setPositionY(-StickerBoard::kBoardHeight / 2 - StickerBoard::kTapListHeight);
-        setCanvasY(loweredCanvasShift());
+        setCanvasY(layout::loweredCanvasShift(engine::visibleSize()));
     } else {
         stickerBoard->setPositionY(StickerBoard::kBoardHeight / 2);
         setCanvasY(0);
@@ -145,7 +141,7 @@ void ViewLayer::changeViewType(bool capture) {
         setCanvasY(0);
         return;
     }
-    setCanvasY(loweredCanvasShift());
+    setCanvasY(layout::loweredCanvasShift(engine::visibleSize()));
     CaptureViewLayer* captureLayer = addChild(CaptureViewLayer::create(), kCaptureLayerZOrder);
     captureLayer->setCleanCallFunc([this] { changeViewType(false); });
 }

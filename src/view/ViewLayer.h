@@ -30,9 +30,6 @@ public:
     virtual StickerBoard* getStickerBoard() const { return stickerBoard; }
     virtual void setStickerBoard(StickerBoard* board) { stickerBoard = board; }
 
-    // The canvas's y while the palette is lowered or a capture runs: H/2 - (529 + 175 + W/2).
-    static float loweredCanvasShift();
-
     // Lowers (true) or raises the palette; both moves are immediate.
     void changeUpDownBar(bool down);
     // Enters (true) or leaves the capture state.

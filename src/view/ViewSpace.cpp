@@ -62,11 +62,6 @@ ViewSpace::ViewSpace() {
     visibleHeight = visible.height;
 }
 
-float ViewSpace::getLoweredBoardShift() {
-    const engine::Size visible = engine::visibleSize();
-    return visible.height / 2 - (kBoardHeight + kTabStripHeight + visible.width / 2);
-}
-
 engine::Rect ViewSpace::getTrashRect() {
     return {0, kBoardHeight, engine::visibleSize().width, kTabStripHeight};
 }

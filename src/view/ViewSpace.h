@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "app/LayoutBands.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Node.h"
@@ -29,8 +30,8 @@ class StickerBase;
 // and capture shifts of the canvas node are followed.
 class ViewSpace : public engine::Node {
 public:
-    static constexpr float kBoardHeight = 529;
-    static constexpr float kTabStripHeight = 175;
+    static constexpr float kBoardHeight = layout::kBoardHeight;
+    static constexpr float kTabStripHeight = layout::kTabStripHeight;
     // A tap travels at most this far (path length) to open text entry.
     static constexpr float kTapTravel = 6;
     // New stickers fan out by this much from the screen centre.
@@ -41,9 +42,6 @@ public:
 
     // Null if init() fails.
     static engine::RefPtr<ViewSpace> create();
-    // The canvas's y while the board is lowered (and for captures): the
-    // W-wide square above the tab strip is then centred on the screen.
-    static float getLoweredBoardShift();
 
     // Rebuilds the stored scene, adds the (hidden) trash bar and the touch listener.
     virtual bool init();

@@ -2,18 +2,18 @@
 #include "engine/app/Director.h"
 
 #include "engine/base/Log.h"
+#include "engine/input/KeyListener.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/input/WheelListener.h"
+#include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/TextInput.h"
+#include "engine/platform/Texture.h"
 #include "engine/platform/Window.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scheduler/Scheduler.h"
-#include "engine/ui/KeyListener.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/WheelListener.h"
 
 namespace engine {
 namespace {
@@ -74,7 +74,9 @@ Director& Director::instance() {
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       touches_(std::make_unique<TouchDispatcher>()),
-      input_(std::make_unique<Input>(*this)) {}
+      input_(std::make_unique<Input>(*this)) {
+    Stage::install(this);
+}
 
 Director::~Director() = default;
 
@@ -84,6 +86,8 @@ void Director::attachWindow(std::unique_ptr<Window> window) {
 }
 
 GraphicsDevice* Director::getGraphics() const { return window_ ? &window_->graphics() : nullptr; }
+
+MainThreadQueue& Director::mainThreadQueue() { return scheduler_->mainThreadQueue(); }
 
 void Director::shutdown() {
     pendingScene_.reset();

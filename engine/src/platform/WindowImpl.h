@@ -27,6 +27,12 @@ struct Window::Impl {
     // Wheel events pushed by pushWheel() carry this mouse id; their modifiers wait here, in order.
     static constexpr Uint32 kSyntheticWheelId = SDL_TOUCH_MOUSEID - 1;
     std::deque<unsigned> syntheticWheelModifiers;
+    // The size and place of the window when it was last not full screen, in points.
+    SDL_Rect windowed{0, 0, 0, 0};
+
+    // Notes the windowed size and place unless the window is full screen.
+    void rememberWindowed();
+    void setFullscreen(bool on);
 
     // Window points (mouse coordinates) to design units and back.
     float pixelsPerPoint() const;

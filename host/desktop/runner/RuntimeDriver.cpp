@@ -78,3 +78,9 @@ std::optional<engine::Vec2> RuntimeDriver::visibleNodeCentre(const std::string& 
     const engine::Rect box = node->getWorldBoundingBox();
     return engine::Vec2(box.midX(), box.midY());
 }
+
+std::optional<engine::WindowPlacement> RuntimeDriver::windowPlacement() const {
+    engine::Window* window = runtime_ ? runtime_->window() : nullptr;
+    if (!window) return std::nullopt;
+    return window->placement();
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "desktop/runner/RunDriver.h"
 #include "engine/app/Runtime.h"
@@ -36,6 +37,9 @@ public:
     bool saveTree(const std::string& path) override;
     bool hasNode(const std::string& name) const override;
     std::optional<engine::Vec2> visibleNodeCentre(const std::string& name) const override;
+
+    // The window's size, place and full-screen state now; nothing without a window.
+    std::optional<engine::WindowPlacement> windowPlacement() const;
 
 private:
     template <typename Push>

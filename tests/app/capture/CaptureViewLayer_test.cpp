@@ -6,13 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "CaptureFixture.h"
+#include "app/Depths.h"
 #include "app/GameData.h"
+#include "app/LayoutBands.h"
 #include "data/UserData.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/input/TouchListener.h"
 #include "engine/math/Rect.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Texture.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
@@ -135,7 +137,7 @@ TEST_F(CaptureViewLayerTest, theRateQuestionComesAtTheSecondOrThirdScreenshotOfA
         YesNoConfirmPopUpUi* popup = ratePopup();
         ASSERT_EQ(popup != nullptr, c.asks);
         if (!popup) continue;
-        EXPECT_EQ(popup->getLocalZOrder(), 123123);
+        EXPECT_EQ(popup->getLocalZOrder(), depth::kPopup);
         EXPECT_EQ(popup->getNameLabel()->getString(), "Rate Us ?");
         popup->removeFromParent();  // unanswered: the next screenshot asks again
         harness->step();
@@ -211,7 +213,7 @@ TEST_F(CaptureViewLayerTest, theCameraOpensItOverTheCentredSquareAndClosingRetur
     EXPECT_EQ(callsSince(before), (std::vector<std::string>{"checkAllPermission"}));
     EXPECT_EQ(layer->getLocalZOrder(), kCaptureLayerZOrder);
     EXPECT_TRUE(GameData::getInstance()->isCaptureView);
-    EXPECT_FLOAT_EQ(canvas->getPosition().y, 2208 / 2.0f - (529 + 175 + 1242 / 2.0f));
+    EXPECT_FLOAT_EQ(canvas->getPosition().y, layout::loweredCanvasShift({1242, 2208}));
     ASSERT_TRUE(layer->getCleanCallFunc()) << "the view screen gives it the way back";
 
     tapAndSettle(kCloseBtn);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ComposerFixture.h"
+#include "app/Depths.h"
 #include "catalogue/ItemTypes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
@@ -42,7 +43,7 @@ TEST_F(TextEntryTest, aNewBubbleOpensEmptyAndShowsTheTypedTextLiveAtFullOpacity)
     SpeechBubbleStrChangeUi* ui = bubble->getStrChangeUi();
     EXPECT_EQ(ui->getTextField()->getString(), "");
     EXPECT_FALSE(ui->getTextField()->isVisible());
-    EXPECT_EQ(ui->getLocalZOrder(), 12313);
+    EXPECT_EQ(ui->getLocalZOrder(), depth::kTextEntry);
     harness->type("Hi");
     harness->step();
     EXPECT_EQ(bubble->getSpeechLabel()->getString(), "Hi");

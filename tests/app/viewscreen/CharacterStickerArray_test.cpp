@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "ViewScreen.h"
+#include "app/Depths.h"
+#include "app/LayoutBands.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
@@ -54,7 +56,7 @@ TEST_F(CharacterStickerArrayTest, withNoCharacterOnlyThePlusButtonShowsInTheTopL
     ASSERT_NE(plus, nullptr);
     const Vec2 at = onScreen(*plus->getBtn());
     EXPECT_FLOAT_EQ(at.x, 233);
-    EXPECT_FLOAT_EQ(at.y, 529 - 214.5f);
+    EXPECT_FLOAT_EQ(at.y, layout::kBoardHeight - 214.5f);
 }
 
 TEST_F(CharacterStickerArrayTest, fiveCharactersFillTwoRowsAfterThePlusButtonNewestFirst) {
@@ -122,8 +124,9 @@ TEST_F(CharacterStickerArrayTest, aCellScrolledUnderTheTabStripCannotBeDeletedOr
         engine::MenuItemImage* button = revise ? box->getReviseBtn() : box->getDeleteBtn();
         const float half = button->getContentSize().height * button->getScale() / 2;
         ASSERT_GT(half, 4);
-        scrollTo(*button, 529 + half / 2);  // centre under the strip, lower half still showing
-        tapAndSettle({onScreen(*button).x, 529 - half / 4});
+        scrollTo(*button,
+                 layout::kBoardHeight + half / 2);  // centre under the strip, lower half still showing
+        tapAndSettle({onScreen(*button).x, layout::kBoardHeight - half / 4});
         EXPECT_EQ(question(), nullptr);
         EXPECT_FALSE(GameData::getInstance()->isEditView);
         EXPECT_EQ(characterCount(), 4);
@@ -159,7 +162,7 @@ TEST_F(CharacterStickerArrayTest, atAHundredCharactersPlusCreatesNothingAndShows
         scene, [](const engine::Label& label) { return label.getString() == "Up to 100 can be stored"; });
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->getParent(), &scene);
-    EXPECT_EQ(notice->getLocalZOrder(), 111);
+    EXPECT_EQ(notice->getLocalZOrder(), depth::kNotice);
     EXPECT_FLOAT_EQ(notice->getPositionX(), 621);
     EXPECT_FLOAT_EQ(notice->getPositionY(), 1104);
     harness->wait(1.1f);
@@ -176,7 +179,7 @@ TEST_F(CharacterStickerArrayTest, renamingShowsEachKeystrokeOnTheBarAndTheNameSu
     tapAndSettle(onScreen(*bar));
     NameChangeUi* entry = nameEntry();
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->getLocalZOrder(), 12313);
+    EXPECT_EQ(entry->getLocalZOrder(), depth::kTextEntry);
     EXPECT_EQ(entry->getTextField()->getString(), "charater #1");
     for (int i = 0; i < 11; ++i) harness->key(engine::TextKey::BackSpace);
     harness->step();

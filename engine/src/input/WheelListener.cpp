@@ -1,5 +1,5 @@
 // Wheel listeners: the running ones, and the walk that asks them front first.
-#include "engine/ui/WheelListener.h"
+#include "engine/input/WheelListener.h"
 
 #include <unordered_set>
 #include <vector>

@@ -1,5 +1,5 @@
 // Key listeners: the running ones, and the walk that asks them front first.
-#include "engine/ui/KeyListener.h"
+#include "engine/input/KeyListener.h"
 
 #include <unordered_set>
 #include <vector>

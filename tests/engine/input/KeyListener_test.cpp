@@ -1,5 +1,5 @@
 // Key and wheel listeners: who hears a key first, text fields and the back key, modifiers, names.
-#include "engine/ui/KeyListener.h"
+#include "engine/input/KeyListener.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/Director.h"
+#include "engine/input/WheelListener.h"
 #include "engine/label/TestFonts.h"
 #include "engine/platform/KeyEvent.h"
 #include "engine/platform/TextInput.h"
@@ -14,7 +15,6 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
-#include "engine/ui/WheelListener.h"
 
 namespace engine {
 namespace {
