@@ -110,7 +110,8 @@ void Harness::tap(Vec2 point) {
 
 bool Harness::tapNode(const std::string& name) {
     const Scene* scene = director().getRunningScene();
-    const Node* node = scene ? findVisibleNodeByName(*scene, name) : nullptr;
+    const Rect screen{{0, 0}, director().getVisibleSize()};
+    const Node* node = scene ? findVisibleNodeByName(*scene, name, screen) : nullptr;
     if (node == nullptr) return false;
     const Rect box = node->getWorldBoundingBox();
     tap({box.midX(), box.midY()});

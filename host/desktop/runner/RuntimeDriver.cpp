@@ -73,7 +73,8 @@ bool RuntimeDriver::hasNode(const std::string& name) const {
 
 std::optional<engine::Vec2> RuntimeDriver::visibleNodeCentre(const std::string& name) const {
     const engine::Scene* scene = engine::Director::instance().getRunningScene();
-    const engine::Node* node = scene ? engine::findVisibleNodeByName(*scene, name) : nullptr;
+    const engine::Rect screen{{0, 0}, engine::Director::instance().getVisibleSize()};
+    const engine::Node* node = scene ? engine::findVisibleNodeByName(*scene, name, screen) : nullptr;
     if (node == nullptr) return std::nullopt;
     const engine::Rect box = node->getWorldBoundingBox();
     return engine::Vec2(box.midX(), box.midY());

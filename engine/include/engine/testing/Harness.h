@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/platform/Image.h"
@@ -67,7 +68,8 @@ public:
     void touchMove(Vec2 point);
     void touchUp(Vec2 point);
     void tap(Vec2 point);
-    // Taps the centre of the running scene's shown node named `name` (findVisibleNodeByName); false, and
+    // Taps the centre of the running scene's shown node named `name` whose centre is on the screen
+    // (findVisibleNodeByName); false, and
     // no touch, when there is none.
     [[nodiscard]] bool tapNode(const std::string& name);
     // The mouse wheel turned by `amount` notches (y > 0 up) with the pointer at `point` and `modifiers`
@@ -118,7 +120,7 @@ std::string dumpNodeTree(const Node& root);
 // without its namespace: "engine::Sprite" or "Sprite"); null when there is none.
 const Node* findNodeByClassOrName(const Node& root, const std::string& name);
 // The first node of the subtree, depth first, named `name` and shown: it and every ancestor up to `root`
-// visible. Null when there is none.
-const Node* findVisibleNodeByName(const Node& root, const std::string& name);
+// visible, and the centre of its world bounding box on `screen` (design units). Null when there is none.
+const Node* findVisibleNodeByName(const Node& root, const std::string& name, const Rect& screen);
 
 }  // namespace engine
