@@ -147,9 +147,20 @@ void ViewDataManager::save() {
     noteSceneWrite(transaction);
 }
 
+void ViewDataManager::restoreScene(int bg, const std::vector<StickerSaveInfo>& records) {
+    bgType = bg;
+    saveInfoVec.clear();
+    saveInfoVec.reserve(records.size());
+    for (const StickerSaveInfo& record : records)
+        saveInfoVec.push_back(std::make_unique<StickerSaveInfo>(record));
+    stickerCnt = static_cast<int32_t>(saveInfoVec.size());
+    save();
+}
+
 void ViewDataManager::noteSceneWrite(engine::SettingsStore::Transaction& transaction) {
     // Inside a caller's transaction the outcome is the caller's to report.
     const bool committed = transaction.end();
+    if (sceneWrittenFunc) sceneWrittenFunc();
     if (!transaction.isOutermost()) return;
     storeBehind = !committed;
     StoreNotice::reportWrite(committed);
