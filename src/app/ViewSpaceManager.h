@@ -5,7 +5,7 @@
 
 class ViewSpace;
 
-// gameReady() creates the canvas (FrameParts::createViewSpace, ViewSpace by
+// gameReady() creates the canvas (ScreenSeams::createViewSpace, ViewSpace by
 // default) and adds it to the target, the world layer, at z 11. The canvas
 // node is what slides with the view switch and what the view screen shifts for
 // the lowered board and the capture; getViewSpace() is that node as a
