@@ -21,6 +21,7 @@
 #include "view/CharacterStickerArray.h"
 #include "view/NameChangeUi.h"
 #include "view/StickerBoard.h"
+#include "view/ViewSpace.h"
 
 namespace {
 
@@ -46,12 +47,6 @@ ViewLayer::ViewLayer() {
     const engine::Size visible = engine::visibleSize();
     visibleWidth = visible.width;
     visibleHeight = visible.height;
-}
-
-float ViewLayer::loweredCanvasShift() {
-    const engine::Size visible = engine::visibleSize();
-    return visible.height / 2 -
-           (StickerBoard::kBoardHeight + StickerBoard::kTapListHeight + visible.width / 2);
 }
 
 bool ViewLayer::init() {
@@ -116,33 +111,24 @@ void ViewLayer::setBarsVisible(bool visible) {
     if (UiManager* ui = GameDirector::getInstance()->getUiManager()) ui->changeTopGuideVisible(visible);
 }
 
-void ViewLayer::setCanvasY(float y) {
-    ViewSpaceManager* canvas = GameDirector::getInstance()->getViewSpaceManager();
-    if (canvas && canvas->getViewSpaceNode()) canvas->getViewSpaceNode()->setPositionY(y);
-}
-
 void ViewLayer::changeUpDownBar(bool down) {
     GameData::getInstance()->isHideBar = down;
     setBarsVisible(!down);
     if (down) {
         // Board and tab strip go below the bottom edge; only the raise control's bar stays on screen.
         stickerBoard->setPositionY(-StickerBoard::kBoardHeight / 2 - StickerBoard::kTapListHeight);
-        setCanvasY(loweredCanvasShift());
-    } else {
-        stickerBoard->setPositionY(StickerBoard::kBoardHeight / 2);
-        setCanvasY(0);
+        return;
     }
+    stickerBoard->setPositionY(StickerBoard::kBoardHeight / 2);
+    ViewSpaceManager* canvas = GameDirector::getInstance()->getViewSpaceManager();
+    if (canvas && canvas->getViewSpace()) canvas->getViewSpace()->liftStickersAboveBoard();
 }
 
 void ViewLayer::changeViewType(bool capture) {
     GameData::getInstance()->isCaptureView = capture;
     setBarsVisible(!capture);
     stickerBoard->setVisible(!capture);
-    if (!capture) {
-        setCanvasY(0);
-        return;
-    }
-    setCanvasY(loweredCanvasShift());
+    if (!capture) return;
     CaptureViewLayer* captureLayer = addChild(CaptureViewLayer::create(), kCaptureLayerZOrder);
     captureLayer->setCleanCallFunc([this] { changeViewType(false); });
 }

@@ -23,8 +23,6 @@ constexpr Vec2 kResetBtn{1242 - 88, 529 + 175 + 70};
 constexpr Vec2 kCameraBtn{88, 529 + 175 + 70};
 constexpr Vec2 kYesBtn{621 - 260, 1104 - 335};
 constexpr Vec2 kNoBtn{621 + 260, 1104 - 335};
-// H/2 - (529 + 175 + W/2)
-constexpr float kShift = 1104 - (529 + 175 + 621);
 
 class ViewLayerTest : public ViewScreenTest {
 protected:
@@ -121,13 +119,13 @@ TEST_F(ViewLayerTest, aStoredBackgroundThatDoesNotExistShowsBackgroundZeroAndIsL
     EXPECT_EQ(logged, 1u);
 }
 
-TEST_F(ViewLayerTest, loweringThePaletteHidesTheBarsAndCentresTheCanvasSquareUntilRaised) {
+TEST_F(ViewLayerTest, loweringThePaletteHidesTheBarsAndLeavesTheSceneInPlaceUntilRaised) {
     lowerPalette();
     EXPECT_TRUE(GameData::getInstance()->isHideBar);
     EXPECT_FALSE(viewLayer()->getBtnMenu()->isVisible());
     EXPECT_FALSE(topGuideShown());
     EXPECT_FLOAT_EQ(board()->getPositionY(), -529 / 2.0f - 175);
-    EXPECT_FLOAT_EQ(canvasY(), kShift);
+    EXPECT_FLOAT_EQ(canvasY(), 0);
     const Vec2 raise = onScreen(*board()->getUpDownBtn());
     EXPECT_GT(raise.y, 0) << "the raise control stays on the screen";
     EXPECT_LT(raise.y, 100);
@@ -162,7 +160,7 @@ TEST_F(ViewLayerTest, theCameraEntersTheCaptureStateAndLeavingItRestoresTheNorma
     EXPECT_FALSE(viewLayer()->getBtnMenu()->isVisible());
     EXPECT_FALSE(board()->isVisible());
     EXPECT_FALSE(topGuideShown());
-    EXPECT_FLOAT_EQ(canvasY(), kShift);
+    EXPECT_FLOAT_EQ(canvasY(), 0);
 
     tapAndSettle({1242 - 88, 250});  // the capture screen's close button leaves the capture state
     EXPECT_FALSE(GameData::getInstance()->isCaptureView);
