@@ -112,7 +112,8 @@ private:
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
     void onTouchEnded(const engine::Touch& touch);
-    // A touch taken away (the window lost it): the sticker is put down where it is, nothing deleted or opened.
+    // A touch taken away (the window lost it): the sticker is put down where it is, nothing deleted or
+    // opened.
     void onTouchCancelled(const engine::Touch& touch);
     // The held sticker into the held layer, over the canvas, and back into the canvas on top.
     void liftSelectSticker();

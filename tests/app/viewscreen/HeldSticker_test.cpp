@@ -85,11 +85,12 @@ TEST_P(TrashBarTest, whileAStickerIsHeldTheBarIsSeenAboveTheTabStripAsItsPicture
     harness->touchUp({grab.x, grab.y});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HeldOverOrAboveTheStrip, TrashBarTest,
-    ::testing::Values(BarCase{"above", 900, "texture/ui/view/btn_deletebar.png"},
-                      BarCase{"over", 650, "texture/ui/view/btn_deletebar_prs.png"}),
-    [](const ::testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HeldOverOrAboveTheStrip, TrashBarTest,
+                         ::testing::Values(BarCase{"above", 900, "texture/ui/view/btn_deletebar.png"},
+                                           BarCase{"over", 650, "texture/ui/view/btn_deletebar_prs.png"}),
+                         [](const ::testing::TestParamInfo<BarCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(HeldStickerTest, theHeldStickerIsDrawnAboveThePaletteAndGoesBackUnderItWhenPutDown) {
     const Image empty = harness->screenshot();
@@ -168,9 +169,11 @@ TEST_P(UnderTheBoardTest, aStickerLeftUnderTheBoardComesBackAboveTheStripWhereAF
     EXPECT_EQ(canvas()->getStickerVec().front()->getPosition(), lifted + Vec2(0, 300));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReleasedOrLeftUnderTheBoard, UnderTheBoardTest,
-    ::testing::Values(LostCase{"releasedUnderTheRaisedBoard", false}, LostCase{"leftWhileLowered", true}),
-    [](const ::testing::TestParamInfo<LostCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ReleasedOrLeftUnderTheBoard, UnderTheBoardTest,
+                         ::testing::Values(LostCase{"releasedUnderTheRaisedBoard", false},
+                                           LostCase{"leftWhileLowered", true}),
+                         [](const ::testing::TestParamInfo<LostCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
