@@ -24,8 +24,10 @@ constexpr float kFieldWidth = 480;
 constexpr float kFieldHeight = 80;
 constexpr float kFieldFontSize = 50;
 constexpr float kFieldOffsetY = 250;
-// Board and tab strip: the part of the screen the dimming covers.
+// Board and tab strip, and the top guide strip: the parts of the screen the dimming covers. The sticker
+// being written on stays bright between them.
 constexpr float kDimHeight = 704;
+constexpr float kTopGuideHeight = 262;
 // The pixel picture is 4 x 4: a quarter of a size as scale covers that size.
 constexpr float kPixelCover = 0.25f;
 constexpr uint8_t kDimOpacity = 178;
@@ -101,6 +103,14 @@ void SpeechBubbleStrChangeUi::generateOkBtn() {
     dim->setColor(engine::Color3B::black());
     dim->setOpacity(kDimOpacity);
     addChild(dim);
+
+    engine::RefPtr<engine::Sprite> topDim = engine::Sprite::create(kPixel);
+    topDim->setAnchorPoint({0.5f, 1});
+    topDim->setPosition(visibleWidth / 2, visibleHeight);
+    topDim->setScale(visibleWidth * kPixelCover, kTopGuideHeight * kPixelCover);
+    topDim->setColor(engine::Color3B::black());
+    topDim->setOpacity(kDimOpacity);
+    addChild(topDim);
 }
 
 bool SpeechBubbleStrChangeUi::fits(const std::string& text) const {

@@ -15,6 +15,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "locale/CountryText.h"
+#include "ui/ModalOverlay.h"
 #include "ui/SettingLayer.h"
 #include "ui/SoundManager.h"
 #include "ui/YesNoConfirmPopUpUi.h"
@@ -84,7 +85,7 @@ void ViewLayer::generateBtns() {
 
 void ViewLayer::onSettingBtn() {
     SoundManager::effectSound(kClick, false);
-    addChild(SettingLayer::create(), kPopupZOrder);
+    ModalOverlay::add(*this, SettingLayer::create(), kPopupZOrder);
 }
 
 void ViewLayer::onCameraBtn() {
@@ -96,7 +97,7 @@ void ViewLayer::onResetBtn() {
     engine::RefPtr<YesNoConfirmPopUpUi> popup = YesNoConfirmPopUpUi::create();
     popup->getNameLabel()->setString(CountryText::getInstance()->getTypeText(kResetQuestionText));
     popup->renewNameLabelSize();
-    addChild(popup, kPopupZOrder);
+    ModalOverlay::add(*this, popup, kPopupZOrder);
     popup->setYesFunc([] {
         GameDirector& director = *GameDirector::getInstance();
         director.getViewSpaceManager()->allReset();
@@ -140,5 +141,6 @@ void ViewLayer::onStickerBoard() { stickerBoard->changeTapListEnabled(true); }
 void ViewLayer::renewCharacterStickerArray() { stickerBoard->getCharacterStickerArray()->renewArray(); }
 
 void ViewLayer::generateNameChangeUi(const std::string& name, NameFunc changeFunc, NameFunc endFunc) {
-    addChild(NameChangeUi::create(name, std::move(changeFunc), std::move(endFunc)), kNameChangeZOrder);
+    ModalOverlay::add(*this, NameChangeUi::create(name, std::move(changeFunc), std::move(endFunc)),
+                      kNameChangeZOrder);
 }

@@ -42,7 +42,8 @@ public:
     void onResetBtn();
     // The character list rebuilds itself from the saved characters.
     void renewCharacterStickerArray();
-    // The name entry overlay, at z 12313 of this screen.
+    // The name entry overlay, at z 12313 above the interface (ModalOverlay), as the settings panel and the
+    // reset question at z 123123.
     void generateNameChangeUi(const std::string& name, NameFunc changeFunc, NameFunc endFunc);
 
     engine::Menu* getBtnMenu() const { return btnMenu; }

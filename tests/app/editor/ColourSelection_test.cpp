@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "EditorFixture.h"
+#include "app/GameData.h"
+#include "app/GameScene.h"
 #include "catalogue/ItemTypes.h"
 #include "catalogue/ResourceChannelUtil.h"
 #include "editor/NumberControlGage.h"
@@ -53,7 +55,7 @@ TEST_F(ColourTest, thePanelStartsAtThePresetAndXLeavesItAlone) {
     openOnHair(info);
     SelectRGBPanel* panel = openPanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getParent(), editor());
+    EXPECT_EQ(panel->getParent(), GameData::getInstance()->gameScene) << "over the whole interface";
     EXPECT_EQ(panel->getLocalZOrder(), 123123);
     EXPECT_EQ(panel->getGageVec()[0]->getNum(), 235);
     EXPECT_EQ(panel->getGageVec()[1]->getNum(), 169);

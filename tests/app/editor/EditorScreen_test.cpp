@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "EditorFixture.h"
+#include "app/GameData.h"
+#include "app/GameScene.h"
 #include "catalogue/ItemTypes.h"
 #include "data/UserData.h"
 #include "engine/scene/Sprite.h"
@@ -303,7 +305,8 @@ protected:
     YesNoConfirmPopUpUi* askToSave() {
         harness->tap(centreOf(editor()->getSaveBtn()));
         harness->step();
-        for (const auto& child : editor()->getChildren()) {
+        // Over the whole interface, the top guide strip included.
+        for (const auto& child : GameData::getInstance()->gameScene->getChildren()) {
             if (auto* popup = dynamic_cast<YesNoConfirmPopUpUi*>(child.get())) return popup;
         }
         return nullptr;

@@ -42,7 +42,7 @@ protected:
         view->setContentOffset({0, view->getContentOffset().y + y - onScreen(node).y});
     }
     static size_t stickerCount() { return canvas()->getStickerVec().size(); }
-    static NameChangeUi* nameEntry() { return findNode<NameChangeUi>(*viewLayer()); }
+    static NameChangeUi* nameEntry() { return findNode<NameChangeUi>(runningScene()); }
     static YesNoConfirmPopUpUi* question() { return findNode<YesNoConfirmPopUpUi>(runningScene()); }
     static int characterCount() { return CharacterSaveDataManager::getInstance()->getHaveDataCnt(); }
 };

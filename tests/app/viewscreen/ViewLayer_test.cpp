@@ -72,11 +72,11 @@ TEST_F(ViewLayerTest, decliningTheResetChangesNothingAndConfirmingEmptiesTheScen
     ASSERT_EQ(stickerCount(), 2u);
 
     tapAndSettle(kResetBtn);
-    YesNoConfirmPopUpUi* question = findNode<YesNoConfirmPopUpUi>(*viewLayer());
+    YesNoConfirmPopUpUi* question = findNode<YesNoConfirmPopUpUi>(runningScene());
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->getNameLabel()->getString(), "Would you reset all ?");
     tapAndSettle(kNoBtn);
-    EXPECT_EQ(findNode<YesNoConfirmPopUpUi>(*viewLayer()), nullptr);
+    EXPECT_EQ(findNode<YesNoConfirmPopUpUi>(runningScene()), nullptr);
     EXPECT_EQ(stickerCount(), 2u);
     EXPECT_EQ(background()->getBgNum(), 7);
     EXPECT_EQ(store().getInteger("viewdata_stickercnt"), 2);
@@ -176,9 +176,9 @@ TEST_F(ViewLayerTest, theResetQuestionWorksInALetterboxedWindowOfAnotherShape) {
     restart(500, 1200);  // wider than the design's shape: bands left and right
     GameDirector::getInstance()->getViewSpaceManager()->addObjectSticker(2, 4);
     tapAndSettle(kResetBtn);
-    ASSERT_NE(findNode<YesNoConfirmPopUpUi>(*viewLayer()), nullptr);
+    ASSERT_NE(findNode<YesNoConfirmPopUpUi>(runningScene()), nullptr);
     tapAndSettle(kYesBtn);
-    EXPECT_EQ(findNode<YesNoConfirmPopUpUi>(*viewLayer()), nullptr);
+    EXPECT_EQ(findNode<YesNoConfirmPopUpUi>(runningScene()), nullptr);
     EXPECT_EQ(stickerCount(), 0u);
 }
 
