@@ -11,10 +11,11 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-# Builds only what it runs: the binary and the resources it depends on, not the tests and benchmarks.
+# Builds only what it runs: the binary and the resources it depends on, and the local policy server the
+# README's development command starts; not the tests and benchmarks.
 run: deps
 	cmake --preset release
-	cmake --build --preset release --target lunadex -j $(JOBS)
+	cmake --build --preset release --target lunadex policy-server -j $(JOBS)
 	./build/release/lunadex $(ARGS)
 
 test: deps

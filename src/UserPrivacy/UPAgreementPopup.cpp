@@ -40,7 +40,7 @@ engine::RefPtr<UPAgreementPopup> UPAgreementPopup::create(const std::string& pol
     return popup;
 }
 
-UPAgreementPopup::UPAgreementPopup(std::string policyText) : policyText(std::move(policyText)) {}
+UPAgreementPopup::UPAgreementPopup(std::string text) : policyText(std::move(text)) {}
 
 UPAgreementPopup::~UPAgreementPopup() = default;
 

@@ -1,6 +1,7 @@
 // Creating the game scene in its fixed order, and the view switch across its two layers.
 #include "app/GameScene.h"
 
+#include "app/Depths.h"
 #include "app/FrameParts.h"
 #include "app/GameData.h"
 #include "app/GameDirector.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kTouchEffectZOrder = 11111111;
+constexpr int kTouchEffectZOrder = depth::kTouchEffect;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The interface side of the game scene: creating the screens and switching between them.
 #include "app/UiManager.h"
 
+#include "app/Depths.h"
 #include "app/FrameParts.h"
 #include "app/GameData.h"
 #include "app/ViewSlide.h"
@@ -13,8 +14,8 @@
 namespace {
 
 constexpr int kScreenZOrder = 0;
-constexpr int kTopGuideZOrder = 123123;
-constexpr int kFakeLoadingZOrder = 222222;
+constexpr int kTopGuideZOrder = depth::kPopup;
+constexpr int kFakeLoadingZOrder = depth::kLoading;
 // The strip's bottom edge lies this far below the top of the screen.
 constexpr float kTopGuideDrop = 262;
 constexpr float kFakeLoadingShortest = 1.2f;

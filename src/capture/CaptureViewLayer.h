@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/Depths.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ public:
     using CleanCallback = std::function<void()>;
 
     static constexpr const char* kCaptureTypeKey = "selectedcapturetype";
-    static constexpr int kRatePopupZOrder = 123123;
+    static constexpr int kRatePopupZOrder = depth::kPopup;
 
     static engine::RefPtr<CaptureViewLayer> create();
 

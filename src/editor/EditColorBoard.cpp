@@ -66,8 +66,9 @@ void EditColorBoard::generateColorBtns() {
             kColorBtn, kColorBtnPressed, [this, i](engine::MenuItem*) { onColorBtns(i); });
         button->setColor(CharacterStatic::getHairColor(i));
         button->setScale(kColorBtnScale);
+        const int row = i / kColumns;
         button->setPosition(kFirstX + kStepX * static_cast<float>(i % kColumns),
-                            kFirstY - kStepY * static_cast<float>(i / kColumns));
+                            kFirstY - kStepY * static_cast<float>(row));
         colorBtnVec.push_back(button.get());
         buttons.push_back(button);
     }

@@ -33,7 +33,8 @@ engine::RefPtr<EditItemArray> EditItemArray::create(int type) {
 
 float EditItemArray::innerHeightFor(int count) {
     const float rowStep = 184 + 20;
-    return rowStep * static_cast<float>(count / kColumnCnt + 1) + kContentMargin;
+    const int rows = count / kColumnCnt + 1;
+    return rowStep * static_cast<float>(rows) + kContentMargin;
 }
 
 bool EditItemArray::init(int type) {
@@ -90,7 +91,8 @@ void EditItemArray::generateLists() {
     for (size_t i = 0; i < order.size(); ++i) {
         EditItemBox* box = itemLayer->addChild(EditItemBox::create(partType, order[i]));
         const auto column = static_cast<float>(i % static_cast<size_t>(columnCnt));
-        const auto row = static_cast<float>(i / static_cast<size_t>(columnCnt));
+        const size_t rowIndex = i / static_cast<size_t>(columnCnt);
+        const auto row = static_cast<float>(rowIndex);
         box->setPosition(kFirstX + stepX * column, innerSize.height - kFirstRowDrop - stepY * row);
         box->setSelectCallFunc([this](int num) { selectCallBack(num); });
         editItemBoxVec.push_back(box);

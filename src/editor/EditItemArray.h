@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/LayoutBands.h"
 #include "engine/math/Size.h"
 #include "engine/scene/Node.h"
 
@@ -25,7 +26,7 @@ class EditItemArray : public engine::Node {
 public:
     static constexpr int kColumnCnt = 6;
     static constexpr float kViewWidth = 1242;
-    static constexpr float kViewHeight = 529;
+    static constexpr float kViewHeight = layout::kBoardHeight;
 
     static engine::RefPtr<EditItemArray> create(int type);
 

@@ -3,6 +3,7 @@
 
 #include "app/GameData.h"
 #include "app/GameScene.h"
+#include "app/LayoutBands.h"
 #include "catalogue/ResourceChannelUtil.h"
 #include "character/EditCharacter.h"
 #include "data/CharacterSaveDataManager.h"
@@ -25,7 +26,7 @@ constexpr const char* kSaveBtnPressed = "texture/share/btn_save_prs.png";
 constexpr const char* kClick = "sound/click.wav";
 constexpr float kBgScale = 2.0f;
 constexpr float kCharacterDrop = 100;
-constexpr float kBoardHeight = 529;
+constexpr float kBoardHeight = layout::kBoardHeight;
 constexpr float kSaveBtnInset = 88;
 constexpr float kSaveBtnDrop = 70 + 262;
 constexpr int kSaveQuestionText = 7;

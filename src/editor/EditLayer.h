@@ -1,6 +1,7 @@
 // The editor screen: background, the character being edited, the category board and the save button.
 #pragma once
 
+#include "app/Depths.h"
 #include "engine/math/Size.h"
 #include "engine/scene/Node.h"
 
@@ -19,7 +20,7 @@ class YesNoConfirmPopUpUi;
 // slot of a new one. Either way the game scene returns to the view screen.
 class EditLayer : public engine::Node {
 public:
-    static constexpr int kPopupZOrder = 123123;
+    static constexpr int kPopupZOrder = depth::kPopup;
 
     static engine::RefPtr<EditLayer> create();
 

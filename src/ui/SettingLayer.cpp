@@ -2,6 +2,7 @@
 #include "ui/SettingLayer.h"
 
 #include "UserPrivacy/UserPrivacy.h"
+#include "app/Depths.h"
 #include "bridge/DeviceCommunicator.h"
 #include "data/UserData.h"
 #include "engine/scene/Sprite.h"
@@ -35,7 +36,7 @@ constexpr float kSoundRowY = 250;
 constexpr float kPrivacyY = 700;
 constexpr float kPrivacyScale = 2.0f;
 constexpr int kExitQuestionText = 2;
-constexpr int kPopupZOrder = 123123;
+constexpr int kPopupZOrder = depth::kPopup;
 
 void showPictures(engine::MenuItemImage& button, const char* normal, const char* pressed) {
     button.setNormalImage(engine::Sprite::create(normal));

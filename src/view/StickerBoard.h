@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/LayoutBands.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -30,8 +31,8 @@ public:
     using ChangeViewLayerTypeFunc = std::function<void(bool isDown)>;
 
     static constexpr float kBoardWidth = 1242;
-    static constexpr float kBoardHeight = 529;
-    static constexpr float kTapListHeight = 175;
+    static constexpr float kBoardHeight = layout::kBoardHeight;
+    static constexpr float kTapListHeight = layout::kTabStripHeight;
     static constexpr float kTapPitch = 185;
 
     static engine::RefPtr<StickerBoard> create();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/Depths.h"
 #include "view/StickerBase.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class SpeechBubbleStrChangeUi;
 // sticker shows each accepted text live and stores the scene when entry ends.
 class TextSticker : public StickerBase {
 public:
-    static constexpr int kStrChangeUiZOrder = 12313;
+    static constexpr int kStrChangeUiZOrder = depth::kTextEntry;
 
     void typeInit() override;
     void generateSpr() override;

@@ -48,7 +48,8 @@ void ViewItemArray::allRenewBox() {
 
 void ViewItemArray::generateScrollView() {
     // The row count is count / 6 + 1 even for a multiple of 6, and hidden items count.
-    contentHeight = kRowPitch * static_cast<float>(itemCnt / kColumns + 1) + kBottomMargin;
+    const int rows = itemCnt / kColumns + 1;
+    contentHeight = kRowPitch * static_cast<float>(rows) + kBottomMargin;
     const float width = StickerBoard::kBoardWidth;
     const float height = StickerBoard::kBoardHeight;
     engine::RefPtr<engine::Node> container = engine::Node::create();
@@ -66,8 +67,9 @@ void ViewItemArray::generateLists() {
     for (const int num : ItemStatics::getViewItemArraySort(partType)) {
         if (ItemStatics::isHideViewItem(partType, num)) continue;
         ViewItemBox* box = container->addChild(ViewItemBox::create(partType, num));
+        const int row = shown / kColumns;
         box->setPosition(kFirstX + kColumnPitch * static_cast<float>(shown % kColumns),
-                         contentHeight - kFirstRowDrop - kRowPitch * static_cast<float>(shown / kColumns));
+                         contentHeight - kFirstRowDrop - kRowPitch * static_cast<float>(row));
         boxVec.push_back(box);
         ++shown;
     }

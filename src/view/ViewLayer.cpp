@@ -3,9 +3,11 @@
 
 #include <utility>
 
+#include "app/Depths.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameData.h"
 #include "app/GameDirector.h"
+#include "app/LayoutBands.h"
 #include "app/UiManager.h"
 #include "app/ViewSpaceManager.h"
 #include "capture/CaptureViewLayer.h"
@@ -32,9 +34,9 @@ constexpr float kTopGuideHeight = 262;
 constexpr float kButtonInset = 88;
 constexpr float kButtonGap = 70;
 constexpr int kResetQuestionText = 0;
-constexpr int kPopupZOrder = 123123;
-constexpr int kNameChangeZOrder = 12313;
-constexpr int kCaptureLayerZOrder = 123124;
+constexpr int kPopupZOrder = depth::kPopup;
+constexpr int kNameChangeZOrder = depth::kTextEntry;
+constexpr int kCaptureLayerZOrder = depth::kCaptureScreen;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "app/LayoutBands.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Node.h"
@@ -39,8 +40,8 @@ class StickerBase;
 // rectangle clears the tab strip, on release and when the board is raised.
 class ViewSpace : public engine::Node {
 public:
-    static constexpr float kBoardHeight = 529;
-    static constexpr float kTabStripHeight = 175;
+    static constexpr float kBoardHeight = layout::kBoardHeight;
+    static constexpr float kTabStripHeight = layout::kTabStripHeight;
     // A tap travels at most this far (path length) to open text entry.
     static constexpr float kTapTravel = 6;
     // New stickers fan out by this much from the screen centre.

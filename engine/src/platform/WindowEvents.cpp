@@ -92,6 +92,12 @@ void Window::pollEvents(WindowEventSink& sink) {
                 break;
             }
             case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11) {
+                    if (e.key.repeat == 0) {
+                        d.setFullscreen((SDL_GetWindowFlags(d.window) & SDL_WINDOW_FULLSCREEN) == 0);
+                    }
+                    break;
+                }
                 translateKey(e.key);
                 break;
             case SDL_TEXTINPUT:
@@ -119,6 +125,10 @@ void Window::pollEvents(WindowEventSink& sink) {
                 sink.enteredForeground();
                 break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MOVED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    d.rememberWindowed();
+                }
                 // The window system may have dropped the picture: the next frame draws it again.
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||

@@ -23,6 +23,12 @@ struct Window::Impl {
     SDL_FingerID finger = 0;
     Vec2 lastTouch;
     bool minimized = false;
+    // The size and place of the window when it was last not full screen, in points.
+    SDL_Rect windowed{0, 0, 0, 0};
+
+    // Notes the windowed size and place unless the window is full screen.
+    void rememberWindowed();
+    void setFullscreen(bool on);
 
     // Window points (mouse coordinates) to design units and back.
     float pixelsPerPoint() const;

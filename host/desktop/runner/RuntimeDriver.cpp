@@ -66,3 +66,9 @@ bool RuntimeDriver::hasNode(const std::string& name) const {
     const engine::Scene* scene = engine::Director::instance().getRunningScene();
     return scene && engine::findNodeByClassOrName(*scene, name) != nullptr;
 }
+
+std::optional<engine::WindowPlacement> RuntimeDriver::windowPlacement() const {
+    engine::Window* window = runtime_ ? runtime_->window() : nullptr;
+    if (!window) return std::nullopt;
+    return window->placement();
+}

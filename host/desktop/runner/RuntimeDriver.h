@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "desktop/runner/RunDriver.h"
 #include "engine/app/Runtime.h"
@@ -34,6 +35,9 @@ public:
     bool saveScreenshot(const std::string& path) override;
     bool saveTree(const std::string& path) override;
     bool hasNode(const std::string& name) const override;
+
+    // The window's size, place and full-screen state now; nothing without a window.
+    std::optional<engine::WindowPlacement> windowPlacement() const;
 
 private:
     template <typename Push>

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Depths.h"
 #include "app/GameDirector.h"
 #include "app/GameLayer.h"
 #include "app/GameScene.h"
@@ -18,15 +19,15 @@
 #include "capture/CaptureViewLayer.h"
 #include "catalogue/ItemTypes.h"
 #include "catalogue/LoadImage.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "ui/YesNoConfirmPopUpUi.h"
 
 class CaptureTest : public LaunchedAppTest {
 protected:
-    static constexpr int kCaptureLayerZOrder = 123124;
+    static constexpr int kCaptureLayerZOrder = depth::kCaptureScreen;
     // The view screen's camera button, and the capture screen's buttons (design units, origin bottom left).
     static constexpr engine::Vec2 kCameraBtn{88, 774};
     static constexpr engine::Vec2 kFrameBtn{621, 340};

@@ -6,13 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "CaptureFixture.h"
+#include "app/Depths.h"
 #include "app/GameData.h"
+#include "app/LayoutBands.h"
 #include "data/UserData.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/input/TouchListener.h"
 #include "engine/math/Rect.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Texture.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
@@ -136,7 +138,7 @@ TEST_F(CaptureViewLayerTest, theRateQuestionComesAtTheSecondOrThirdScreenshotOfA
         YesNoConfirmPopUpUi* popup = ratePopup();
         ASSERT_EQ(popup != nullptr, c.asks);
         if (!popup) continue;
-        EXPECT_EQ(popup->getLocalZOrder(), 123123);
+        EXPECT_EQ(popup->getLocalZOrder(), depth::kPopup);
         EXPECT_EQ(popup->getNameLabel()->getString(), "Rate Us ?");
         popup->removeFromParent();  // unanswered: the next screenshot asks again
         harness->step();

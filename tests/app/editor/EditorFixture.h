@@ -8,6 +8,7 @@
 
 #include "app/GameDirector.h"
 #include "app/GameScene.h"
+#include "app/LayoutBands.h"
 #include "app/UiManager.h"
 #include "app/app/LaunchedApp.h"
 #include "catalogue/LoadImage.h"
@@ -100,7 +101,7 @@ protected:
         const float left = std::clamp(tabX - 621, 0.0f, EditBoard::kTabWidth * EditBoard::kTabCnt - 1242);
         strip->setContentOffset({-left, 0});
         harness->step();
-        harness->tap({tabX - left, 529 + 92.5f});
+        harness->tap({tabX - left, layout::kBoardHeight + 92.5f});
         harness->step();
     }
     // Scrolls the grid so that the cell of item `num` is in view, then taps it.
@@ -114,9 +115,9 @@ protected:
     void scrollTo(const EditItemBox* box) {
         engine::ScrollView* scroll = grid()->getItemScroll();
         const float inner = grid()->getInnerSize().height;
-        // Puts the cell's row in the middle of the 529-unit view.
+        // Puts the cell's row in the middle of the board-high view.
         const float offset = 264.5f - box->getPositionY();
-        scroll->setContentOffset({0, std::clamp(offset, 529 - inner, 0.0f)});
+        scroll->setContentOffset({0, std::clamp(offset, layout::kBoardHeight - inner, 0.0f)});
         harness->step();
     }
     static std::vector<int> marked() {

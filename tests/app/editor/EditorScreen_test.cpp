@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "EditorFixture.h"
+#include "app/Depths.h"
 #include "app/GameData.h"
 #include "app/GameScene.h"
+#include "app/LayoutBands.h"
 #include "catalogue/ItemTypes.h"
 #include "data/UserData.h"
 #include "engine/scene/Sprite.h"
@@ -47,7 +49,7 @@ TEST_F(EditorTest, theSkinColourGridHasFourRowsWithTheWornColourMarked) {
         EXPECT_EQ(cells[i]->getPosition(), engine::Vec2(137 + 196 * static_cast<float>(i % 6),
                                                         866 - 122 - 204 * static_cast<float>(i / 6)));
     }
-    EXPECT_EQ(grid()->getItemScroll()->getContentOffset(), engine::Vec2(0, 529 - 866));
+    EXPECT_EQ(grid()->getItemScroll()->getContentOffset(), engine::Vec2(0, layout::kBoardHeight - 866));
     EXPECT_EQ(cells[7]->getItemSpr()->getColor(), (engine::Color3B{242, 207, 183}));
 }
 
@@ -170,7 +172,8 @@ TEST_F(EditorTest, pressesThatAreNotTapsOnACellDressNothing) {
     // Drags the grid up from the cell.
     harness->drag(at, {at.x, at.y + 300}, 0.3f);
     harness->wait(1.0f);
-    EXPECT_NE(grid()->getItemScroll()->getContentOffset().y, 529 - grid()->getInnerSize().height);
+    EXPECT_NE(grid()->getItemScroll()->getContentOffset().y,
+              layout::kBoardHeight - grid()->getInnerSize().height);
     EXPECT_EQ(store().writeCount(), writes);
     EXPECT_EQ(stored(1).itemNumVec[PART_EYE], 0);
     EXPECT_FALSE(target->getIsSelect());
@@ -194,7 +197,8 @@ TEST_F(EditorTest, cellsScrolledIntoViewShowAndTakeTapsWhileThoseFarOutOfViewAre
     const engine::Vec2 from = worldOf(cells[6]);
     harness->drag(from, {from.x, from.y + 400}, 0.1f);
     harness->wait(1.0f);
-    EXPECT_GT(grid()->getItemScroll()->getContentOffset().y, 529 - grid()->getInnerSize().height + 400);
+    EXPECT_GT(grid()->getItemScroll()->getContentOffset().y,
+              layout::kBoardHeight - grid()->getInnerSize().height + 400);
     harness->wheel(from, {0, -100});
     harness->step();
     EXPECT_FALSE(first->getBtnMenu()->isEnabled());
@@ -314,7 +318,7 @@ protected:
     void answer(bool yes) {
         YesNoConfirmPopUpUi* popup = askToSave();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getLocalZOrder(), 123123);
+        EXPECT_EQ(popup->getLocalZOrder(), depth::kPopup);
         EXPECT_EQ(popup->getNameLabel()->getString(), "Save ?");
         harness->tap(centreOf(yes ? popup->getYesBtn() : popup->getNoBtn()));
         harness->step();

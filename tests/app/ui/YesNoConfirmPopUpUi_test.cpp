@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UiScene.h"
+#include "app/Depths.h"
 #include "data/UserData.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Sprite.h"
@@ -28,7 +29,7 @@ protected:
         UiSceneTest::SetUp();
         scene->addChild(touchCounter(touchesBelow));
         popup = YesNoConfirmPopUpUi::create();
-        scene->addChild(popup, 123123);
+        scene->addChild(popup, depth::kPopup);
         harness->step();
     }
 
@@ -118,7 +119,7 @@ TEST_F(PopUpTest, nothingUnderThePopupGetsATouchAnywhereOnTheScreen) {
 
 TEST_F(PopUpTest, aCallbackThatRemovesThePopupsParentIsSafe) {
     RefPtr<engine::Node> holder = engine::Node::create();
-    scene->addChild(holder, 123124);
+    scene->addChild(holder, depth::kCaptureScreen);
     RefPtr<YesNoConfirmPopUpUi> inner = YesNoConfirmPopUpUi::create();
     holder->addChild(inner);
     bool ran = false;

@@ -8,7 +8,7 @@
 #include "ViewScreen.h"
 #include "catalogue/ItemTypes.h"
 #include "engine/math/Rect.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 #include "engine/ui/MenuItemImage.h"
 #include "view/StickerBase.h"
 

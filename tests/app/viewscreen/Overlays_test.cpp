@@ -6,7 +6,7 @@
 
 #include "ViewScreen.h"
 #include "catalogue/ItemTypes.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 #include "view/CharacterStickerBox.h"
 #include "view/CharacterStickerNameBar.h"
 #include "view/StickerBase.h"

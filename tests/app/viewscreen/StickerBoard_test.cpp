@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ViewScreen.h"
+#include "app/LayoutBands.h"
 #include "catalogue/ItemTypes.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
@@ -15,7 +16,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float kTabY = 529 + 87.5f;
+constexpr float kTabY = layout::kBoardHeight + 87.5f;
 
 class StickerBoardTest : public ViewScreenTest {
 protected:
@@ -73,7 +74,8 @@ TEST_F(StickerBoardTest, theGridOfObjectsHasThirtyRowsAndItsContentHeightCountsA
     ASSERT_EQ(cells.size(), 178u);
     EXPECT_FLOAT_EQ(cells.back()->getPositionY(), 6170 - 122 - 204 * 29) << "the 178th cell is on row 30";
     EXPECT_FLOAT_EQ(cells.back()->getPositionX(), 137 + 196 * (177 % 6));
-    EXPECT_FLOAT_EQ(onScreen(*cells.front()).y, 529 - 122) << "the grid starts on its first row";
+    EXPECT_FLOAT_EQ(onScreen(*cells.front()).y, layout::kBoardHeight - 122)
+        << "the grid starts on its first row";
     EXPECT_FLOAT_EQ(onScreen(*cells.front()).x, 137);
 }
 
@@ -179,7 +181,7 @@ TEST_F(StickerBoardTest, noCellReactsWhileThePaletteIsLowered) {
 TEST_F(StickerBoardTest, theLowerRaiseButtonTurnsHalfARoundAndBack) {
     engine::MenuItemImage* button = board()->getUpDownBtn();
     const Vec2 at = button->convertToWorldSpaceAR({0, 0});
-    EXPECT_GT(at.y, 704) << "it sits on top of the tab strip";
+    EXPECT_GT(at.y, layout::kTabStripTop) << "it sits on top of the tab strip";
     tapAndSettle(at);
     EXPECT_FLOAT_EQ(button->getRotation(), 180);
     tapAndSettle(button->convertToWorldSpaceAR({0, 0}));

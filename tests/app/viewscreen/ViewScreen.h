@@ -8,13 +8,14 @@
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"
 #include "app/GameScene.h"
+#include "app/LayoutBands.h"
 #include "app/UiManager.h"
 #include "app/ViewSpaceManager.h"
 #include "app/app/LaunchedApp.h"
 #include "catalogue/LoadImage.h"
 #include "data/CharacterSaveDataManager.h"
 #include "data/UserData.h"
-#include "engine/audio/AudioEngine.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/scene/Scene.h"
 #include "view/CharacterStickerArray.h"
 #include "view/GameBackGround.h"
@@ -87,7 +88,7 @@ protected:
             if (shown == type) break;
             x += StickerBoard::kTapPitch;
         }
-        tapAndSettle({x, 529 + 87.5f});
+        tapAndSettle({x, layout::kBoardHeight + 87.5f});
     }
 
     // Where a node's anchor is on the screen.

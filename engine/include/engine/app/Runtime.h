@@ -3,18 +3,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/app/ApplicationInfo.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/Window.h"
 
 namespace engine {
 
 class Application;
 class Director;
 class FrameClock;
-class Window;
 
 enum class RunMode {
     // A window on the screen; frames in real time at the application's frame interval.
@@ -29,6 +30,8 @@ struct RuntimeOptions {
     float scale = 0;
     int width = 0;
     int height = 0;
+    // A real-time window's last placement (WindowOptions::placement); none: fitted and centred.
+    std::optional<WindowPlacement> placement;
     // Headless: seconds of virtual time per frame.
     double frameSeconds = 1.0 / 60.0;
     // Headless: one frame in this many is drawn, the others only tick (Director::setDrawInterval).

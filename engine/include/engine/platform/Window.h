@@ -7,9 +7,9 @@
 
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
+#include "engine/platform/GraphicsDevice.h"
+#include "engine/platform/PixelMapping.h"
 #include "engine/platform/TextInput.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/PixelMapping.h"
 
 namespace engine {
 
@@ -22,6 +22,16 @@ struct SurfaceAttributes {
     int depth = 24;
     int stencil = 8;
     int samples = 0;  // multisampling count, 0 = off
+};
+
+// Where a desktop window stood and how it was shown, so that the next run opens it the same way.
+struct WindowPlacement {
+    // Top-left corner and size in screen points, as the window last was when not full screen.
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;
 };
 
 struct WindowOptions {
@@ -37,6 +47,9 @@ struct WindowOptions {
     int height = 0;
     // SDL's offscreen video driver (OpenGL/EGL), with the software renderer as fallback.
     bool headless = false;
+    // A desktop window's last placement: its size unless scale or width and height are set, its place when
+    // that is still on a display, and full screen. Ignored headless.
+    std::optional<WindowPlacement> placement;
     SurfaceAttributes surface;
 };
 
@@ -68,6 +81,9 @@ public:
     // The part of the main display that windows may take (without panels and
     // docks), in points; nothing when no display can be asked (headless).
     static std::optional<Size> usableScreenSize();
+    // Whether a window would be shown on a screen: false when the platform could only
+    // offer its offscreen or dummy driver without SDL_VIDEODRIVER asking for it.
+    static bool hasDisplay();
     ~Window();
 
     GraphicsDevice& graphics();
@@ -77,6 +93,12 @@ public:
     Rect designArea() const;
     void setDesignSize(Size design);
     const std::string& videoDriver() const;
+
+    // The window's size and place when not full screen, and whether it is full screen now.
+    WindowPlacement placement() const;
+    // Full screen on the window's display (F11 switches it too), or back to the window it was.
+    void setFullscreen(bool on);
+    bool isFullscreen() const;
 
     // Translates every pending event; mouse, fingers, keys and text go to `sink` and TextInput.
     void pollEvents(WindowEventSink& sink);
