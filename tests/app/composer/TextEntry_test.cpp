@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "ComposerFixture.h"
 #include "app/Depths.h"
@@ -267,6 +269,20 @@ TEST_F(TextEntryTest, aBubbleThatStillHoldsThePlaceholderOpensAnEmptyFieldAndASt
     harness->tap(touchPoint(stored));
     ASSERT_NE(stored->getStrChangeUi(), nullptr);
     EXPECT_EQ(stored->getStrChangeUi()->getTextField()->getString(), "Yo");
+}
+
+// What a kill right after adding would leave: the file, read through a connection of its own, already holds
+// each new text sticker with its placeholder.
+TEST_F(TextEntryTest, aNewTextStickersPlaceholderIsInTheFileAsSoonAsItIsAdded) {
+    manager().addObjectSticker(VIEW_SPEECHBUBBLE, 1);
+    manager().addObjectSticker(VIEW_BRIMLARK, 3);
+    std::string reason;
+    const std::unique_ptr<engine::SettingsStore> file =
+        engine::SettingsStore::openReadOnly(harness->getWritablePath() + "settings.sqlite", &reason);
+    ASSERT_NE(file, nullptr) << reason;
+    EXPECT_EQ(file->getInteger("viewdata_stickercnt"), 2);
+    EXPECT_EQ(file->getString("viewdata_sticker_str_1"), "Enter Text");
+    EXPECT_EQ(file->getString("viewdata_sticker_str_2"), "랩네임을 입력해주세요!");
 }
 
 TEST_F(TextEntryTest, aNeverEnteredBubbleIsStoredWithThePlaceholderOfTheLanguageThenActive) {
