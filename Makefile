@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run build test asan bench resources contact-sheets fuzz crash-test monkey clean
+.PHONY: deps run build test asan strict bench resources contact-sheets fuzz crash-test monkey clean
 
 deps:
 	@scripts/install-deps
@@ -27,6 +27,12 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The engine, the application and the host with the strict warnings as errors, then clang-tidy over them.
+strict: deps
+	cmake --preset strict
+	cmake --build --preset strict -j $(JOBS)
+	JOBS=$(JOBS) scripts/check-tidy build/strict
 
 bench: build
 	cmake --build --preset release --target run-benchmarks

@@ -37,7 +37,7 @@ constexpr int kScreenHeight = 2208;
 // A dressed character in slot 1, so each sticker draws a full figure.
 void storeDressedCharacter() {
     CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
-    if (slots.getHaveDataCnt() == 0) slots.addData();
+    if (slots.getHaveDataCnt() == 0) (void)slots.addData();
     CharacterSaveData& slot = *slots.getSaveData(1);
     const int items[][2] = {{PART_HAIR, 80},       {PART_EYE, 69},   {PART_EYEBROW, 45},   {PART_MOUSE, 35},
                             {PART_TOPCLOTHES, 57}, {PART_COAT, 107}, {PART_BOTCLOTHES, 4}, {PART_SHOES, 9},
@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
     options.searchPaths = {LUNADEX_RESOURCE_DIR};
     {
         engine::Harness harness(options);
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         CharacterSaveDataManager::getInstance()->init();
         ViewDataManager::getInstance()->init();
         LoadImage::loadImages();
@@ -258,7 +258,7 @@ int main(int argc, char** argv) {
         })->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         engine::Director::instance().replaceScene(engine::Scene::create());
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
     }
     benchmark::Shutdown();
     return 0;

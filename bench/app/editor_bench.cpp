@@ -259,16 +259,16 @@ int main(int argc, char** argv) {
     {
         engine::Harness running(options);
         harness = &running;
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
         slots.init();
-        slots.addData();
+        (void)slots.addData();
         UserData::getInstance()->init();
         CountryText::getInstance()->init();
         LoadImage::loadImages();
         benchmark::RunSpecifiedBenchmarks();
         harness = nullptr;
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
     }
     benchmark::Shutdown();
     return 0;

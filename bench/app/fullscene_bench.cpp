@@ -69,7 +69,8 @@ void loadSheetsAsTheAppDoes() {
 // Slots 1 to 100, each dressed a little differently, stored through the save data manager.
 void storeCharacters() {
     CharacterSaveDataManager& saves = *CharacterSaveDataManager::getInstance();
-    while (saves.getHaveDataCnt() < kCharacters) saves.addData();
+    while (saves.getHaveDataCnt() < kCharacters && saves.addData()) {
+    }
     for (int slot = 1; slot <= kCharacters; ++slot) {
         CharacterSaveData& data = *saves.getSaveData(slot);
         data.bodyInfo.changeCateType(PART_HAIR, 1 + slot % 60);
@@ -192,7 +193,7 @@ int main(int argc, char** argv) {
         const engine::Size window = engine::Director::instance().getGraphics()->outputPixels();
         bare = bench_support::measureBareSdlProcess(static_cast<int>(window.width),
                                                     static_cast<int>(window.height));
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         CharacterSaveDataManager::getInstance()->init();
         ViewDataManager::getInstance()->init();
         UserData::getInstance()->init();
@@ -213,7 +214,7 @@ int main(int argc, char** argv) {
         harness->step();
         GameDirector::getInstance()->endManagers();
         harness = nullptr;
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
     }
     benchmark::Shutdown();
     return 0;

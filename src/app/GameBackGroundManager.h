@@ -3,7 +3,7 @@
 
 #include "app/BaseManager.h"
 
-// gameReady() creates the background node (FrameParts::createGameBackGround)
+// gameReady() creates the background node (ScreenSeams::createGameBackGround)
 // and adds it to the target, the world layer, at z 0.
 class GameBackGroundManager : public BaseManager {
 public:

@@ -2,11 +2,12 @@
 #include "app/GameScene.h"
 
 #include "app/Depths.h"
-#include "app/FrameParts.h"
 #include "app/GameData.h"
 #include "app/GameDirector.h"
 #include "app/GameLayer.h"
+#include "app/ScreenSeams.h"
 #include "app/UiLayer.h"
+#include "data/StoreNotice.h"
 #include "engine/scene/Scene.h"
 #include "ui/SoundManager.h"
 
@@ -45,6 +46,7 @@ void GameScene::init() {
     generateTouchEffectLayer();
     gameReady();
     gameStart();
+    StoreNotice::showStoreState();
 }
 
 void GameScene::initDirector() {
@@ -64,7 +66,7 @@ void GameScene::generateUiLayer() {
 }
 
 void GameScene::generateTouchEffectLayer() {
-    engine::RefPtr<engine::Node> layer = FrameParts::shared().createTouchEffectLayer();
+    engine::RefPtr<engine::Node> layer = ScreenSeams::shared().createTouchEffectLayer();
     touchEffectLayer = addChild(layer, kTouchEffectZOrder);
     GameData::getInstance()->touchEffectLayer = touchEffectLayer;
 }

@@ -1,7 +1,7 @@
 // The sticker canvas's creation, its slide with the view switch and the palette's ways to add stickers.
 #include "app/ViewSpaceManager.h"
 
-#include "app/FrameParts.h"
+#include "app/ScreenSeams.h"
 #include "app/ViewSlide.h"
 #include "catalogue/ItemTypes.h"
 #include "engine/base/Log.h"
@@ -16,7 +16,7 @@ void ViewSpaceManager::setViewSpace(ViewSpace* canvas) {
 }
 
 void ViewSpaceManager::generateViewSpace() {
-    engine::RefPtr<engine::Node> canvas = FrameParts::shared().createViewSpace();
+    engine::RefPtr<engine::Node> canvas = ScreenSeams::shared().createViewSpace();
     if (!canvas || target == nullptr) {
         engine::logMessage(engine::LogLevel::Error, "VIEWSPACE", "the sticker canvas could not be created");
         return;

@@ -5,7 +5,7 @@
 
 class ViewSpace;
 
-// gameReady() creates the canvas (FrameParts::createViewSpace, ViewSpace by
+// gameReady() creates the canvas (ScreenSeams::createViewSpace, ViewSpace by
 // default) and adds it to the target, the world layer, at z 11, and the
 // canvas's held layer (trash bar, held sticker) to the game scene above the
 // interface layer. The canvas node is what slides with the view switch;

@@ -2,9 +2,12 @@
 #include "data/ViewDataManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "character/CharacterBody.h"
+#include "data/StoreNotice.h"
+#include "data/StoredText.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/TextField.h"
@@ -30,35 +33,70 @@ bool ViewDataManager::init() {
 void ViewDataManager::load() {
     const engine::SettingsStore& store = engine::SettingsStore::shared();
     bgType = store.getInteger(bgTypeKey);
-    const int32_t storedCnt = store.getInteger(stickerCntKey);
     saveInfoVec.clear();
     stickerCnt = 0;
-    bool inStep = true;
-    // The count is not trusted: records end where the store has none, so a
-    // damaged count neither crashes nor reads (or reserves) without bound.
-    for (int32_t i = 1; i <= storedCnt; ++i) {
-        if (!hasRecordKeys(i)) {
-            engine::logf(engine::LogLevel::Warning, kTag,
-                         "stored count %d but no record %d; reading %d records", storedCnt, i, i - 1);
-            inStep = false;
-            break;
-        }
-        if (!loadStickerData(i)) inStep = false;
-    }
+    storeBehind = false;
+    const std::optional<int32_t> storedCnt = readStoredCount();
+    const std::vector<int> present = storedRecordIndices(storedCnt);
+    for (int i : present) loadStickerData(i);
     stickerCnt = static_cast<int32_t>(saveInfoVec.size());
-    if (storedCnt < 0) inStep = false;
-    // Later writes (an addition stores one record and the count) assume that
-    // record i of memory is record i of the store: repair the store now.
-    if (!inStep) save();
+    // A fresh install has neither count nor records.
+    const bool inStep = storedCnt ? *storedCnt == stickerCnt && readWhole(present)
+                                  : present.empty() && !store.contains(stickerCntKey);
+    if (!inStep) rewriteAfterDamage(storedCnt, present);
 }
 
-bool ViewDataManager::hasRecordKeys(int i) const {
+std::optional<int32_t> ViewDataManager::readStoredCount() const {
     const engine::SettingsStore& store = engine::SettingsStore::shared();
+    // Absent, of another type or past any integer, it reads as the default given.
+    const int32_t count = store.getInteger(stickerCntKey, -1);
+    if (count < 0) return std::nullopt;
+    return count;
+}
+
+std::vector<int> ViewDataManager::storedRecordIndices(std::optional<int32_t> storedCnt) const {
+    const engine::SettingsStore& store = engine::SettingsStore::shared();
+    std::vector<int> indices;
     for (const std::string* prefix :
          {&stickerTypeKey, &stickerNumKey, &stickerXposKey, &stickerYposKey, &stickerStrKey}) {
-        if (store.contains(indexed(*prefix, i))) return true;
+        for (const std::string& key : store.keysWithPrefix(*prefix)) {
+            const std::string digits = key.substr(prefix->size());
+            int i = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
+            // Only the form the records are written in: decimal, no sign, no leading zero.
+            if (error != std::errc() || end != digits.data() + digits.size() || i < 1 || digits[0] == '0')
+                continue;
+            // Keys past a readable count are left over from a larger scene, unread by design.
+            if (storedCnt && i > *storedCnt) continue;
+            indices.push_back(i);
+        }
     }
-    return false;
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    return indices;
+}
+
+bool ViewDataManager::readWhole(const std::vector<int>& present) const {
+    // Every index from 1 to the count was present and made a record.
+    return static_cast<int>(present.size()) == stickerCnt &&
+           (present.empty() || present.back() == static_cast<int>(present.size()));
+}
+
+void ViewDataManager::rewriteAfterDamage(std::optional<int32_t> storedCnt, const std::vector<int>& present) {
+    if (!storedCnt) {
+        engine::logf(engine::LogLevel::Warning, kTag,
+                     "the stored sticker count is unreadable; keeping the %d records present", stickerCnt);
+    } else if (stickerCnt != *storedCnt) {
+        engine::logf(
+            engine::LogLevel::Warning, kTag,
+            "stored count %d but %zu records present (%d readable); keeping every readable one in order",
+            *storedCnt, present.size(), stickerCnt);
+    }
+    // Later writes (an addition stores one record and the count) take record i
+    // of memory for record i of the store, so the records read are written back
+    // as 1 to n, in their order, with the count, in one transaction. Each keeps
+    // its keys' spellings; keys past the new count stay unread, as after a deletion.
+    save();
 }
 
 bool ViewDataManager::loadStickerData(int i) {
@@ -78,6 +116,13 @@ bool ViewDataManager::loadStickerData(int i) {
         engine::logf(engine::LogLevel::Warning, kTag, "record %d has a text that is not UTF-8; read as empty",
                      i);
         record->str.clear();
+    }
+    bool cut = false;
+    const size_t storedBytes = record->str.size();
+    record->str = StoredText::forSticker(record->type, record->num, std::move(record->str), &cut);
+    if (cut) {
+        engine::logf(engine::LogLevel::Warning, kTag, "record %d has a text of %zu bytes; cut to %zu", i,
+                     storedBytes, record->str.size());
     }
     if (record->type == 0) {
         record->bodyInfo.loadUserDefaultData(indexed(stickerBodyInfoKey, i));
@@ -99,6 +144,15 @@ void ViewDataManager::save() {
             saveStickerData(i, saveInfoVec[static_cast<std::size_t>(i - 1)].get());
         }
     }
+    noteSceneWrite(transaction);
+}
+
+void ViewDataManager::noteSceneWrite(engine::SettingsStore::Transaction& transaction) {
+    // Inside a caller's transaction the outcome is the caller's to report.
+    const bool committed = transaction.end();
+    if (!transaction.isOutermost()) return;
+    storeBehind = !committed;
+    StoreNotice::reportWrite(committed);
 }
 
 void ViewDataManager::renewStickerSaveInfo(int i) {
@@ -138,15 +192,22 @@ void ViewDataManager::addStickerData(StickerBase* sticker) {
         engine::logMessage(engine::LogLevel::Warning, kTag, "no sticker to add a record for");
         return;
     }
-    engine::SettingsStore& store = engine::SettingsStore::shared();
-    engine::SettingsStore::Transaction transaction(store);
     stickerCnt += 1;
     auto record = std::make_unique<StickerSaveInfo>();
     record->sticker = sticker;
     saveInfoVec.push_back(std::move(record));
     renewStickerSaveInfo(stickerCnt);
+    // After a write that failed the store holds an older scene than memory:
+    // only the whole scene brings it level again.
+    if (storeBehind) {
+        save();
+        return;
+    }
+    engine::SettingsStore& store = engine::SettingsStore::shared();
+    engine::SettingsStore::Transaction transaction(store);
     saveStickerData(stickerCnt, saveInfoVec.back().get());
     store.setInteger(stickerCntKey, stickerCnt);
+    noteSceneWrite(transaction);
 }
 
 void ViewDataManager::deleteStickerData(StickerBase* sticker) {

@@ -118,7 +118,7 @@ void CharacterStickerArray::onPlusBtn() {
         showFullNotice();
         return;
     }
-    saves.addData();
+    (void)saves.addData();
     GameData& game = *GameData::getInstance();
     game.isRevise = false;
     game.editNum = saves.getHaveDataCnt();

@@ -31,7 +31,8 @@ std::string withPngExtension(const std::string& path) {
 bool fitsTexture(const SpriteFrameRecord& f, const Texture& texture) {
     const float w = f.rotated ? f.rect.size.height : f.rect.size.width;
     const float h = f.rotated ? f.rect.size.width : f.rect.size.height;
-    return f.rect.minX() + w <= texture.pixelsWide() && f.rect.minY() + h <= texture.pixelsHigh();
+    return f.rect.minX() + w <= static_cast<float>(texture.pixelsWide()) &&
+           f.rect.minY() + h <= static_cast<float>(texture.pixelsHigh());
 }
 
 // Uploads of preloaded sheets in one frame: about 25 ms of a software renderer's copying, so frames shown

@@ -198,7 +198,6 @@ int runDesktop(const std::vector<std::string>& args, const DesktopRunPaths& path
     }
     engine::FileUtils::setSearchPaths(searchPaths);
 
-    RunSettings::getInstance()->policyUrl = options.policyUrl;
     // Once per run: a new sequence each start unless a seed makes the run repeatable.
     const uint64_t seed = options.seed ? *options.seed : engine::Random::entropySeed();
     engine::Random::seed(seed);
@@ -209,8 +208,9 @@ int runDesktop(const std::vector<std::string>& args, const DesktopRunPaths& path
     if (options.country) desktopHost->setCountryCode(*options.country);
     BridgeBackend::install(std::move(desktopHost));
 
-    // Screens built outside the frame plug in through FrameParts (app/FrameParts.h).
-    LunadexApplication application;
+    RunSettings settings;
+    settings.policyUrl = options.policyUrl;
+    LunadexApplication application(std::move(settings));
     engine::RuntimeOptions run;
     run.scale = options.windowScale;
     run.searchPaths = searchPaths;

@@ -56,7 +56,7 @@ class GameSceneTest : public LaunchedAppTest {
 protected:
     void SetUp() override {
         LaunchedAppTest::SetUp();
-        FrameParts& parts = FrameParts::shared();
+        ScreenSeams& parts = ScreenSeams::shared();
         parts.createTitleScene = &GameScene::createScene;  // straight to the game scene, past the title
         parts.createViewLayer = [this] { return keep(view, touchCounter(viewTouches)); };
         parts.createEditLayer = [this] { return keep(editor, touchCounter(editorTouches)); };
@@ -233,10 +233,10 @@ TEST_F(GameSceneTest, theLoadingOverlayLastsFromOnePointTwoToUnderTwoPointTwoSec
 }
 
 TEST_F(GameSceneTest, theLoadingOverlayRemovesItselfAfterItsTime) {
-    FrameParts::restoreDefaults();
+    ScreenSeams::restoreDefaults();
     engine::Node* uiLayer = scene->getUiLayer();
     const size_t children = uiLayer->getChildrenCount();
-    uiLayer->addChild(FrameParts::shared().createFakeLoadingLayer(0.5f), depth::kLoading);
+    uiLayer->addChild(ScreenSeams::shared().createFakeLoadingLayer(0.5f), depth::kLoading);
     harness->wait(0.45f);
     EXPECT_EQ(uiLayer->getChildrenCount(), children + 1);
     harness->wait(0.05f);
@@ -282,7 +282,7 @@ TEST_P(GameSceneMusicTest, theGameSceneStartsTheMusicUnlessItIsMuted) {
     testing_support::TemporaryDirectory resources;
     writeToneFiles(resources.path());
     engine::AudioEngine::end();
-    FrameParts::shared().createTitleScene = &GameScene::createScene;
+    ScreenSeams::shared().createTitleScene = &GameScene::createScene;
     launch({resources.path()});
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     EXPECT_EQ(audio.musicStarts(), muted ? 0u : 1u);

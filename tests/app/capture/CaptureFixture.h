@@ -39,7 +39,7 @@ protected:
 
     void SetUp() override {
         LaunchedAppTest::SetUp();
-        FrameParts& parts = FrameParts::shared();
+        ScreenSeams& parts = ScreenSeams::shared();
         // The item sheets loaded first, as the title would have, so that stickers show.
         parts.createTitleScene = [] {
             LoadImage::loadImages();
@@ -54,7 +54,7 @@ protected:
         layer = nullptr;
         harness.reset();
         application.reset();
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         *GameData::getInstance() = GameData();
         start();
     }

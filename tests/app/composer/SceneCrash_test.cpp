@@ -75,7 +75,7 @@ void setValues(StickerBase& sticker, int id, int generation) {
 
 [[noreturn]] void runWriter(const std::string& directory) {
     engine::FileUtils::setWritablePath(directory);
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
     ViewDataManager& data = *ViewDataManager::getInstance();
     data.init();
     data.allReset();
@@ -116,7 +116,7 @@ TEST(SceneCrash, everySceneReadBackAfterAKillIsWhole) {
     std::uniform_int_distribution<int> killAfterMicroseconds(0, 20000);
     Script script;
     int scenesSeen = 0;
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
 
     for (int round = 0; round < roundCnt; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -130,7 +130,7 @@ TEST(SceneCrash, everySceneReadBackAfterAKillIsWhole) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
 
         engine::FileUtils::setWritablePath(dir.path());
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         ViewDataManager& data = *ViewDataManager::getInstance();
         data.init();
         const int generation = data.getBgType();
@@ -155,7 +155,7 @@ TEST(SceneCrash, everySceneReadBackAfterAKillIsWhole) {
                 << "generation " << generation << ": " << ids.size()
                 << " records that no write left together";
         }
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
     }
     engine::FileUtils::setWritablePath("");
     EXPECT_GT(scenesSeen, roundCnt / 2) << "too few rounds got as far as a stored scene to test anything";

@@ -33,7 +33,7 @@ protected:
 
     void SetUp() override {
         LaunchedAppTest::SetUp();
-        FrameParts::shared().createTitleScene = &GameScene::createScene;
+        ScreenSeams::shared().createTitleScene = &GameScene::createScene;
         launch({LUNADEX_RESOURCE_DIR});
         ASSERT_NE(GameData::getInstance()->gameScene, nullptr);
         LoadImage::loadImages();
@@ -45,7 +45,7 @@ protected:
 
     // Saved characters in slots 1 to n, each with the record `info`.
     static void saveCharacters(int n, const CharacterBodyInfo& info = {}) {
-        for (int i = 0; i < n; ++i) slots().addData();
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(slots().addData());
         for (int slot = 1; slot <= n; ++slot) {
             slots().getSaveData(slot)->bodyInfo = info;
             slots().getSaveData(slot)->save();
@@ -54,7 +54,7 @@ protected:
 
     // What the character list's plus button does: a new slot, then the editor on it.
     void openNew() {
-        slots().addData();
+        ASSERT_TRUE(slots().addData());
         open(slots().getHaveDataCnt(), false);
     }
     // What a character's revise button does.
@@ -91,7 +91,7 @@ protected:
         return node->convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
     }
     // Closes the store; the next access opens it again from its file, as after a restart.
-    static void restartStore() { engine::SettingsStore::resetShared(); }
+    static void restartStore() { engine::SettingsStore::closeShared(); }
 
     // Taps the tab of a category (scrolling the strip so that the tab shows).
     void tapTab(int type) {

@@ -346,7 +346,7 @@ TEST_F(SaveQuestionTest, noOnTheFirstOfSeveralNewCharactersClosesTheGap) {
     saveCharacters(1);
     openNew();  // slot 2
     // A third character saved meanwhile (as if the slot list held one after the new slot).
-    slots().addData();
+    ASSERT_TRUE(slots().addData());
     slots().getSaveData(3)->bodyInfo = later;
     slots().getSaveData(3)->nameStr = "later";
     slots().getSaveData(3)->save();
@@ -383,7 +383,7 @@ TEST_F(SaveQuestionTest, noAfterChangesOnASavedCharacterBringsBackTheOpeningReco
 }
 
 TEST_F(SaveQuestionTest, yesKeepsEveryChangeWithNoFurtherWrite) {
-    FrameParts::shared().createFakeLoadingLayer = [](float) { return engine::Node::create(); };
+    ScreenSeams::shared().createFakeLoadingLayer = [](float) { return engine::Node::create(); };
     openNew();
     tapTab(PART_MOUSE);
     tapCell(5);

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         LaunchedAppTest::SetUp();
         engine::AudioEngine::end();
-        FrameParts::shared().createTitleScene = [] {
+        ScreenSeams::shared().createTitleScene = [] {
             // The title preloads the sheets; going straight to the game scene does it here.
             LoadImage::loadImages();
             return GameScene::createScene();
@@ -45,7 +45,7 @@ protected:
     // Launches on the current data directory, in a window of `windowWidth` x `windowHeight` pixels (0 x 0:
     // the design size); touches stay in design units whatever the window.
     void start(int windowWidth = 0, int windowHeight = 0) {
-        application = std::make_unique<LunadexApplication>();
+        application = std::make_unique<LunadexApplication>(settings);
         engine::HarnessOptions options;
         options.application = application.get();
         options.writablePath = data.path();
@@ -62,7 +62,7 @@ protected:
     void restart(int windowWidth = 0, int windowHeight = 0) {
         harness.reset();
         application.reset();
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         *GameData::getInstance() = GameData();
         start(windowWidth, windowHeight);
     }
@@ -70,7 +70,7 @@ protected:
     // Slots 1 to `count` hold default characters, and the list shows them.
     void makeCharacters(int count) {
         CharacterSaveDataManager& saves = *CharacterSaveDataManager::getInstance();
-        for (int i = 0; i < count; ++i) saves.addData();
+        for (int i = 0; i < count; ++i) ASSERT_TRUE(saves.addData());
         viewLayer()->renewCharacterStickerArray();
         harness->step();
     }

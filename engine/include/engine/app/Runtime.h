@@ -24,6 +24,7 @@ enum class RunMode {
     Headless,
 };
 
+// How a run starts, for Runtime::start and Application::run.
 struct RuntimeOptions {
     RunMode mode = RunMode::RealTime;
     // Window size = design x scale; 0 fits the screen (headless: 1). An explicit size in points wins.
