@@ -85,6 +85,7 @@ bool ViewSpace::init() {
     generateSaveData();
     generateTrashCanSpr();
     generateTouch();
+    generateSelectionFrame();
     hideTrashCan();
     addStickerCnt = 0;
     return true;
@@ -99,6 +100,7 @@ void ViewSpace::generateSaveData() {
         StickerBase* sticker = addSticker(record->type, record->num, false);
         if (sticker == nullptr) continue;
         sticker->setPosition(record->position);
+        sticker->setTransform(record->transform);
         record->sticker = sticker;
         switch (sticker->getStickerState()) {
             case STICKER_CHARACTER:
@@ -197,11 +199,27 @@ void ViewSpace::zOrderReorder() {
     for (StickerBase* sticker : stickerVec) reorderChild(sticker, kReorderedZOrder);
 }
 
-bool ViewSpace::checkTouch(engine::Vec2 point) {
-    StickerBase* hit = nullptr;
-    for (StickerBase* sticker : stickerVec) {
-        if (sticker->getTouchRect().containsPoint(point)) hit = sticker;
+void ViewSpace::restoreStickers(const std::vector<engine::RefPtr<StickerBase>>& stickers) {
+    const std::vector<StickerBase*> before = stickerVec;
+    stickerVec.clear();
+    for (const engine::RefPtr<StickerBase>& sticker : stickers) {
+        if (!sticker) continue;
+        if (sticker->getParent() != this) addChild(sticker, kStickerZOrder);
+        stickerVec.push_back(sticker.get());
     }
+    for (StickerBase* sticker : before) {
+        if (std::find(stickerVec.begin(), stickerVec.end(), sticker) != stickerVec.end()) continue;
+        if (sticker == selectSticker) {
+            selectSticker = nullptr;
+            isTouchSticker = false;
+        }
+        sticker->removeFromParent();
+    }
+    for (StickerBase* sticker : stickerVec) reorderChild(sticker, kReorderedZOrder);
+}
+
+bool ViewSpace::checkTouch(engine::Vec2 point) {
+    StickerBase* hit = stickerAt(point);
     if (hit == nullptr) return false;
     selectSticker = hit;
     return true;
@@ -286,7 +304,10 @@ bool ViewSpace::onTouchBegan(const engine::Touch& touch) {
     if (game.isEditView) return false;
     if (!game.isHideBar && touch.getLocation().y <= kBoardHeight + kTabStripHeight) return false;
     const engine::Vec2 point = canvasPoint(touch);
+    isTouchFrame = selectionFrame->touchBegan(point);
+    if (isTouchFrame) return true;
     isTouchSticker = checkTouch(point);
+    selectionFrame->showFor(isTouchSticker && !game.isHideBar ? selectSticker : nullptr);
     isOnTrash = false;
     moveDistance = 0;
     beforeTouchPos = point;
@@ -303,6 +324,10 @@ bool ViewSpace::onTouchBegan(const engine::Touch& touch) {
 }
 
 void ViewSpace::onTouchMoved(const engine::Touch& touch) {
+    if (isTouchFrame) {
+        selectionFrame->touchMoved(canvasPoint(touch));
+        return;
+    }
     if (!isTouchSticker || selectSticker == nullptr) return;
     const engine::Vec2 point = canvasPoint(touch);
     const engine::Vec2 offset = point - beforeTouchPos;
@@ -318,7 +343,12 @@ void ViewSpace::onTouchMoved(const engine::Touch& touch) {
     }
 }
 
-void ViewSpace::onTouchEnded(const engine::Touch&) {
+void ViewSpace::onTouchEnded(const engine::Touch& touch) {
+    if (isTouchFrame) {
+        isTouchFrame = false;
+        finishFrameTouch(selectionFrame->touchEnded(canvasPoint(touch)));
+        return;
+    }
     if (!isTouchSticker || selectSticker == nullptr) return;
     isTouchSticker = false;
     StickerBase* sticker = selectSticker;

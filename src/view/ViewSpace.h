@@ -7,6 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Node.h"
+#include "view/SelectionFrame.h"
 
 namespace engine {
 class Sprite;
@@ -14,6 +15,7 @@ class Touch;
 }  // namespace engine
 
 class StickerBase;
+struct StickerTransform;
 
 // stickerVec lists the stickers from the bottom of the drawing order to the
 // top and is parallel to the scene store's records (ViewDataManager): record
@@ -26,6 +28,9 @@ class StickerBase;
 // over the tab strip while a sticker is held; a release over it deletes the
 // sticker with one sound, and a release after at most 6 units of travel opens
 // text entry on a text sticker. Every release of a held sticker stores the scene.
+// A picked sticker shows the selection frame (scale and turn by its handle,
+// mirror, send to back); a touch outside every sticker and frame control
+// takes it away. Every finished transform stores the scene.
 // Touch points are taken in the canvas's own coordinates.
 //
 // The trash bar and the sticker being held live in the held layer, which the
@@ -52,6 +57,7 @@ public:
     static constexpr int kHeldStickerZOrder = 1;
     // A lifted sticker's touch rectangle starts this far above the tab strip, so that it is off the trash.
     static constexpr float kBoardClearance = 1;
+    static constexpr int kSelectionFrameZOrder = 3;
 
     // Null if init() fails.
     static engine::RefPtr<ViewSpace> create();
@@ -70,6 +76,10 @@ public:
     void allReset();
     // Brings selectSticker to the top of the drawing order and of the records.
     void zOrderReorder();
+    // Makes `stickers` (bottom first; null entries skipped) the canvas's stickers in that drawing order:
+    // the others leave the canvas (whoever holds them keeps them), missing ones come back. The records
+    // are the caller's (ViewDataManager::restoreScene). A picked sticker that leaves is picked no more.
+    void restoreStickers(const std::vector<engine::RefPtr<StickerBase>>& stickers);
 
     // The hit test: selectSticker = the last sticker whose touch rectangle holds `point` (canvas
     // coordinates); false, and selectSticker untouched, when none does.
@@ -84,6 +94,13 @@ public:
     // Where the trash bar and the held sticker are drawn: the game scene puts it above its interface
     // layer. Until it has a parent, the canvas keeps it as its own top child.
     engine::Node* getHeldLayer() const { return heldLayer.get(); }
+    // Puts `sticker` first in the drawing order and in the records, behind every other sticker.
+    void sendToBack(StickerBase* sticker);
+    // Gives `sticker` `transform` about the centre of its touch rectangle and stores the scene.
+    void transformSticker(StickerBase* sticker, const StickerTransform& transform);
+    // The top-most sticker whose turned touch rectangle holds `point`, or null.
+    StickerBase* stickerAt(engine::Vec2 point) const;
+    SelectionFrame* getSelectionFrame() const { return selectionFrame; }
 
     // The trash bar is hidden by opacity alone; the pressed picture shows while a held sticker is over it.
     void showTrashCan();
@@ -109,6 +126,9 @@ private:
     void generateSaveData();
     void generateTrashCanSpr();
     void generateTouch();
+    void generateSelectionFrame();
+    // A touch on the frame's controls ended with `outcome`.
+    void finishFrameTouch(SelectionFrame::Outcome outcome);
 
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
@@ -134,6 +154,8 @@ private:
     engine::Vec2 beforeTouchPos;
     engine::Sprite* trashCanSpr = nullptr;
     engine::RefPtr<engine::Node> heldLayer;
+    SelectionFrame* selectionFrame = nullptr;
+    bool isTouchFrame = false;
     bool isTouchSticker = false;
     bool isOnTrash = false;
     bool isShowTrashCan = false;
