@@ -6,6 +6,7 @@
 #include "catalogue/ItemTypes.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "view/CanvasHistory.h"
 #include "view/ViewSpace.h"
 
 void ViewSpaceManager::gameReady() { generateViewSpace(); }
@@ -23,6 +24,7 @@ void ViewSpaceManager::generateViewSpace() {
     }
     viewSpaceNode = target->addChild(canvas, kViewSpaceZOrder);
     viewSpace = dynamic_cast<ViewSpace*>(canvas.get());
+    if (viewSpace) canvasHistory = viewSpace->addChild(CanvasHistory::create(viewSpace));
 }
 
 void ViewSpaceManager::changeView(bool toEdit) {

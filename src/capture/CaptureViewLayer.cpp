@@ -81,6 +81,7 @@ void CaptureViewLayer::init() {
     visibleHeight = visible.height;
     CaptureAndShareCommunicator::checkAllPermission();
     StaticUtils::addTouchBlock(this, 0);
+    StaticUtils::addKeyBlock(this, [this] { onCloseBtn(); });
     captureType = engine::SettingsStore::shared().getInteger(kCaptureTypeKey, 0);
     generateMask();
     generateBtns();

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "character/CharacterBody.h"
+#include "data/StickerText.h"
 #include "data/StoreNotice.h"
-#include "data/StoredText.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/TextField.h"
@@ -123,7 +123,7 @@ bool ViewDataManager::loadStickerData(int i) {
     }
     bool cut = false;
     const size_t storedBytes = record->str.size();
-    record->str = StoredText::forSticker(record->type, record->num, std::move(record->str), &cut);
+    record->str = StickerText::bounded(record->type, record->num, std::move(record->str), &cut);
     if (cut) {
         engine::logf(engine::LogLevel::Warning, kTag, "record %d has a text of %zu bytes; cut to %zu", i,
                      storedBytes, record->str.size());
@@ -151,9 +151,20 @@ void ViewDataManager::save() {
     noteSceneWrite(transaction);
 }
 
+void ViewDataManager::restoreScene(int bg, const std::vector<StickerSaveInfo>& records) {
+    bgType = bg;
+    saveInfoVec.clear();
+    saveInfoVec.reserve(records.size());
+    for (const StickerSaveInfo& record : records)
+        saveInfoVec.push_back(std::make_unique<StickerSaveInfo>(record));
+    stickerCnt = static_cast<int32_t>(saveInfoVec.size());
+    save();
+}
+
 void ViewDataManager::noteSceneWrite(engine::SettingsStore::Transaction& transaction) {
     // Inside a caller's transaction the outcome is the caller's to report.
     const bool committed = transaction.end();
+    if (sceneWrittenFunc) sceneWrittenFunc();
     if (!transaction.isOutermost()) return;
     storeBehind = !committed;
     StoreNotice::reportWrite(committed);

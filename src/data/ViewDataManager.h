@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,11 @@ public:
     void deleteStickerData(StickerBase* sticker);
     // Background 0, no records, stored.
     void allReset();
+    // Replaces the scene in memory with `bg` and `records` (bound to the stickers they name) and writes
+    // it whole, in one transaction: how a step of the canvas's history is shown again.
+    void restoreScene(int bg, const std::vector<StickerSaveInfo>& records);
+    // Called after every write of the scene (whole or one added record); none by default.
+    void setSceneWrittenFunc(std::function<void()> callback) { sceneWrittenFunc = std::move(callback); }
 
     // The first record bound to `sticker`, or null.
     StickerSaveInfo* getStickerSaveInfo(const StickerBase* sticker);
@@ -109,4 +115,5 @@ private:
     int32_t stickerCnt = 0;
     std::vector<std::unique_ptr<StickerSaveInfo>> saveInfoVec;
     bool storeBehind = false;
+    std::function<void()> sceneWrittenFunc;
 };

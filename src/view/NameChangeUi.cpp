@@ -11,6 +11,7 @@
 #include "engine/ui/TextField.h"
 #include "locale/CountryText.h"
 #include "ui/SoundManager.h"
+#include "ui/StaticUtils.h"
 #include "ui/TouchBlockLayer.h"
 
 namespace {
@@ -80,6 +81,7 @@ void NameChangeUi::init(const std::string& start, StrCallFunc changeFunc, StrCal
     generateOkBtn();
 
     addChild(TouchBlockLayer::create());
+    StaticUtils::addKeyBlock(this, [this] { cancel(); });
     registerKeyboardDelegate();
     scheduleUpdate();
 }
@@ -123,6 +125,14 @@ void NameChangeUi::end() {
     const engine::RefPtr<NameChangeUi> keep(this);
     if (endStrCallFunc) endStrCallFunc(nowStr);
     scheduleOnce([this] { removeFromParent(); }, 0, "removeself");
+}
+
+void NameChangeUi::cancel() {
+    if (isEnded) return;
+    nowStr = startStr;
+    textField->setString(startStr);
+    if (changeStrCallFunc) changeStrCallFunc(startStr);
+    end();
 }
 
 void NameChangeUi::update(float) {

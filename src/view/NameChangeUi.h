@@ -39,6 +39,8 @@ public:
 
     // Hands the name to the end callback (once) and lets the overlay go.
     void end();
+    // Escape and the back key: the name goes back to the one the entry started with, then end().
+    void cancel();
 
     engine::TextField* getTextField() const { return textField; }
     const std::string& getNowStr() const { return nowStr; }

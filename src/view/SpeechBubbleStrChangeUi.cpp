@@ -58,6 +58,7 @@ bool SpeechBubbleStrChangeUi::init(const std::string& start, StrCallback changeF
     endStrCallFunc = std::move(endFunc);
     maxStrCnt = maxCnt;
     StaticUtils::addTouchBlock(this, 0);
+    StaticUtils::addKeyBlock(this, [this] { cancel(); });
     generateTextField();
     generateOkBtn();
     registerKeyboardDelegate();
@@ -147,6 +148,21 @@ void SpeechBubbleStrChangeUi::update(float) {
 void SpeechBubbleStrChangeUi::onOkBtn() {
     SoundManager::effectSound(kClickSound, false);
     end();
+}
+
+void SpeechBubbleStrChangeUi::cancel() {
+    if (isEnded) return;
+    isEnded = true;
+    isEnterStr = false;
+    const engine::RefPtr<SpeechBubbleStrChangeUi> keep(this);
+    unregisterKeyboardDelegate();
+    textField->detachWithIME();
+    if (cancelFunc) {
+        cancelFunc();
+    } else if (endStrCallFunc) {
+        endStrCallFunc(startStr);
+    }
+    scheduleOnce([this] { removeFromParent(); }, 0, kRemoveKey);
 }
 
 void SpeechBubbleStrChangeUi::end() {

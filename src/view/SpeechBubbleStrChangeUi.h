@@ -56,6 +56,10 @@ public:
     // Ends entry: closes the keyboard, hands the text to the end callback
     // (once) and schedules the removal.
     void end();
+    // Escape and the back key: entry ends without a text; the cancel callback (when set) runs instead
+    // of the end callback, so the sticker can show what it had before.
+    void cancel();
+    void setCancelFunc(std::function<void()> callback) { cancelFunc = std::move(callback); }
 
     bool getIsEnterStr() const { return isEnterStr; }
 
@@ -75,6 +79,7 @@ private:
     std::string startStr;
     StrCallback changeStrCallFunc;
     StrCallback endStrCallFunc;
+    std::function<void()> cancelFunc;
     engine::TextField* textField = nullptr;
     std::string nowStr;
     engine::MenuItemImage* okBtn = nullptr;

@@ -50,12 +50,19 @@ void TextSticker::startEnterStr() {
         startStr, [self](const std::string& text) { self->changeStrCallBack(text); },
         [self](const std::string& text) { self->endEnterStrCallBack(text); }, getMaxStrCnt());
     if (!ui) return;
+    ui->setCancelFunc([self, before = str] { self->cancelEnterStrCallBack(before); });
     strChangeUi = ui.get();
     scene->addChild(ui, kStrChangeUiZOrder);
 }
 
 void TextSticker::changeStrCallBack(const std::string& text) {
     setStr(text);
+    renewLabel();
+}
+
+void TextSticker::cancelEnterStrCallBack(const std::string& before) {
+    strChangeUi = nullptr;
+    setStr(before);
     renewLabel();
 }
 

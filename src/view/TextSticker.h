@@ -44,6 +44,8 @@ public:
     virtual void changeStrCallBack(const std::string& text);
     // Also stores the whole scene.
     virtual void endEnterStrCallBack(const std::string& text);
+    // Entry left with Escape: the text it had before shows again; nothing was stored meanwhile.
+    void cancelEnterStrCallBack(const std::string& before);
 
     virtual engine::Label* getSpeechLabel() { return speechLabel; }
     virtual void setSpeechLabel(engine::Label* label) { speechLabel = label; }

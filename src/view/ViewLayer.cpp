@@ -20,6 +20,7 @@
 #include "ui/SettingLayer.h"
 #include "ui/SoundManager.h"
 #include "ui/YesNoConfirmPopUpUi.h"
+#include "view/CanvasControls.h"
 #include "view/CharacterStickerArray.h"
 #include "view/NameChangeUi.h"
 #include "view/StickerBoard.h"
@@ -53,6 +54,7 @@ ViewLayer::ViewLayer() {
 bool ViewLayer::init() {
     generateStickerBoard();
     generateBtns();
+    canvasControls = addChild(CanvasControls::create());
     return true;
 }
 
@@ -109,6 +111,7 @@ void ViewLayer::onResetBtn() {
 void ViewLayer::setBarsVisible(bool visible) {
     btnMenu->setVisible(visible);
     btnMenu->setEnabled(visible);
+    canvasControls->setButtonsVisible(visible);
     if (UiManager* ui = GameDirector::getInstance()->getUiManager()) ui->changeTopGuideVisible(visible);
 }
 

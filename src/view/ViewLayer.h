@@ -11,6 +11,7 @@
 namespace engine {
 class Menu;
 }
+class CanvasControls;
 class StickerBoard;
 
 // States: Normal (buttons, palette and top guide strip shown, canvas at
@@ -44,6 +45,8 @@ public:
     void generateNameChangeUi(const std::string& name, NameFunc changeFunc, NameFunc endFunc);
 
     engine::Menu* getBtnMenu() const { return btnMenu; }
+    // The undo and redo buttons and the screen's keys.
+    CanvasControls* getCanvasControls() const { return canvasControls; }
 
 protected:
     friend struct engine::RefFactory;
@@ -63,4 +66,5 @@ private:
     float visibleHeight = 0;
     StickerBoard* stickerBoard = nullptr;
     engine::Menu* btnMenu = nullptr;
+    CanvasControls* canvasControls = nullptr;
 };

@@ -186,6 +186,25 @@ void ViewSpace::zOrderReorder() {
     for (StickerBase* sticker : stickerVec) reorderChild(sticker, kReorderedZOrder);
 }
 
+void ViewSpace::restoreStickers(const std::vector<engine::RefPtr<StickerBase>>& stickers) {
+    const std::vector<StickerBase*> before = stickerVec;
+    stickerVec.clear();
+    for (const engine::RefPtr<StickerBase>& sticker : stickers) {
+        if (!sticker) continue;
+        if (sticker->getParent() != this) addChild(sticker, kStickerZOrder);
+        stickerVec.push_back(sticker.get());
+    }
+    for (StickerBase* sticker : before) {
+        if (std::find(stickerVec.begin(), stickerVec.end(), sticker) != stickerVec.end()) continue;
+        if (sticker == selectSticker) {
+            selectSticker = nullptr;
+            isTouchSticker = false;
+        }
+        sticker->removeFromParent();
+    }
+    for (StickerBase* sticker : stickerVec) reorderChild(sticker, kReorderedZOrder);
+}
+
 bool ViewSpace::checkTouch(engine::Vec2 point) {
     StickerBase* hit = stickerAt(point);
     if (hit == nullptr) return false;

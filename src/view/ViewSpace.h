@@ -64,6 +64,10 @@ public:
     void allReset();
     // Brings selectSticker to the top of the drawing order and of the records.
     void zOrderReorder();
+    // Makes `stickers` (bottom first; null entries skipped) the canvas's stickers in that drawing order:
+    // the others leave the canvas (whoever holds them keeps them), missing ones come back. The records
+    // are the caller's (ViewDataManager::restoreScene). A picked sticker that leaves is picked no more.
+    void restoreStickers(const std::vector<engine::RefPtr<StickerBase>>& stickers);
 
     // The hit test: selectSticker = the last sticker whose touch rectangle holds `point` (canvas
     // coordinates); false, and selectSticker untouched, when none does.
