@@ -86,6 +86,7 @@ bool ViewSpace::init() {
     generateTrashCanSpr();
     generateTouch();
     generateSelectionFrame();
+    generateWheelListener();
     hideTrashCan();
     addStickerCnt = 0;
     return true;

@@ -113,6 +113,8 @@ public:
     engine::Sprite* getTrashCanSpr() const { return trashCanSpr; }
     bool getIsShowTrashCan() const { return isShowTrashCan; }
     bool getIsTouchSticker() const { return isTouchSticker; }
+    // A touch is on the selection frame's controls.
+    bool getIsTouchFrame() const { return isTouchFrame; }
     int getAddStickerCnt() const { return addStickerCnt; }
     static engine::Rect getTrashRect();
 
@@ -127,6 +129,8 @@ private:
     void generateTrashCanSpr();
     void generateTouch();
     void generateSelectionFrame();
+    // The wheel over a sticker scales it, or turns it with Shift held.
+    void generateWheelListener();
     // A touch on the frame's controls ended with `outcome`.
     void finishFrameTouch(SelectionFrame::Outcome outcome);
 
