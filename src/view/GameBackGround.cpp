@@ -45,10 +45,15 @@ void GameBackGround::changeBg(int n) {
         engine::logf(engine::LogLevel::Warning, "VIEW", "background %d does not exist; left unchanged", n);
         return;
     }
-    bgNum = n;
-    bgSpr->setTexture(ResourceChannelUtil::getBgChannel(n));
+    showBg(n);
     // The whole scene as it now is, in one transaction; only what changed is written.
     ViewDataManager& scene = *ViewDataManager::getInstance();
     scene.setBgType(n);
     scene.saveChangedRecords();
+}
+
+void GameBackGround::showBg(int n) {
+    if (!isBgNum(n) || n == bgNum) return;
+    bgNum = n;
+    bgSpr->setTexture(ResourceChannelUtil::getBgChannel(n));
 }
