@@ -355,7 +355,7 @@ void ViewSpace::onTouchEnded(const engine::Touch& touch) {
     StickerBase* sticker = selectSticker;
     if (GameData::getInstance()->isHideBar) {
         dropSelectSticker();
-        ViewDataManager::getInstance()->save();
+        ViewDataManager::getInstance()->saveChangedRecords();
         return;
     }
     if (isOnTrash) {
@@ -373,7 +373,8 @@ void ViewSpace::onTouchEnded(const engine::Touch& touch) {
     setStickerBoardShown(true);
     offTrashCan();
     hideTrashCan();
-    ViewDataManager::getInstance()->save();
+    // The whole scene as it now is, writing only the records the touch changed.
+    ViewDataManager::getInstance()->saveChangedRecords();
 }
 
 void ViewSpace::onTouchCancelled(const engine::Touch&) {
