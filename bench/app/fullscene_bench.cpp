@@ -69,7 +69,8 @@ void loadSheetsAsTheAppDoes() {
 // Slots 1 to 100, each dressed a little differently, stored through the save data manager.
 void storeCharacters() {
     CharacterSaveDataManager& saves = *CharacterSaveDataManager::getInstance();
-    while (saves.getHaveDataCnt() < kCharacters) saves.addData();
+    while (saves.getHaveDataCnt() < kCharacters && saves.addData()) {
+    }
     for (int slot = 1; slot <= kCharacters; ++slot) {
         CharacterSaveData& data = *saves.getSaveData(slot);
         data.bodyInfo.changeCateType(PART_HAIR, 1 + slot % 60);

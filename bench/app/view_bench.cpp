@@ -36,7 +36,8 @@ engine::Harness* harness = nullptr;
 // Slots 1 to 100, each dressed a little differently so the bodies are not all alike.
 void storeCharacters() {
     CharacterSaveDataManager& saves = *CharacterSaveDataManager::getInstance();
-    while (saves.getHaveDataCnt() < kCharacters) saves.addData();
+    while (saves.getHaveDataCnt() < kCharacters && saves.addData()) {
+    }
     for (int slot = 1; slot <= kCharacters; ++slot) {
         CharacterSaveData& data = *saves.getSaveData(slot);
         data.bodyInfo.changeCateType(PART_HAIR, 1 + slot % 60);

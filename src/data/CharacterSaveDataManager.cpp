@@ -20,16 +20,17 @@ void CharacterSaveDataManager::renewHaveDataCnt() {
     haveDataCnt = count;
 }
 
-void CharacterSaveDataManager::addData() {
+bool CharacterSaveDataManager::addData() {
     renewHaveDataCnt();
     CharacterSaveData* slot = getSaveData(haveDataCnt + 1);
-    if (haveDataCnt >= kMaxCharacterCnt || slot == nullptr) return;
+    if (haveDataCnt >= kMaxCharacterCnt || slot == nullptr) return false;
     slot->isHave = true;
     slot->nameStr = "charater #" + std::to_string(slot->saveNum);
     slot->bodyInfo.reset();
     // A slot that cannot be written is loaded back as free, so the count stays.
-    slot->save();
+    const bool stored = slot->save();
     renewHaveDataCnt();
+    return stored && slot->isHave;
 }
 
 void CharacterSaveDataManager::deleteData(int saveNum) {

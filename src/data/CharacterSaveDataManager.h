@@ -21,8 +21,9 @@ public:
     // Counts the occupied slots from slot 1 up to the first free one.
     void renewHaveDataCnt();
     // Puts a default character named "charater #n" into slot n = count + 1;
-    // does nothing when 100 characters exist.
-    void addData();
+    // does nothing when 100 characters exist. True only when the new slot was
+    // stored: on false the count is unchanged and no slot holds a new character.
+    [[nodiscard]] bool addData();
     // Frees slot `saveNum` and moves every later character one slot down.
     // Does nothing (and logs) unless 1 <= saveNum <= the character count.
     void deleteData(int saveNum);

@@ -47,8 +47,8 @@ TEST_F(LaunchTest, startsTheStoredDataAndTablesInOrderAndRunsTheTitleInItsPlace)
     // Two saved characters on disk, none in memory, as in a new process.
     CharacterSaveDataManager* slots = CharacterSaveDataManager::getInstance();
     slots->init();
-    slots->addData();
-    slots->addData();
+    ASSERT_TRUE(slots->addData());
+    ASSERT_TRUE(slots->addData());
     {
         testing_support::TemporaryDirectory empty;
         engine::FileUtils::setWritablePath(empty.path());

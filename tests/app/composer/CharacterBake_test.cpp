@@ -19,7 +19,9 @@ protected:
     // Slot 1 fully dressed: layers of many item sheets, wings behind, hair over the face.
     static void dressSlot(int hair) {
         CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
-        if (slots.getHaveDataCnt() == 0) slots.addData();
+        if (slots.getHaveDataCnt() == 0) {
+            ASSERT_TRUE(slots.addData());
+        }
         CharacterSaveData& slot = *slots.getSaveData(1);
         const int items[][2] = {{PART_HAIR, hair},    {PART_EYE, 69},        {PART_EYEBROW, 45},
                                 {PART_MOUSE, 35},     {PART_TOPCLOTHES, 57}, {PART_COAT, 107},

@@ -51,7 +51,7 @@ TEST_F(ComposerTest, aCharacterStickerIsItsSlotsBodyAtStickerScaleWithATallTouch
 
 TEST_F(ComposerTest, aCharacterStickerKeepsItsStoredLookAfterItsSlotChangesOrGoes) {
     CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
-    slots.addData();
+    ASSERT_TRUE(slots.addData());
     slots.getSaveData(1)->bodyInfo = lookWithHair(5);
     slots.getSaveData(1)->save();
     manager().addCharSticker(1);

@@ -24,7 +24,7 @@ protected:
     // Adds `count` characters, each with a record and a name that tell them apart.
     static void addCharacters(int count) {
         for (int i = 0; i < count; ++i) {
-            slots().addData();
+            ASSERT_TRUE(slots().addData());
             CharacterSaveData& slot = *slots().getSaveData(slots().getHaveDataCnt());
             slot.nameStr = "c" + std::to_string(slot.saveNum);
             slot.bodyInfo.changeCateType(1, slot.saveNum * 2);
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(CharacterSaveSlots, aFreshInstallHasNoCharactersAndTheFirstAddFillsSlotOne) {
     EXPECT_EQ(slots().getHaveDataCnt(), 0);
-    slots().addData();
+    EXPECT_TRUE(slots().addData());
     restart();
     EXPECT_EQ(slots().getHaveDataCnt(), 1);
     const CharacterSaveData& first = *slots().getSaveData(1);
@@ -68,7 +68,7 @@ TEST_F(CharacterSaveSlots, aNewCharacterKeepsTheCustomColourTheSlotHeld) {
     engine::SettingsStore::shared().setInteger("charactersavedata_1_customColor_R", 10);
     engine::SettingsStore::shared().setInteger("charactersavedata_1_hair", 5);
     slots().init();
-    slots().addData();
+    ASSERT_TRUE(slots().addData());
     EXPECT_EQ(slots().getSaveData(1)->bodyInfo.customColor, engine::Color3B(10, 0, 0));
     EXPECT_EQ(slots().getSaveData(1)->bodyInfo.itemNumVec[1], 0);
 }
@@ -106,9 +106,9 @@ TEST_F(CharacterSaveSlots, deletingClosesTheGapAndFreesTheLastSlot) {
 }
 
 TEST_F(CharacterSaveSlots, anAddAfterADeleteNamesTheSlotByItsNumberAgain) {
-    for (int i = 0; i < 3; ++i) slots().addData();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(slots().addData());
     slots().deleteData(1);
-    slots().addData();
+    ASSERT_TRUE(slots().addData());
     EXPECT_EQ(names(), (std::vector<std::string>{"charater #2", "charater #3", "charater #3"}));
 }
 
@@ -121,11 +121,11 @@ TEST_F(CharacterSaveSlots, deletingTheOnlyCharacterLeavesNone) {
 }
 
 TEST_F(CharacterSaveSlots, aHundredCharactersFillTheSlotsAndAnotherAddWritesNothing) {
-    for (int i = 0; i < 100; ++i) slots().addData();
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(slots().addData());
     EXPECT_EQ(slots().getHaveDataCnt(), 100);
     EXPECT_EQ(slots().getSaveData(100)->nameStr, "charater #100");
     const uint64_t writes = engine::SettingsStore::shared().writeCount();
-    slots().addData();
+    EXPECT_FALSE(slots().addData());
     EXPECT_EQ(engine::SettingsStore::shared().writeCount(), writes);
     EXPECT_EQ(slots().getHaveDataCnt(), 100);
     slots().deleteData(100);
@@ -185,12 +185,12 @@ TEST_F(CharacterSaveSlots, changesTheStoreCannotCommitLeaveTheSlotsAsTheStoreHas
         slots().deleteData(1);
         EXPECT_EQ(names(), (std::vector<std::string>{"c1", "c2", "c3"}));
         EXPECT_EQ(slots().getSaveData(1)->bodyInfo, recordOf(1));
-        slots().addData();
+        EXPECT_FALSE(slots().addData());
         EXPECT_EQ(slots().getHaveDataCnt(), 3);
         EXPECT_FALSE(slots().getSaveData(4)->isHave);
     }
     // Once the store commits again, a new character goes after the three, over none of them.
-    slots().addData();
+    EXPECT_TRUE(slots().addData());
     restart();
     EXPECT_EQ(names(), (std::vector<std::string>{"c1", "c2", "c3", "charater #4"}));
     EXPECT_EQ(slots().getSaveData(3)->bodyInfo, recordOf(3));

@@ -44,7 +44,7 @@ protected:
 
     // Saved characters in slots 1 to n, each with the record `info`.
     static void saveCharacters(int n, const CharacterBodyInfo& info = {}) {
-        for (int i = 0; i < n; ++i) slots().addData();
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(slots().addData());
         for (int slot = 1; slot <= n; ++slot) {
             slots().getSaveData(slot)->bodyInfo = info;
             slots().getSaveData(slot)->save();
@@ -53,7 +53,7 @@ protected:
 
     // What the character list's plus button does: a new slot, then the editor on it.
     void openNew() {
-        slots().addData();
+        ASSERT_TRUE(slots().addData());
         open(slots().getHaveDataCnt(), false);
     }
     // What a character's revise button does.

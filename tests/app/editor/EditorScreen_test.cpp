@@ -339,7 +339,7 @@ TEST_F(SaveQuestionTest, noOnTheFirstOfSeveralNewCharactersClosesTheGap) {
     saveCharacters(1);
     openNew();  // slot 2
     // A third character saved meanwhile (as if the slot list held one after the new slot).
-    slots().addData();
+    ASSERT_TRUE(slots().addData());
     slots().getSaveData(3)->bodyInfo = later;
     slots().getSaveData(3)->nameStr = "later";
     slots().getSaveData(3)->save();

@@ -69,7 +69,7 @@ protected:
     // Slots 1 to `count` hold default characters, and the list shows them.
     void makeCharacters(int count) {
         CharacterSaveDataManager& saves = *CharacterSaveDataManager::getInstance();
-        for (int i = 0; i < count; ++i) saves.addData();
+        for (int i = 0; i < count; ++i) ASSERT_TRUE(saves.addData());
         viewLayer()->renewCharacterStickerArray();
         harness->step();
     }
