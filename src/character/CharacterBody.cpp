@@ -15,9 +15,6 @@ namespace {
 
 constexpr float kPartScale = 2.0f;
 
-// The clothes that whole-body, noble and christmas clothes cover.
-constexpr int kSeparateClothes[] = {PART_TOPCLOTHES, PART_BOTCLOTHES, PART_COAT, PART_ANIMALCLOTHES};
-
 engine::Sprite* skinLayerOf(const engine::Sprite* owner) {
     if (owner == nullptr) return nullptr;
     return static_cast<engine::Sprite*>(owner->getChildByTag(CharacterBody::kSkinLayerTag));
@@ -210,16 +207,40 @@ void CharacterBody::renewAllPartData() {
     for (const std::unique_ptr<PartData>& part : partVec) renewPartData(part.get());
 }
 
+const std::vector<int>& CharacterBody::typesHiding(int type) {
+    static const std::vector<int> overSeparateClothes = {PART_WHOLEBODYCLOTHES, PART_NOBLE,
+                                                         PART_CHRISTMASCLOTHES};
+    static const std::vector<int> overWholeBody = {PART_NOBLE, PART_CHRISTMASCLOTHES};
+    static const std::vector<int> overNoble = {PART_CHRISTMASCLOTHES};
+    static const std::vector<int> none;
+    switch (type) {
+        case PART_TOPCLOTHES:
+        case PART_BOTCLOTHES:
+        case PART_COAT:
+        case PART_ANIMALCLOTHES:
+            return overSeparateClothes;
+        case PART_WHOLEBODYCLOTHES:
+            return overWholeBody;
+        case PART_NOBLE:
+            return overNoble;
+        default:
+            return none;
+    }
+}
+
 void CharacterBody::renewWearWholeBodyItem() {
     if (partVec.empty()) return;
-    const int wholeBody = getPartData(PART_WHOLEBODYCLOTHES)->num;
-    const int noble = getPartData(PART_NOBLE)->num;
-    const int christmas = getPartData(PART_CHRISTMASCLOTHES)->num;
-    showIf(getPartData(PART_CHRISTMASCLOTHES)->partSpr, christmas > 0);
-    showIf(getPartData(PART_NOBLE)->partSpr, noble > 0 && christmas < 1);
-    showIf(getPartData(PART_WHOLEBODYCLOTHES)->partSpr, wholeBody > 0 && noble < 1 && christmas < 1);
-    const bool separate = wholeBody < 1 && noble < 1 && christmas < 1;
-    for (int type : kSeparateClothes) showIf(getPartData(type)->partSpr, separate);
+    const auto worn = [this](int type) { return getPartData(type)->num > 0; };
+    for (const std::unique_ptr<PartData>& part : partVec) {
+        const int type = part->partType;
+        const bool outfit =
+            type == PART_WHOLEBODYCLOTHES || type == PART_NOBLE || type == PART_CHRISTMASCLOTHES;
+        const std::vector<int>& hiders = typesHiding(type);
+        if (!outfit && hiders.empty()) continue;
+        // An outfit shows only while worn; anything shows only while nothing worn hides it.
+        const bool visible = (!outfit || worn(type)) && std::none_of(hiders.begin(), hiders.end(), worn);
+        showIf(part->partSpr, visible);
+    }
 }
 
 void CharacterBody::renewSkinColor() {

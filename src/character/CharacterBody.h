@@ -91,6 +91,11 @@ public:
     void renewPartData(PartData* part);
     void renewAllPartData();
 
+    // The types whose worn item (any item above 0) hides an item of `type`: whole-body, noble and
+    // christmas clothes hide the top, bottom, coat and animal clothes; noble and christmas clothes hide
+    // whole-body clothes; christmas clothes hide noble clothes. Empty for every other type.
+    static const std::vector<int>& typesHiding(int type);
+
     // Reapply the clothes' visibility rules, the skin tint and the hair tint.
     void renewWearWholeBodyItem();
     void renewSkinColor();

@@ -9,11 +9,13 @@ class MenuItemImage;
 class Sprite;
 }  // namespace engine
 
+class CharacterBody;
 class EditBoard;
 class EditCharacter;
 class YesNoConfirmPopUpUi;
 
-// Every change is stored as it is made; the save button only ends the editing
+// Every change is stored as it is made; a random button under the save button
+// dresses the character in a random outfit. The save button only ends the editing
 // with the question "Save ?": yes keeps the slot as it is, no brings back the
 // opening record of an existing character (GameData::isRevise) or deletes the
 // slot of a new one. Either way the game scene returns to the view screen.
@@ -24,10 +26,15 @@ public:
     static engine::RefPtr<EditLayer> create();
 
     void onXBtn();
+    // Dresses the character in a random outfit (RandomOutfit) and marks its items in the grid.
+    void onRandomBtn();
+    // The whole outfit in one change of the body: one write of the slot.
+    static void wearRandomOutfit(CharacterBody& body);
 
     EditCharacter* getEditCharacter() const { return editCharacter; }
     EditBoard* getEditBoard() const { return editBoard; }
     engine::MenuItemImage* getSaveBtn() const { return saveBtn; }
+    engine::MenuItemImage* getRandomBtn() const { return randomBtn; }
     engine::Sprite* getBgSpr() const { return bgSpr; }
 
 protected:
@@ -41,6 +48,7 @@ private:
     void generateEditCharacter();
     void generateEditBoard();
     void generateXBtn();
+    void generateRandomBtn();
     // What the answers do.
     static void keepAndClose();
     void declineAndClose();
@@ -50,4 +58,5 @@ private:
     engine::Sprite* bgSpr = nullptr;
     EditBoard* editBoard = nullptr;
     engine::MenuItemImage* saveBtn = nullptr;
+    engine::MenuItemImage* randomBtn = nullptr;
 };

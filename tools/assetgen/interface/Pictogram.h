@@ -36,6 +36,7 @@ enum class Icon {
     Paw,
     Shutter,
     Moon,
+    Dice,
 };
 
 // Draws the pictogram centred on (cx, cy) inside a square of side `size` (pixels, y down).
