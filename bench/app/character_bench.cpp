@@ -13,7 +13,7 @@
 #include "data/CharacterSaveDataManager.h"
 #include "engine/app/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/GraphicsDevice.h"
+#include "engine/platform/GraphicsDevice.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/app/Director.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/GraphicsDevice.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"

@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "engine/math/AffineTransform.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace bench_support {

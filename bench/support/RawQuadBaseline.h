@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/math/Rect.h"
-#include "engine/render/Renderer.h"
+#include "engine/platform/Renderer.h"
 
 namespace engine {
 class Node;

@@ -6,7 +6,7 @@
 #include "data/CharacterSaveDataManager.h"
 #include "data/UserData.h"
 #include "engine/app/Director.h"
-#include "engine/audio/AudioEngine.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/scene/Scene.h"
 #include "locale/CountryImage.h"
 #include "locale/CountryText.h"

@@ -3,7 +3,7 @@
 
 #include "data/UserData.h"
 #include "engine/app/Director.h"
-#include "engine/audio/AudioEngine.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/scene/Node.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 
 namespace testing_support {
 

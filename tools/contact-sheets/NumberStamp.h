@@ -1,7 +1,7 @@
 // Item numbers written straight into a picture's pixels with a tiny built-in digit font.
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 
 namespace contactsheets {
 

@@ -3,9 +3,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/GraphicsDevice.h"
+#include "engine/platform/Texture.h"
 #include "engine/platform/Window.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -57,7 +57,9 @@ Director& Director::instance() {
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       touches_(std::make_unique<TouchDispatcher>()),
-      input_(std::make_unique<Input>(*this)) {}
+      input_(std::make_unique<Input>(*this)) {
+    Stage::install(this);
+}
 
 Director::~Director() = default;
 
@@ -67,6 +69,8 @@ void Director::attachWindow(std::unique_ptr<Window> window) {
 }
 
 GraphicsDevice* Director::getGraphics() const { return window_ ? &window_->graphics() : nullptr; }
+
+MainThreadQueue& Director::mainThreadQueue() { return scheduler_->mainThreadQueue(); }
 
 void Director::shutdown() {
     pendingScene_.reset();

@@ -5,16 +5,16 @@
 #include "engine/app/Director.h"
 #include "engine/app/FrameClock.h"
 #include "engine/app/TerminationSignals.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/FontCache.h"
 #include "engine/platform/Window.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/ui/FontCache.h"
 
 namespace engine {
 namespace {

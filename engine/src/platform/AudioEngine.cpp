@@ -1,5 +1,5 @@
 // Audio engine on SDL_mixer: the music stream plus a pool of effect channels.
-#include "engine/audio/AudioEngine.h"
+#include "engine/platform/AudioEngine.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,5 +1,5 @@
 // Fonts on SDL_ttf: metrics, measuring and drawing one line as a white alpha mask.
-#include "engine/ui/Font.h"
+#include "engine/platform/Font.h"
 
 #include <algorithm>
 

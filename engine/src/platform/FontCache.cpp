@@ -1,5 +1,5 @@
 // The font cache: resolves names and faces, starts SDL_ttf once and keeps each opened font.
-#include "engine/ui/FontCache.h"
+#include "engine/platform/FontCache.h"
 
 #include <cstdlib>
 

@@ -3,7 +3,7 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/ui/Font.h"
+#include "engine/platform/Font.h"
 
 namespace engine {
 

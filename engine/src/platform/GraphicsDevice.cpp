@@ -1,13 +1,13 @@
 // Batching of quads into SDL_RenderGeometry calls, clip stacks and render targets.
-#include "engine/render/GraphicsDevice.h"
+#include "engine/platform/GraphicsDevice.h"
 
 #include <cmath>
 
 #include "GraphicsDeviceImpl.h"
 #include "TextureStorage.h"
 #include "engine/base/Log.h"
-#include "engine/render/FrameStartTasks.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/FrameStartTasks.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 namespace {

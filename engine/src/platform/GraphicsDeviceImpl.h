@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GraphicsDeviceDrawList.h"
-#include "engine/render/GraphicsDevice.h"
+#include "engine/platform/GraphicsDevice.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 
 namespace engine {
 
@@ -33,6 +33,8 @@ std::optional<Image> Image::load(const std::string& path) {
     return Image(rgba->w, rgba->h, static_cast<uint8_t*>(rgba->pixels),
                  Owner(rgba, [](void* surface) { SDL_FreeSurface(static_cast<SDL_Surface*>(surface)); }));
 }
+
+void Image::releaseThreadState() { SDL_TLSCleanup(); }
 
 bool Image::savePng(const std::string& path, bool withAlpha) const {
     if (empty()) {

@@ -1,5 +1,5 @@
 // PNG encoding through libpng into memory, and whole-file replacement through a temporary file and rename.
-#include "engine/render/PngFile.h"
+#include "engine/platform/PngFile.h"
 
 #include <fcntl.h>
 #include <png.h>

@@ -1,5 +1,5 @@
 // Premultiplied render targets on the SDL renderer and the watch on SDL's render-reset events.
-#include "engine/render/PremultipliedTarget.h"
+#include "engine/platform/PremultipliedTarget.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 // Textures on the SDL renderer: upload when made (or on first use before a device exists), render targets,
 // teardown.
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 #include <atomic>
 #include <unordered_set>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 
 namespace engine {
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Director.h"
 #include "engine/base/Log.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/Image.h"
-#include "engine/render/PremultipliedTarget.h"
+#include "engine/platform/GraphicsDevice.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/PremultipliedTarget.h"
+#include "engine/scene/Stage.h"
 #include "engine/scheduler/Scheduler.h"
 
 namespace engine {
@@ -138,7 +138,7 @@ bool BakedNode::matchesBaked() const {
 }
 
 bool BakedNode::bake() {
-    GraphicsDevice* device = Director::instance().getGraphics();
+    GraphicsDevice* device = Stage::current() ? Stage::current()->getGraphics() : nullptr;
     if (!device) return false;
     float x0 = vertices_[0].position.x, x1 = x0, y0 = vertices_[0].position.y, y1 = y0;
     for (const Vertex& v : vertices_) {

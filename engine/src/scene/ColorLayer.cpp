@@ -1,7 +1,7 @@
 // Solid colour layers: one untextured quad over the content rectangle.
 #include "engine/scene/ColorLayer.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/platform/Renderer.h"
 
 namespace engine {
 

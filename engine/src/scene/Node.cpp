@@ -7,7 +7,7 @@
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/render/Renderer.h"
+#include "engine/platform/Renderer.h"
 #include "engine/scheduler/Scheduler.h"
 
 namespace engine {

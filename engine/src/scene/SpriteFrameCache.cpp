@@ -7,7 +7,7 @@
 #include "SpriteFrameCachePreload.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/FrameStartTasks.h"
+#include "engine/platform/FrameStartTasks.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameList.h"
 

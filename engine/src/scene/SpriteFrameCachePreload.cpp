@@ -2,8 +2,6 @@
 // decoded.
 #include "SpriteFrameCachePreload.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #if defined(__GLIBC__)
@@ -87,8 +85,7 @@ void SpriteFrameCache::Preload::work() {
         }
         changed_.notify_all();
     }
-    // SDL keeps per-thread state (its error text) that only its own threads free at their end.
-    SDL_TLSCleanup();
+    Image::releaseThreadState();
 }
 
 void SpriteFrameCache::Preload::wakeMainThread() {

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/render/Image.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/SpriteFrameList.h"
 

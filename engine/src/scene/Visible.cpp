@@ -1,10 +1,13 @@
-// The visible size shared by full-screen nodes, read from the director.
+// The visible size shared by full-screen nodes, read from the stage.
 #include "engine/scene/Visible.h"
 
-#include "engine/app/Director.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
-Size visibleSize() { return Director::instance().getVisibleSize(); }
+Size visibleSize() {
+    const Stage* stage = Stage::current();
+    return stage ? stage->getVisibleSize() : Size();
+}
 
 }  // namespace engine

@@ -7,10 +7,10 @@
 
 #include "TextBlock.h"
 #include "TextLayout.h"
-#include "engine/app/Director.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/FontCache.h"
+#include "engine/platform/FontCache.h"
+#include "engine/platform/Renderer.h"
+#include "engine/platform/Texture.h"
+#include "engine/scene/Visible.h"
 
 namespace engine {
 namespace {
@@ -199,7 +199,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& world) {
     // Blocks within half a screen of the screen are drawn (made if needed); blocks
     // more than two screens away give their pictures back. A text of one block is
     // always drawn, wherever it is, as a render-to-texture may show any place.
-    const Size screen = Director::instance().getVisibleSize();
+    const Size screen = visibleSize();
     const Rect screenRect(0, 0, screen.width, screen.height);
     const Rect nearRect = grown(screenRect, screen.height / 2);
     const Rect farRect = grown(screenRect, screen.height * 2);

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/render/Image.h"
-#include "engine/ui/Font.h"
+#include "engine/platform/Font.h"
+#include "engine/platform/Image.h"
 #include "engine/ui/Label.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 #include "TextLayout.h"
 
 #include "Utf8.h"
-#include "engine/ui/Font.h"
+#include "engine/platform/Font.h"
 
 namespace engine {
 namespace {

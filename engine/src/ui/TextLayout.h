@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Font.h"
+#include "engine/platform/Font.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "app/sound/ToneFiles.h"
 #include "data/CharacterSaveDataManager.h"
 #include "data/UserData.h"
-#include "engine/audio/AudioEngine.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/scene/Scene.h"
 #include "locale/CountryImage.h"
 #include "locale/CountryText.h"

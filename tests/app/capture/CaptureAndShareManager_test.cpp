@@ -10,8 +10,8 @@
 
 #include "CaptureFixture.h"
 #include "engine/app/Director.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/math/Rect.h"
+#include "engine/platform/AudioEngine.h"
 
 namespace {
 

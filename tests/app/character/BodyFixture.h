@@ -11,7 +11,7 @@
 #include "character/CharacterBody.h"
 #include "data/CharacterSaveDataManager.h"
 #include "engine/app/Director.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"

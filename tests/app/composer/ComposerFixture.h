@@ -12,7 +12,7 @@
 #include "app/app/LaunchedApp.h"
 #include "catalogue/LoadImage.h"
 #include "data/ViewDataManager.h"
-#include "engine/audio/AudioEngine.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/scene/Scene.h"
 #include "locale/CountryText.h"
 #include "view/StickerBase.h"

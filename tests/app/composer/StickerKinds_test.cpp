@@ -6,7 +6,7 @@
 #include "catalogue/ItemTypes.h"
 #include "character/CharacterBody.h"
 #include "data/CharacterSaveDataManager.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Label.h"

@@ -9,7 +9,7 @@
 #include "app/sound/ToneFiles.h"
 #include "data/UserData.h"
 #include "engine/app/Director.h"
-#include "engine/audio/AudioEngine.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "support/TemporaryDirectory.h"

@@ -7,8 +7,8 @@
 
 #include "UiScene.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/render/Image.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"

@@ -14,7 +14,7 @@
 #include "catalogue/LoadImage.h"
 #include "data/CharacterSaveDataManager.h"
 #include "data/UserData.h"
-#include "engine/audio/AudioEngine.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/scene/Scene.h"
 #include "view/CharacterStickerArray.h"
 #include "view/GameBackGround.h"

@@ -8,8 +8,8 @@
 
 #include "engine/app/Director.h"
 #include "engine/app/FrameClock.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scene.h"

@@ -1,5 +1,5 @@
 // The audio engine with SDL's dummy driver: counts, pause and resume, missing files, no device at all.
-#include "engine/audio/AudioEngine.h"
+#include "engine/platform/AudioEngine.h"
 
 #include <gtest/gtest.h>
 

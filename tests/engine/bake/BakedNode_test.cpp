@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/app/Director.h"
-#include "engine/render/GraphicsDevice.h"
+#include "engine/platform/GraphicsDevice.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

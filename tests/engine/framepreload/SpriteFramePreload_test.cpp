@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/app/Director.h"
-#include "engine/render/FrameStartTasks.h"
+#include "engine/platform/FrameStartTasks.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/Harness.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/math/Rect.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 
 namespace testing_support {
 

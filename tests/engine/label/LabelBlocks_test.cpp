@@ -7,7 +7,7 @@
 #include "engine/app/Director.h"
 #include "engine/label/Ink.h"
 #include "engine/label/TestFonts.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Label.h"

@@ -13,9 +13,9 @@
 #include "engine/app/Director.h"
 #include "engine/label/Ink.h"
 #include "engine/label/TestFonts.h"
+#include "engine/platform/FontCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/FontCache.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 

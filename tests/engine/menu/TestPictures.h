@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/render/Image.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/Texture.h"
 #include "engine/render/TextureCache.h"
 
 namespace testing_support {

@@ -6,8 +6,8 @@
 #include <random>
 
 #include "engine/app/Director.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/GraphicsDevice.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

@@ -1,12 +1,12 @@
 // Drawing through the graphics device: batching per texture, colour, clipping, render targets, letterbox.
-#include "engine/render/GraphicsDevice.h"
+#include "engine/platform/GraphicsDevice.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "engine/app/Director.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

@@ -1,7 +1,7 @@
 // The count of texture bytes alive follows every kind of texture from its making to its end.
 #include <gtest/gtest.h>
 
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 #include "engine/testing/Harness.h"
 
 namespace engine {

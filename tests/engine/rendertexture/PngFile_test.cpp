@@ -1,6 +1,6 @@
 // PNG files: the colours and channels that come back, whole-file replacement, and a failed write that keeps
 // the old file.
-#include "engine/render/PngFile.h"
+#include "engine/platform/PngFile.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

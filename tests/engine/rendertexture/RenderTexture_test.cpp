@@ -1,6 +1,6 @@
 // Render textures: what a shifted viewport receives, showing the picture, PNG files without alpha written
 // in the background after the next frame.
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include "engine/platform/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace testing_support {

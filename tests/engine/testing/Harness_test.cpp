@@ -9,8 +9,8 @@
 
 #include "engine/app/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/Window.h"
-#include "engine/render/GraphicsDevice.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

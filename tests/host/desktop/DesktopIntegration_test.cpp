@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 #include "support/TemporaryDirectory.h"
 #include "support/TextFiles.h"
 

@@ -10,8 +10,9 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Size.h"
-#include "engine/render/Image.h"
-#include "engine/render/RenderStats.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/RenderStats.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
@@ -27,14 +28,14 @@ class Window;
 // once), a pending scene change, one scheduler tick, drawing, the callbacks
 // waiting for a drawn frame, presenting. While animation is stopped only the
 // input is read: nothing is drawn, no callback or action advances.
-class Director {
+class Director : public Stage {
 public:
     static Director& instance();
 
     // The window the loop reads and draws (Runtime::start).
     void attachWindow(std::unique_ptr<Window> window);
     Window* getWindow() const { return window_.get(); }
-    GraphicsDevice* getGraphics() const;
+    GraphicsDevice* getGraphics() const override;
     // Ends the running scene, empties the texture and frame caches, closes the
     // window and starts a fresh touch dispatcher: as before attachWindow. The
     // scheduler (and its main-thread queue) lives for the whole process.
@@ -52,7 +53,7 @@ public:
     // Given by the application when the engine starts; 0 x 0 before.
     void setDesignResolution(Size size);
     Size getDesignResolution() const { return design_; }
-    Size getVisibleSize() const { return design_; }
+    Size getVisibleSize() const override { return design_; }
 
     // Seconds per frame of the real-time loop; default 1/60.
     void setAnimationInterval(double seconds);
@@ -75,6 +76,7 @@ public:
     bool isEnding() const { return ending_; }
 
     Scheduler& getScheduler() { return *scheduler_; }
+    MainThreadQueue& mainThreadQueue() override;
     TouchDispatcher& getTouchDispatcher() { return *touches_; }
 
     // One frame of `dt` seconds: the only place a frame is drawn. Runtime::frame
@@ -84,7 +86,7 @@ public:
     void processInput();
 
     // Runs `callback` once, right after the next frame is drawn (before it shows).
-    void runAfterNextDraw(std::function<void()> callback);
+    void runAfterNextDraw(std::function<void()> callback) override;
     // Draws one frame in `frames` (1, the default: every frame); the frames between only tick. For
     // headless runs whose window pixels nobody reads: pictures, render textures and window reads draw
     // on their own, and a frame with an after-draw callback waiting is always drawn.
@@ -106,7 +108,7 @@ public:
 private:
     class Input;
     Director();
-    ~Director();
+    ~Director() override;
 
     void swapPendingScene();
     void drawFrame();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/app/ApplicationInfo.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 
 namespace engine {
 

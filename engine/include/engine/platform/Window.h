@@ -7,9 +7,9 @@
 
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
+#include "engine/platform/GraphicsDevice.h"
+#include "engine/platform/PixelMapping.h"
 #include "engine/platform/TextInput.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/PixelMapping.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "engine/base/Ref.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 

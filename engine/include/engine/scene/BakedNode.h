@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/math/Rect.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Renderer.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

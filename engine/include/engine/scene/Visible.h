@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// The director's design resolution (Director::getVisibleSize), the one source of the size.
+// The stage's design resolution (Stage::getVisibleSize), the one source of the size.
 Size visibleSize();
 
 }  // namespace engine

@@ -9,8 +9,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
+#include "engine/platform/Image.h"
 #include "engine/platform/TextInput.h"
-#include "engine/render/Image.h"
 
 namespace engine {
 

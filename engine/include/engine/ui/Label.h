@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/math/Rect.h"
+#include "engine/platform/Font.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Font.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "engine/base/Ref.h"
-#include "engine/ui/Font.h"
+#include "engine/platform/Font.h"
 
 namespace engine {
 

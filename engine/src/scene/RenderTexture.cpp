@@ -1,15 +1,14 @@
 // Render textures: target drawing through the graphics device; PNG saving read back after the next drawn
 // frame and written in the background.
-#include "engine/render/RenderTexture.h"
+#include "engine/scene/RenderTexture.h"
 
 #include "RenderTextureWriter.h"
-#include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/Renderer.h"
-#include "engine/scheduler/Scheduler.h"
+#include "engine/platform/GraphicsDevice.h"
+#include "engine/platform/Renderer.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
@@ -53,7 +52,7 @@ bool RenderTexture::start(std::optional<Color4B> clear) {
              height_);
         return false;
     }
-    GraphicsDevice* device = Director::instance().getGraphics();
+    GraphicsDevice* device = Stage::current() ? Stage::current()->getGraphics() : nullptr;
     if (!texture_ || !device) {
         logf(LogLevel::Error, "RENDER", "cannot draw into a %dx%d render texture (%s)", width_, height_,
              texture_ ? "no window" : "it has no texture");
@@ -95,14 +94,18 @@ void RenderTexture::saveToFile(const std::string& file, SaveCallback callback) {
     // Reading right after the frame is drawn would wait, in that frame, for the device to finish both
     // the frame and this texture; at the start of the next frame the device is done and the read is a
     // copy, so no single frame carries the drawing, the read-back and the frame itself.
-    Director::instance().runAfterNextDraw([self, path = fullPathOf(file), callback = std::move(callback)] {
-        Director::instance().getScheduler().mainThreadQueue().post(
-            [self, path, callback] { self->writeToFile(path, callback); });
+    Stage* stage = Stage::current();
+    if (!stage) {
+        logf(LogLevel::Error, "RENDER", "cannot save '%s' before the director exists", file.c_str());
+        return;
+    }
+    stage->runAfterNextDraw([stage, self, path = fullPathOf(file), callback = std::move(callback)] {
+        stage->mainThreadQueue().post([self, path, callback] { self->writeToFile(path, callback); });
     });
 }
 
 void RenderTexture::writeToFile(const std::string& path, const SaveCallback& callback) {
-    MainThreadQueue& queue = Director::instance().getScheduler().mainThreadQueue();
+    MainThreadQueue& queue = Stage::current()->mainThreadQueue();
     Image image = readImage();
     if (image.empty()) {
         logf(LogLevel::Error, "RENDER", "cannot save '%s' (the %dx%d render texture cannot be read)",

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 
 namespace engine {
 

@@ -26,6 +26,9 @@ public:
     // converted when the file already decodes to RGBA. Safe on any thread.
     // Logs and returns nothing when the file is missing or undecodable.
     static std::optional<Image> load(const std::string& path);
+    // Frees what the decoder keeps for the calling thread (its error text), which only
+    // its own threads free at their end: for a worker thread that loaded pictures, before it ends.
+    static void releaseThreadState();
 
     int width() const { return width_; }
     int height() const { return height_; }

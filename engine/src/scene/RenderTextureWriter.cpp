@@ -2,7 +2,7 @@
 #include "RenderTextureWriter.h"
 
 #include "engine/base/MainThreadQueue.h"
-#include "engine/render/PngFile.h"
+#include "engine/platform/PngFile.h"
 
 namespace engine {
 

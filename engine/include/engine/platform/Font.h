@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 
 namespace engine {
 

@@ -8,10 +8,10 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Size.h"
-#include "engine/render/Image.h"
-#include "engine/render/PixelMapping.h"
-#include "engine/render/RenderStats.h"
-#include "engine/render/Renderer.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/PixelMapping.h"
+#include "engine/platform/RenderStats.h"
+#include "engine/platform/Renderer.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/Ref.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace engine::premultiplied_target {
 

@@ -7,7 +7,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/math/Size.h"
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // Pixel access of in-memory pictures; decoding and encoding live with the platform code.
-#include "engine/render/Image.h"
+#include "engine/platform/Image.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/Image.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
