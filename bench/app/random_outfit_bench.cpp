@@ -1,5 +1,5 @@
 // The random outfit button: a real tap until the slot holds the new outfit, against the bare writes of
-// the same keys, side by side in the same iterations.
+// the same keys and against a tap on one item cell, side by side in the same iterations.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,9 @@
 #include "catalogue/ResourceChannelUtil.h"
 #include "data/CharacterSaveDataManager.h"
 #include "data/UserData.h"
+#include "editor/EditBoard.h"
+#include "editor/EditItemArray.h"
+#include "editor/EditItemBox.h"
 #include "editor/EditLayer.h"
 #include "engine/app/Director.h"
 #include "engine/base/Random.h"
@@ -52,8 +55,9 @@ double median(std::vector<double> values) {
 
 // A tap on the random button (down and up through the window's events, the touch dispatcher and the
 // menu) until the slot is written: the draw of the outfit, every part switched to it, the marks of the
-// grid and the write. Each side follows a drawn frame, as the editor's tap benchmark does, and the
-// counters give both medians and their ratio.
+// grid and the write. Each side follows a drawn frame, as the editor's tap benchmark does; the counters
+// give the medians and the ratios to the bare write and to a tap on one eye cell (one part changed, the
+// same write), which tells the outfit's own cost apart from the tap's and the store's.
 void BM_RandomOutfitToSlotWritten(benchmark::State& state) {
     GameData::getInstance()->editNum = kSlot;
     GameData::getInstance()->isRevise = true;
@@ -65,6 +69,11 @@ void BM_RandomOutfitToSlotWritten(benchmark::State& state) {
     const engine::MenuItemImage* button = editor->getRandomBtn();
     const engine::Size size = button->getContentSize();
     const engine::Vec2 at = button->convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
+    editor->getEditBoard()->onTapListBtn(PART_EYE);
+    harness->step();
+    const std::vector<EditItemBox*>& cells = editor->getEditBoard()->getEditItemArray()->getEditItemBoxVec();
+    const engine::Vec2 eyeCells[] = {cells[1]->convertToWorldSpace({0, 0}),
+                                     cells[2]->convertToWorldSpace({0, 0})};
     const std::vector<std::string> keys = slotKeys();
     bench_support::BareUpsertBaseline bare(engine::FileUtils::writablePath() + "bare-random.sqlite");
     engine::GraphicsDevice& device = *engine::Director::instance().getGraphics();
@@ -72,7 +81,9 @@ void BM_RandomOutfitToSlotWritten(benchmark::State& state) {
     const uint64_t writesBefore = engine::SettingsStore::shared().writeCount();
     std::vector<double> tapMs;
     std::vector<double> bareMs;
+    std::vector<double> cellMs;
     int value = 0;
+    size_t eyeCell = 0;
     for (auto _ : state) {
         harness->step();
         const double tapStart = threadCpuMs();
@@ -83,19 +94,31 @@ void BM_RandomOutfitToSlotWritten(benchmark::State& state) {
         const double bareStart = threadCpuMs();
         bare.upsertIntegers(keys, ++value);
         const double bareEnd = threadCpuMs();
+        harness->step();
+        // The two cells in turn, so that each tap changes the eye.
+        const engine::Vec2 cell = eyeCells[eyeCell++ % 2];
+        const double cellStart = threadCpuMs();
+        harness->touchDown(cell);
+        harness->touchUp(cell);
+        const double cellEnd = threadCpuMs();
         tapMs.push_back(tapEnd - tapStart);
         bareMs.push_back(bareEnd - bareStart);
+        cellMs.push_back(cellEnd - cellStart);
         state.SetIterationTime((tapEnd - tapStart) / 1e3);
     }
     if (!bare.ok()) state.SkipWithError("bare upsert failed");
     const auto iterations = static_cast<double>(state.iterations());
     const double writesPerTap =
         static_cast<double>(engine::SettingsStore::shared().writeCount() - writesBefore) / iterations;
-    if (writesPerTap != static_cast<double>(keys.size()))
+    // Each iteration writes the slot twice: the outfit and the eye cell.
+    if (writesPerTap != 2.0 * static_cast<double>(keys.size()))
         state.SkipWithError("a tap did not write the slot once");
-    state.counters["writes_per_tap"] = writesPerTap;
+    state.counters["writes_per_tap"] = writesPerTap / 2;
     const double tapMedian = median(tapMs);
     const double bareMedian = median(bareMs);
+    const double cellMedian = median(cellMs);
+    state.counters["cell_tap_median_us"] = cellMedian * 1e3;
+    state.counters["tap_to_cell_tap"] = cellMedian > 0 ? tapMedian / cellMedian : 0;
     state.counters["tap_median_us"] = tapMedian * 1e3;
     state.counters["bare_write_median_us"] = bareMedian * 1e3;
     state.counters["tap_to_bare"] = bareMedian > 0 ? tapMedian / bareMedian : 0;
@@ -103,7 +126,8 @@ void BM_RandomOutfitToSlotWritten(benchmark::State& state) {
     engine::Director::instance().replaceScene(engine::Scene::create());
     harness->step();
 }
-BENCHMARK(BM_RandomOutfitToSlotWritten)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count: enough for stable medians, where the timed tap alone would ask for thousands of frames.
+BENCHMARK(BM_RandomOutfitToSlotWritten)->UseManualTime()->Iterations(800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

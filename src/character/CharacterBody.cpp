@@ -37,12 +37,14 @@ void CharacterBody::init(int slotNum) {
     if (const CharacterSaveData* slot = boundSlot()) bodyInfo = slot->bodyInfo;
 
     partVec.clear();
+    shownItemVec.assign(PART_TYPE_CNT, kNoItemShown);
     for (int type = 0; type < PART_TYPE_CNT; ++type) {
         partVec.push_back(std::make_unique<PartData>(type, bodyInfo.itemNumVec[static_cast<size_t>(type)]));
     }
     for (const std::unique_ptr<PartData>& part : partVec) {
         if (!part->isCanWear) continue;
         part->partSpr = addPartSprite(*part, part->num);
+        shownItemVec[static_cast<size_t>(part->partType)] = part->num;
         if (std::vector<engine::Sprite*>* sprites = additionalSprites(part->partType)) {
             for (int32_t item : *additionalItems(part->partType)) {
                 sprites->push_back(addAdditionalAccessorySprite(part->partType, item));
@@ -80,6 +82,8 @@ void CharacterBody::setPartVec(const std::vector<PartData*>& parts) {
     if (!ownsSprites(sprites, "part")) return;
     for (size_t type = 0; type < parts.size(); ++type)
         partVec[type] = std::make_unique<PartData>(*parts[type]);
+    // The sprites may have changed places: the next show of each part switches it whatever it showed.
+    shownItemVec.assign(PART_TYPE_CNT, kNoItemShown);
 }
 
 void CharacterBody::setAdditionalAccessorySprVec(const std::vector<engine::Sprite*>& sprites) {
@@ -298,6 +302,11 @@ void CharacterBody::removeSkinLayer(engine::Sprite& owner) {
 
 void CharacterBody::showPartItem(const PartData& part) {
     if (part.partSpr == nullptr) return;
+    // A sprite that already shows the item keeps its frame and its skin layer: a whole record shown at
+    // once switches only the parts that change.
+    int32_t& shown = shownItemVec[static_cast<size_t>(part.partType)];
+    if (shown == part.num) return;
+    shown = part.num;
     removeSkinLayer(*part.partSpr);
     // A frame the cache does not have leaves the part without a picture rather
     // than showing the previous item under the new number.

@@ -132,6 +132,9 @@ private:
     int32_t saveNum = 0;
     CharacterBodyInfo bodyInfo;
     std::vector<std::unique_ptr<PartData>> partVec;
+    // The item each part sprite shows, by type (kNoItemShown for none yet).
+    static constexpr int32_t kNoItemShown = -1;
+    std::vector<int32_t> shownItemVec;
     std::vector<engine::Sprite*> additionalAccessorySprVec;
     std::vector<engine::Sprite*> additionalCORSALYAccessorySprVec;
 };
