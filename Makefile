@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run build test asan bench resources contact-sheets fuzz crash-test monkey clean
+.PHONY: deps run build test asan strict bench resources contact-sheets fuzz crash-test monkey clean
 
 deps:
 	@scripts/install-deps
@@ -11,10 +11,11 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-# Builds only what it runs: the binary and the resources it depends on, not the tests and benchmarks.
+# Builds only what it runs: the binary and the resources it depends on, and the local policy server the
+# README's development command starts; not the tests and benchmarks.
 run: deps
 	cmake --preset release
-	cmake --build --preset release --target lunadex -j $(JOBS)
+	cmake --build --preset release --target lunadex policy-server -j $(JOBS)
 	./build/release/lunadex $(ARGS)
 
 test: deps
@@ -26,6 +27,12 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The engine, the application and the host with the strict warnings as errors, then clang-tidy over them.
+strict: deps
+	cmake --preset strict
+	cmake --build --preset strict -j $(JOBS)
+	JOBS=$(JOBS) scripts/check-tidy build/strict
 
 bench: build
 	cmake --build --preset release --target run-benchmarks

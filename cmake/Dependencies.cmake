@@ -13,6 +13,11 @@ pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(RAPIDJSON REQUIRED IMPORTED_TARGET RapidJSON)
 
-find_package(GTest)
-find_package(benchmark)
+# Asked for only when their part is built, and then required.
+if(LUNADEX_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(LUNADEX_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

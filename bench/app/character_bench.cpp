@@ -134,11 +134,11 @@ int main(int argc, char** argv) {
     options.searchPaths = {LUNADEX_RESOURCE_DIR};
     {
         engine::Harness harness(options);
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         CharacterSaveDataManager::getInstance()->init();
         LoadImage::loadImages();
         benchmark::RunSpecifiedBenchmarks();
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
     }
     benchmark::Shutdown();
     return 0;

@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
     options.searchPaths = {LUNADEX_RESOURCE_DIR};
     {
         engine::Harness harness(options);
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         CharacterSaveDataManager::getInstance()->init();
         ViewDataManager::getInstance()->init();
         LoadImage::loadImages();
@@ -258,7 +258,7 @@ int main(int argc, char** argv) {
         })->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         engine::Director::instance().replaceScene(engine::Scene::create());
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
     }
     benchmark::Shutdown();
     return 0;

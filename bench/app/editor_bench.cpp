@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
     {
         engine::Harness running(options);
         harness = &running;
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
         slots.init();
         if (!slots.addData()) return 1;
@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
         LoadImage::loadImages();
         benchmark::RunSpecifiedBenchmarks();
         harness = nullptr;
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
     }
     benchmark::Shutdown();
     return 0;

@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
         const engine::Size window = engine::Director::instance().getGraphics()->outputPixels();
         bare = bench_support::measureBareSdlProcess(static_cast<int>(window.width),
                                                     static_cast<int>(window.height));
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         CharacterSaveDataManager::getInstance()->init();
         ViewDataManager::getInstance()->init();
         UserData::getInstance()->init();
@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
         harness->step();
         GameDirector::getInstance()->endManagers();
         harness = nullptr;
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
     }
     benchmark::Shutdown();
     return 0;

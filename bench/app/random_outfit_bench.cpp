@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     {
         engine::Harness running(options);
         harness = &running;
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
         slots.init();
         if (slots.getHaveDataCnt() == 0 && !slots.addData()) return 1;
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
         LoadImage::loadImages();
         benchmark::RunSpecifiedBenchmarks();
         harness = nullptr;
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
     }
     benchmark::Shutdown();
     return 0;

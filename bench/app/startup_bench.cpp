@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/LunadexApplication.h"
@@ -118,8 +119,9 @@ int launch() {
             waitedMs = std::stod(message.substr(message.find("after waiting") + 14));
         }
     });
-    RunSettings::getInstance()->policyUrl = closedPortUrl();
-    LunadexApplication application;
+    RunSettings settings;
+    settings.policyUrl = closedPortUrl();
+    LunadexApplication application(std::move(settings));
     const std::string writable = freshDirectory();
     std::unique_ptr<engine::Runtime> runtime =
         engine::Runtime::start(&application, application.getInfo(), realTimeOptions(writable));

@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     {
         engine::Harness running(options);
         harness = &running;
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         CharacterSaveDataManager::getInstance()->init();
         ViewDataManager::getInstance()->init();
         UserData::getInstance()->init();
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
         storeCharacters();
         benchmark::RunSpecifiedBenchmarks();
         harness = nullptr;
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
     }
     benchmark::Shutdown();
     return 0;

@@ -40,7 +40,7 @@ engine::RefPtr<UPAgreementPopup> UPAgreementPopup::create(const std::string& pol
     return popup;
 }
 
-UPAgreementPopup::UPAgreementPopup(std::string policyText) : policyText(std::move(policyText)) {}
+UPAgreementPopup::UPAgreementPopup(std::string text) : policyText(std::move(text)) {}
 
 UPAgreementPopup::~UPAgreementPopup() = default;
 
@@ -50,6 +50,8 @@ void UPAgreementPopup::init(Callback disagreeCallback, Callback agreeCallback, f
     generateTexts();
     const float buttonY = generateScrollBox();
     generateButtons(buttonY, std::move(disagreeCallback), std::move(agreeCallback));
+    // Only an answer closes it.
+    UPPopupLook::addKeyBlock(*this, nullptr);
     UPPopupLook::addBox(*this, *content, buttonY);
     UPPopupLook::placeAtCentre(*this);
     onPopup(delaySeconds);

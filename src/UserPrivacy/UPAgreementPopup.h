@@ -38,7 +38,7 @@ public:
     engine::MenuItemImage* getRightButton() const { return buttons.right.get(); }
 
 protected:
-    explicit UPAgreementPopup(std::string policyText);
+    explicit UPAgreementPopup(std::string text);
     ~UPAgreementPopup() override;
 
 private:

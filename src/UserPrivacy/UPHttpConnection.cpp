@@ -6,13 +6,12 @@
 #include "UserPrivacy/UPPolicyAnswer.h"
 #include "UserPrivacy/UPResultType.h"
 #include "UserPrivacy/UserPrivacy.h"
-#include "app/RunSettings.h"
 #include "bridge/UrlUtil.h"
 #include "engine/net/HttpClient.h"
 #include "lunadex/BuildSettings.h"
 
 std::string UPHttpConnection::getUrlUserPrivacy() {
-    const std::string& override = RunSettings::getInstance()->policyUrl;
+    const std::string& override = UserPrivacy::getInstance()->getPolicyUrl();
     if (!override.empty()) return override;
     return UserPrivacy::getInstance()->getDebugState() ? BuildSettings::kPolicyServerDevelopment
                                                        : BuildSettings::kPolicyServerProduction;

@@ -53,7 +53,7 @@ engine::RefPtr<UPScrollBar> UPScrollBar::create(engine::ScrollView* scrollView) 
     return bar;
 }
 
-UPScrollBar::UPScrollBar(engine::ScrollView* scrollView) : scrollView(scrollView) {}
+UPScrollBar::UPScrollBar(engine::ScrollView* view) : scrollView(view) {}
 
 void UPScrollBar::init() {
     contentHeight = scrollView->getInnerSize().height;

@@ -27,7 +27,7 @@ public:
     void update(float dt) override;
 
 protected:
-    explicit UPScrollBar(engine::ScrollView* scrollView);
+    explicit UPScrollBar(engine::ScrollView* view);
     ~UPScrollBar() override = default;
 
 private:

@@ -44,7 +44,7 @@ public:
     engine::Sprite* getLoading() const { return loading.get(); }
 
 protected:
-    explicit UPSettingPopup(bool agree) : agree(agree) {}
+    explicit UPSettingPopup(bool agreed) : agree(agreed) {}
     ~UPSettingPopup() override;
 
 private:

@@ -44,12 +44,16 @@ UserPrivacy::UserPrivacy() : debugState(BuildSettings::kPolicyServerDebug) {}
 
 void UserPrivacy::resetForTesting() {
     if (clockNode) clockNode->exitAsRoot();
+    std::string runPolicyUrl = std::move(policyUrl);
     *this = UserPrivacy();
+    policyUrl = std::move(runPolicyUrl);
 }
 
 // ---- entry operations ----
 
 void UserPrivacy::setDebugState(bool debug) { getInstance()->debugState = debug; }
+
+void UserPrivacy::setPolicyUrl(const std::string& url) { getInstance()->policyUrl = url; }
 
 void UserPrivacy::initUserPrivacy(const std::string& gameId, engine::Node* target, EndedCallback callback,
                                   engine::Vec2 offset) {

@@ -24,6 +24,9 @@ public:
     // ---- entry operations ----
     // True: the request goes to the development server. Starts as the build settings' debug flag.
     static void setDebugState(bool debug);
+    // The policy server address to ask instead of the build settings' ones (the run's --policy-url);
+    // empty, as it starts: the build settings decide.
+    static void setPolicyUrl(const std::string& url);
     // Starts the flow: the request to the policy server and a 5.0 s time-out.
     // `target` receives the dimming background and the popups (z 1000000001),
     // moved by `offset`; it is kept alive while it is the target. `callback`
@@ -69,11 +72,13 @@ public:
     const std::string& getPolicyText() const { return policyText; }
     void setPolicyText(const std::string& text) { policyText = text; }
     bool getDebugState() const { return debugState; }
+    const std::string& getPolicyUrl() const { return policyUrl; }
     bool getDecided() const { return decided; }
     engine::Node* getTarget() const { return target.get(); }
     engine::Node* getBackground() const { return background.get(); }
 
-    // Back to the state of a fresh process, for tests that run several flows in one process.
+    // Back to the state of a fresh process, for tests that run several flows in one process. The
+    // policy address stays: it is the run's setting, not the flow's.
     void resetForTesting();
 
 private:
@@ -93,6 +98,7 @@ private:
     bool countryState = false;
     std::string policyText;
     bool debugState = false;
+    std::string policyUrl;
     bool decided = false;
     EndedCallback endedCallback;
     engine::RefPtr<engine::Node> clockNode;

@@ -25,7 +25,7 @@ public:
     virtual void gameOver() {}
     virtual void gameContinue() {}
     virtual void update(float /*dt*/) {}
-    virtual void setTarget(engine::Node* target) { this->target = target; }
+    virtual void setTarget(engine::Node* node) { target = node; }
     virtual engine::Node* getTarget() { return target; }
 
 protected:

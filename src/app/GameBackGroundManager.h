@@ -3,7 +3,7 @@
 
 #include "app/BaseManager.h"
 
-// gameReady() creates the background node (FrameParts::createGameBackGround)
+// gameReady() creates the background node (ScreenSeams::createGameBackGround)
 // and adds it to the target, the world layer, at z 0.
 class GameBackGroundManager : public BaseManager {
 public:
@@ -16,6 +16,8 @@ public:
     void changeView(bool toEdit);
     // Shows background n and stores it (GameBackGround::changeBg); nothing before gameReady().
     void changeBg(int n);
+    // Shows background n without storing it (GameBackGround::showBg).
+    void showBg(int n);
 
     // The background node, null before gameReady().
     engine::Node* getGameBackGround() const { return gameBackGround; }

@@ -1,17 +1,20 @@
 // Creating the game scene in its fixed order, and the view switch across its two layers.
 #include "app/GameScene.h"
 
-#include "app/FrameParts.h"
+#include "app/Depths.h"
 #include "app/GameData.h"
 #include "app/GameDirector.h"
 #include "app/GameLayer.h"
+#include "app/ScreenSeams.h"
 #include "app/UiLayer.h"
+#include "data/StoreNotice.h"
 #include "engine/scene/Scene.h"
+#include "ui/NoticeLabel.h"
 #include "ui/SoundManager.h"
 
 namespace {
 
-constexpr int kTouchEffectZOrder = 11111111;
+constexpr int kTouchEffectZOrder = depth::kTouchEffect;
 
 }  // namespace
 
@@ -44,6 +47,8 @@ void GameScene::init() {
     generateTouchEffectLayer();
     gameReady();
     gameStart();
+    StoreNotice::setShow([](NoticeTextId id) { NoticeLabel::show(NoticeText::get(id)); });
+    StoreNotice::showStoreState();
 }
 
 void GameScene::initDirector() {
@@ -63,7 +68,7 @@ void GameScene::generateUiLayer() {
 }
 
 void GameScene::generateTouchEffectLayer() {
-    engine::RefPtr<engine::Node> layer = FrameParts::shared().createTouchEffectLayer();
+    engine::RefPtr<engine::Node> layer = ScreenSeams::shared().createTouchEffectLayer();
     touchEffectLayer = addChild(layer, kTouchEffectZOrder);
     GameData::getInstance()->touchEffectLayer = touchEffectLayer;
 }

@@ -1,8 +1,9 @@
 // Launch in its fixed order, and the background / foreground pair.
 #include "app/LunadexApplication.h"
 
-#include "app/FrameParts.h"
+#include "UserPrivacy/UserPrivacy.h"
 #include "app/GameData.h"
+#include "app/ScreenSeams.h"
 #include "data/CharacterSaveDataManager.h"
 #include "data/UserData.h"
 #include "engine/app/Director.h"
@@ -40,16 +41,17 @@ bool LunadexApplication::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::instance();
     director.setDisplayStats(false);
     director.setKeepScreenOn(true);
+    UserPrivacy::setPolicyUrl(settings_.policyUrl);
 
     CharacterSaveDataManager::getInstance()->init();
-    FrameParts::shared().initViewDataManager();
+    ScreenSeams::shared().initViewDataManager();
     GameData::getInstance()->isShowSplash = true;
     UserData::getInstance()->init();
     CountryText::getInstance()->init();
     CountryImage::getInstance()->init();
     SoundManager::effectSound(SoundManager::kResetName, false);
 
-    director.runWithScene(FrameParts::shared().createTitleScene());
+    director.runWithScene(ScreenSeams::shared().createTitleScene());
     return true;
 }
 

@@ -2,12 +2,15 @@
 // screen.
 #pragma once
 
+#include <utility>
+
+#include "app/RunSettings.h"
 #include "engine/app/Application.h"
 #include "engine/math/Size.h"
 
-// Holds no state of its own. It gives the engine its names, frame rate and
-// design resolution (getInfo); launch brings up the stored data and the
-// localisation tables in a fixed order and runs the title scene.
+// Holds only the run's settings. It gives the engine its names, frame rate and
+// design resolution (getInfo); launch hands the settings on, brings up the
+// stored data and the localisation tables in a fixed order and runs the title scene.
 class LunadexApplication : public engine::Application {
 public:
     // The title of the drawing view (the window).
@@ -17,7 +20,7 @@ public:
     // Environment variable: "debug" shows the engine's debug lines.
     static constexpr const char* kLogVariable = "LUNADEX_LOG";
 
-    LunadexApplication() = default;
+    explicit LunadexApplication(RunSettings settings = {}) : settings_(std::move(settings)) {}
 
     // "Lunadex"/"Lunadex" for the per-user data directory, the view's title, the log variable, the
     // design size and the frame interval above.
@@ -32,4 +35,7 @@ public:
     void applicationDidEnterBackground() override;
     // Restarts the frame loop, resumes music and effects. Writes nothing.
     void applicationWillEnterForeground() override;
+
+private:
+    RunSettings settings_;
 };

@@ -3,10 +3,8 @@
 
 #include <string>
 
-#include "app/SingleTon.h"
-
-class RunSettings : public SingleTon<RunSettings> {
-public:
+// Given to LunadexApplication, which hands each value to the part that uses it at launch.
+struct RunSettings {
     // The policy server address to ask instead of the build settings' development and
     // production addresses (--policy-url, else LUNADEX_POLICY_URL); empty: the build settings decide.
     std::string policyUrl;

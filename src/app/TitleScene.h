@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Depths.h"
 #include "engine/math/Size.h"
 #include "engine/scene/Layer.h"
 
@@ -23,7 +24,7 @@ class TouchEffectLayer;
 class TitleScene : public engine::Layer {
 public:
     // Depth of the touch effect layer over the title.
-    static constexpr int kTouchEffectZOrder = 11111111;
+    static constexpr int kTouchEffectZOrder = depth::kTouchEffect;
     // Space between two buttons of the other-apps row, in design units.
     static constexpr float kOtherAppGap = 48;
 

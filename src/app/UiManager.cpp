@@ -1,8 +1,9 @@
 // The interface side of the game scene: creating the screens and switching between them.
 #include "app/UiManager.h"
 
-#include "app/FrameParts.h"
+#include "app/Depths.h"
 #include "app/GameData.h"
+#include "app/ScreenSeams.h"
 #include "app/ViewSlide.h"
 #include "engine/action/Move.h"
 #include "engine/action/RemoveSelf.h"
@@ -13,8 +14,8 @@
 namespace {
 
 constexpr int kScreenZOrder = 0;
-constexpr int kTopGuideZOrder = 123123;
-constexpr int kFakeLoadingZOrder = 222222;
+constexpr int kTopGuideZOrder = depth::kPopup;
+constexpr int kFakeLoadingZOrder = depth::kLoading;
 // The strip's bottom edge lies this far below the top of the screen.
 constexpr float kTopGuideDrop = 262;
 constexpr float kFakeLoadingShortest = 1.2f;
@@ -29,7 +30,7 @@ void UiManager::gameReady() {
 }
 
 void UiManager::generateViewLayer() {
-    engine::RefPtr<engine::Node> layer = FrameParts::shared().createViewLayer();
+    engine::RefPtr<engine::Node> layer = ScreenSeams::shared().createViewLayer();
     viewLayer = target->addChild(layer, kScreenZOrder);
 }
 
@@ -41,7 +42,7 @@ void UiManager::generateTopGuide() {
 }
 
 void UiManager::generateEditLayer() {
-    engine::RefPtr<engine::Node> layer = FrameParts::shared().createEditLayer();
+    engine::RefPtr<engine::Node> layer = ScreenSeams::shared().createEditLayer();
     editLayer = layer.get();
     editLayer->setPosition(-visibleWidth, 0);
     target->addChild(layer, kScreenZOrder);
@@ -64,18 +65,18 @@ void UiManager::changeView(bool toEdit) {
             editLayer = nullptr;
         }
         ViewSlide::moveTo(*viewLayer, {0, 0});
-        FrameParts::shared().allRenewStickerBox(*viewLayer);
+        ScreenSeams::shared().allRenewStickerBox(*viewLayer);
         renewChracterStickerArray();
         generateFakeLoadingLayer();
     }
     GameData::getInstance()->isEditView = toEdit;
 }
 
-void UiManager::renewChracterStickerArray() { FrameParts::shared().renewCharacterStickerArray(*viewLayer); }
+void UiManager::renewChracterStickerArray() { ScreenSeams::shared().renewCharacterStickerArray(*viewLayer); }
 
 void UiManager::generateFakeLoadingLayer() {
     const float seconds = kFakeLoadingShortest + engine::Random::uniform01();
-    target->addChild(FrameParts::shared().createFakeLoadingLayer(seconds), kFakeLoadingZOrder);
+    target->addChild(ScreenSeams::shared().createFakeLoadingLayer(seconds), kFakeLoadingZOrder);
 }
 
 void UiManager::changeTopGuideVisible(bool visible) { topGuide->setVisible(visible); }

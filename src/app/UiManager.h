@@ -8,7 +8,7 @@ namespace engine {
 class Sprite;
 }
 
-// Its target is the interface layer. The screens come from FrameParts; the
+// Its target is the interface layer. The screens come from ScreenSeams; the
 // manager keeps plain pointers to them (the scene graph owns them).
 class UiManager : public BaseManager {
 public:

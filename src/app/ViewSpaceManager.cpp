@@ -1,11 +1,12 @@
 // The sticker canvas's creation, its slide with the view switch and the palette's ways to add stickers.
 #include "app/ViewSpaceManager.h"
 
-#include "app/FrameParts.h"
+#include "app/ScreenSeams.h"
 #include "app/ViewSlide.h"
 #include "catalogue/ItemTypes.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "view/CanvasHistory.h"
 #include "view/ViewSpace.h"
 
 void ViewSpaceManager::gameReady() { generateViewSpace(); }
@@ -16,13 +17,17 @@ void ViewSpaceManager::setViewSpace(ViewSpace* canvas) {
 }
 
 void ViewSpaceManager::generateViewSpace() {
-    engine::RefPtr<engine::Node> canvas = FrameParts::shared().createViewSpace();
+    engine::RefPtr<engine::Node> canvas = ScreenSeams::shared().createViewSpace();
     if (!canvas || target == nullptr) {
         engine::logMessage(engine::LogLevel::Error, "VIEWSPACE", "the sticker canvas could not be created");
         return;
     }
     viewSpaceNode = target->addChild(canvas, kViewSpaceZOrder);
     viewSpace = dynamic_cast<ViewSpace*>(canvas.get());
+    if (viewSpace) canvasHistory = viewSpace->addChild(CanvasHistory::create(viewSpace));
+    // The trash bar and the held sticker are drawn above the palette, which the interface layer holds.
+    if (engine::Node* scene = target->getParent(); scene && viewSpace)
+        scene->addChild(viewSpace->getHeldLayer(), kHeldLayerZOrder);
 }
 
 void ViewSpaceManager::changeView(bool toEdit) {

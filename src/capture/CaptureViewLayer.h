@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/Depths.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ public:
     using CleanCallback = std::function<void()>;
 
     static constexpr const char* kCaptureTypeKey = "selectedcapturetype";
-    static constexpr int kRatePopupZOrder = 123123;
+    static constexpr int kRatePopupZOrder = depth::kPopup;
 
     static engine::RefPtr<CaptureViewLayer> create();
 
@@ -42,7 +43,7 @@ public:
 
     // What the buttons do, each after the click sound.
     void onChangeFrameBtn();
-    // Captures for the gallery, counts the screenshot and may ask for a rating.
+    // Captures for the gallery; once the picture is written it counts and may ask for a rating.
     void onCaptureBtn();
     void onShareBtn();
     void onCloseBtn();
@@ -57,6 +58,8 @@ private:
     void generateMask();
     void generateBtns();
     void generateLabel();
+    // A written screenshot: the count goes up and is stored, then the rate question may come.
+    void countScreenshot();
     // After the count of a screenshot: the rate question, when its rules say so.
     void checkRateUs();
     void showRatePopup();

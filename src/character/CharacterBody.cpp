@@ -143,6 +143,7 @@ void CharacterBody::changeHairColor(int index, bool save) {
     if (CharacterSaveData* slot = boundSlot()) {
         slot->bodyInfo.hairColor = index;
         slot->save();
+        if (savedCallBack) savedCallBack();
     }
 }
 
@@ -153,6 +154,7 @@ void CharacterBody::changeCustomHairColor(engine::Color3B color, bool save) {
     if (CharacterSaveData* slot = boundSlot()) {
         slot->bodyInfo.customColor = color;
         slot->save();
+        if (savedCallBack) savedCallBack();
     }
 }
 
@@ -354,5 +356,6 @@ void CharacterBody::saveWholeRecord() const {
     if (CharacterSaveData* slot = boundSlot()) {
         slot->bodyInfo = bodyInfo;
         slot->save();
+        if (savedCallBack) savedCallBack();
     }
 }

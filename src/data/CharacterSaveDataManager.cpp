@@ -7,7 +7,27 @@
 void CharacterSaveDataManager::init() {
     saveDataVec.assign(kSlotCnt, CharacterSaveData{});
     for (int slot = 0; slot < kSlotCnt; ++slot) saveDataVec[static_cast<std::size_t>(slot)].init(slot);
+    decideUnreadableFlags();
     renewHaveDataCnt();
+}
+
+void CharacterSaveDataManager::decideUnreadableFlags() {
+    // Characters are packed from slot 1: a slot before an occupied one held a
+    // character too. A freed slot has its record reset, so a record that is not
+    // marks a character as well.
+    bool laterOccupied = false;
+    for (int slot = kMaxCharacterCnt; slot >= 1; --slot) {
+        CharacterSaveData& data = saveDataVec[static_cast<std::size_t>(slot)];
+        if (data.isHaveUnreadable) {
+            CharacterBodyInfo cleared = data.bodyInfo;
+            cleared.reset();
+            data.isHave = laterOccupied || !(cleared == data.bodyInfo);
+            engine::logf(engine::LogLevel::Warning, "SAVEDATA",
+                         "slot %d has an unreadable occupied flag; read as %s", slot,
+                         data.isHave ? "occupied" : "free");
+        }
+        laterOccupied = laterOccupied || data.isHave;
+    }
 }
 
 void CharacterSaveDataManager::renewHaveDataCnt() {
@@ -30,7 +50,7 @@ bool CharacterSaveDataManager::addData() {
     // A slot that cannot be written is loaded back as free, so the count stays.
     const bool stored = slot->save();
     renewHaveDataCnt();
-    return stored && slot->isHave;
+    return stored;
 }
 
 void CharacterSaveDataManager::deleteData(int saveNum) {

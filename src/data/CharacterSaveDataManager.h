@@ -16,13 +16,16 @@ public:
     static constexpr int kSlotCnt = 101;
     static constexpr int kMaxCharacterCnt = 100;
 
-    // Loads slots 0 to 100 from the settings store (again, if called twice) and counts them.
+    // Loads slots 0 to 100 from the settings store (again, if called twice) and
+    // counts them. A slot whose occupied flag is unreadable counts as occupied
+    // when a slot after it is, or when its record is not a reset one (logged),
+    // so no character after it is hidden and none is written over.
     void init();
     // Counts the occupied slots from slot 1 up to the first free one.
     void renewHaveDataCnt();
-    // Puts a default character named "charater #n" into slot n = count + 1;
-    // does nothing when 100 characters exist. True only when the new slot was
-    // stored: on false the count is unchanged and no slot holds a new character.
+    // Puts a default character named "charater #n" into slot n = count + 1
+    // and stores it. False when nothing was added: 100 characters exist, or
+    // the slot could not be written (the slot stays free, the count as it was).
     [[nodiscard]] bool addData();
     // Frees slot `saveNum` and moves every later character one slot down.
     // Does nothing (and logs) unless 1 <= saveNum <= the character count.
@@ -37,6 +40,7 @@ private:
     friend class SingleTon<CharacterSaveDataManager>;
     CharacterSaveDataManager() = default;
 
+    void decideUnreadableFlags();
     // Marks a slot free with a default record (its name stays) and writes it.
     void clearSlot(CharacterSaveData& slot);
 

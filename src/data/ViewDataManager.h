@@ -2,19 +2,23 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/SingleTon.h"
 #include "data/StickerSaveInfo.h"
+#include "engine/store/SettingsStore.h"
 
 class StickerBase;
 
 // Stored form: "viewdata_bgtype" and "viewdata_stickercnt" (integers), and
 // for record i = 1 to the count "viewdata_sticker_type_" + i, "..._num_" + i
 // (integers), "..._xpos_" + i, "..._ypos_" + i (floats), "..._str_" + i
-// (text) and, for characters only, the character record's keys under
+// (text), "..._scale_" + i, "..._rotation_" + i (floats, 1 and 0 when absent),
+// "..._flip_" + i (bool, false when absent) and, for characters only, the character record's keys under
 // "viewdata_sticker_bodyinfo_" + i. Record i of the store is saveInfoVec[i - 1];
 // keys past the count stay in the store unread.
 //
@@ -26,30 +30,43 @@ class ViewDataManager : public SingleTon<ViewDataManager> {
 public:
     // Empties the scene in memory and loads the stored one. Returns true.
     bool init();
-    // Reads the stored scene. Records stop at the first index that has no
-    // key at all, whatever the stored count says; a record of a type or item
-    // that does not exist is dropped (logged), as is a text that is not UTF-8.
-    // When the store said something else than what was read, the scene read
-    // is written back at once so that store and memory agree again.
+    // Reads the stored scene: the records 1 to the stored count that are in the
+    // store, in order, skipping a missing one and keeping those after it. A count
+    // that cannot be one (negative, another type, past any integer) is not
+    // trusted: every record present is read. A record of a type or item that does
+    // not exist is dropped (logged); a text that is not UTF-8 reads as empty, and
+    // one longer than its kind allows is cut (logged). When the store said
+    // something else than what was read, the records read are written back at
+    // once as 1 to n with their count (one log line), so that store and memory agree again.
     void load();
     // Writes the whole scene: every bound record is refreshed from its sticker
     // first; a record not bound to a sticker is written with the values it has.
     void save();
     // Appends a record bound to `sticker`, filled from it, and stores that
-    // record and the count.
+    // record and the count; the whole scene instead while the store is behind.
+    // A count that is absent while records are present counts as unreadable too.
     void addStickerData(StickerBase* sticker);
+    // True after a write of the scene failed: the store holds the scene of an
+    // earlier step than memory, and the next write must be the whole scene (save()),
+    // never one record, or the records in between would be lost at the next start.
+    bool isStoreBehind() const { return storeBehind; }
     // Removes the first record bound to `sticker` and stores the whole scene;
     // nothing (logged) when no record is bound to it.
     void deleteStickerData(StickerBase* sticker);
     // Background 0, no records, stored.
     void allReset();
+    // Replaces the scene in memory with `bg` and `records` (bound to the stickers they name) and writes
+    // it whole, in one transaction: how a step of the canvas's history is shown again.
+    void restoreScene(int bg, const std::vector<StickerSaveInfo>& records);
+    // Called after every write of the scene (whole or one added record); none by default.
+    void setSceneWrittenFunc(std::function<void()> callback) { sceneWrittenFunc = std::move(callback); }
 
     // The first record bound to `sticker`, or null.
     StickerSaveInfo* getStickerSaveInfo(const StickerBase* sticker);
     // Every record bound to `sticker` keeps its values and is bound to none (the sticker is going).
     void unbindSticker(const StickerBase* sticker);
     // Refreshes record i (1-based) from its sticker: type, item, position,
-    // text and, for a character, the body's record. Nothing for an index
+    // text, transform and, for a character, the body's record. Nothing for an index
     // outside the records or a record without a sticker.
     void renewStickerSaveInfo(int i);
     // Writes record i's keys; a record that is not a character drops its body info instead.
@@ -69,8 +86,17 @@ private:
     friend class SingleTon<ViewDataManager>;
     ViewDataManager() = default;
 
-    // True when any key of record i is in the store.
-    bool hasRecordKeys(int i) const;
+    // The stored count; nothing when it cannot be a count (absent, negative, another type, out of range).
+    std::optional<int32_t> readStoredCount() const;
+    // The indices that have any key of a record, in order; up to the count when it is readable.
+    std::vector<int> storedRecordIndices(std::optional<int32_t> storedCnt) const;
+    // True when the records read are exactly 1 to their number.
+    bool readWhole(const std::vector<int>& present) const;
+    // Says what was wrong with the stored scene and writes the records read back in step.
+    void rewriteAfterDamage(std::optional<int32_t> storedCnt, const std::vector<int>& present);
+    // Ends a whole-scene or record write: remembers whether the store fell
+    // behind memory, and tells the user once when it did.
+    void noteSceneWrite(engine::SettingsStore::Transaction& transaction);
     std::string indexed(const std::string& prefix, int i) const { return prefix + std::to_string(i); }
 
     // Part of the stored data: the spellings must never change.
@@ -82,7 +108,12 @@ private:
     const std::string stickerYposKey = "viewdata_sticker_ypos_";
     const std::string stickerBodyInfoKey = "viewdata_sticker_bodyinfo_";
     const std::string stickerStrKey = "viewdata_sticker_str_";
+    const std::string stickerScaleKey = "viewdata_sticker_scale_";
+    const std::string stickerRotationKey = "viewdata_sticker_rotation_";
+    const std::string stickerFlipKey = "viewdata_sticker_flip_";
     int32_t bgType = 0;
     int32_t stickerCnt = 0;
     std::vector<std::unique_ptr<StickerSaveInfo>> saveInfoVec;
+    bool storeBehind = false;
+    std::function<void()> sceneWrittenFunc;
 };

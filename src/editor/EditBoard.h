@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/LayoutBands.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class EditBoard : public engine::Node {
 public:
     static constexpr int kTabCnt = 18;
     static constexpr float kTabWidth = 185;
-    static constexpr float kBoardTop = 529;
+    static constexpr float kBoardTop = layout::kBoardHeight;
     static constexpr uint8_t kPressedOpacity = 102;
 
     static engine::RefPtr<EditBoard> create();

@@ -15,6 +15,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "ui/ModalOverlay.h"
 
 namespace {
 
@@ -87,8 +88,9 @@ void EditColorBoard::generateColorBtns() {
             kColorBtn, kColorBtnPressed, [this, i](engine::MenuItem*) { onColorBtns(i); });
         button->setColor(CharacterStatic::getHairColor(i));
         button->setScale(kColorBtnScale);
+        const int row = i / kColumns;
         button->setPosition(kFirstX + kStepX * static_cast<float>(i % kColumns),
-                            kFirstY - kStepY * static_cast<float>(i / kColumns));
+                            kFirstY - kStepY * static_cast<float>(row));
         colorBtnVec.push_back(button.get());
         buttons.push_back(button);
     }
@@ -151,7 +153,7 @@ void EditColorBoard::onTestRgbBtn() {
         target->changeCustomHairColor(shown->getSelectColor(), true);
     });
     openPanel = panel;
-    panelParent()->addChild(panel, kRgbPanelZOrder);
+    ModalOverlay::add(*panelParent(), panel, kRgbPanelZOrder);
 }
 
 SelectRGBPanel* EditColorBoard::getOpenPanel() const {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "app/Depths.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class SelectRGBPanel;
 class EditColorBoard : public engine::Node {
 public:
     static constexpr int kColorCnt = 16;
-    static constexpr int kRgbPanelZOrder = 123123;
+    static constexpr int kRgbPanelZOrder = depth::kPopup;
 
     static engine::RefPtr<EditColorBoard> create();
 

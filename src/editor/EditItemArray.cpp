@@ -108,7 +108,8 @@ void EditItemArray::generateLists() {
     for (size_t i = 0; i < order.size(); ++i) {
         EditItemBox* box = itemLayer->addChild(EditItemBox::create(partType, order[i]));
         const auto column = static_cast<float>(i % static_cast<size_t>(columnCnt));
-        const auto row = static_cast<float>(i / static_cast<size_t>(columnCnt));
+        const size_t rowIndex = i / static_cast<size_t>(columnCnt);
+        const auto row = static_cast<float>(rowIndex);
         box->setPosition(kFirstX + stepX * column, innerSize.height - kFirstRowDrop - stepY * row);
         box->setSelectCallFunc([this](int num) { selectCallBack(num); });
         editItemBoxVec.push_back(box);

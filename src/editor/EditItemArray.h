@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/LayoutBands.h"
 #include "character/CharacterBodyInfo.h"
 #include "engine/math/Color.h"
 #include "engine/math/Size.h"
@@ -28,7 +29,7 @@ class EditItemArray : public engine::Node {
 public:
     static constexpr int kColumnCnt = 6;
     static constexpr float kViewWidth = 1242;
-    static constexpr float kViewHeight = 529;
+    static constexpr float kViewHeight = layout::kBoardHeight;
 
     static engine::RefPtr<EditItemArray> create(int type);
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/LayoutBands.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Node.h"
 
@@ -34,7 +35,7 @@ public:
     static constexpr int kSkinLayerTag = 100;
     static constexpr uint8_t kPressedOpacity = 102;
     // World heights from here up are above the board.
-    static constexpr float kBoardTop = 529;
+    static constexpr float kBoardTop = layout::kBoardHeight;
 
     static engine::RefPtr<EditItemBox> create(int type, int num);
 

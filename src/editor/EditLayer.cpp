@@ -3,21 +3,26 @@
 
 #include "app/GameData.h"
 #include "app/GameScene.h"
+#include "app/LayoutBands.h"
 #include "catalogue/ResourceChannelUtil.h"
 #include "character/CharacterBody.h"
 #include "character/EditCharacter.h"
 #include "data/CharacterSaveDataManager.h"
 #include "editor/EditBoard.h"
+#include "editor/EditHistory.h"
 #include "editor/EditItemArray.h"
 #include "editor/RandomOutfit.h"
 #include "engine/base/Log.h"
+#include "engine/input/KeyListener.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Visible.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "locale/CountryText.h"
+#include "ui/ModalOverlay.h"
 #include "ui/SoundManager.h"
+#include "ui/UndoRedoButtons.h"
 #include "ui/YesNoConfirmPopUpUi.h"
 
 namespace {
@@ -30,7 +35,7 @@ constexpr const char* kRandomBtnName = "randomButton";
 constexpr const char* kClick = "sound/click.wav";
 constexpr float kBgScale = 2.0f;
 constexpr float kCharacterDrop = 100;
-constexpr float kBoardHeight = 529;
+constexpr float kBoardHeight = layout::kBoardHeight;
 constexpr float kSaveBtnInset = 88;
 constexpr float kSaveBtnDrop = 70 + 262;
 // Under the save button, right of the character and above the hair colours: it covers no control.
@@ -62,6 +67,8 @@ void EditLayer::init() {
     generateEditBoard();
     generateXBtn();
     generateRandomBtn();
+    generateUndoRedo();
+    generateKeyListener();
 }
 
 void EditLayer::generateBg() {
@@ -115,14 +122,55 @@ void EditLayer::wearRandomOutfit(CharacterBody& body) {
     body.changeBodyInfo(RandomOutfit::draw(body.getBodyInfo()), true);
 }
 
+void EditLayer::generateUndoRedo() {
+    editHistory = addChild(EditHistory::create(editCharacter->getCharacterBody()));
+    // Mirrors the save button on the left side of the screen.
+    undoRedoButtons = addChild(UndoRedoButtons::create([this] { onUndoBtn(); }, [this] { onRedoBtn(); },
+                                                       [this] { return editHistory->canUndo(); },
+                                                       [this] { return editHistory->canRedo(); }));
+    undoRedoButtons->setPosition(kSaveBtnInset + UndoRedoButtons::kPitch / 2,
+                                 visibleSize.height - kSaveBtnDrop);
+}
+
+void EditLayer::onUndoBtn() {
+    editHistory->undo();
+    if (EditItemArray* grid = editBoard->getEditItemArray()) grid->loadSelected();
+}
+
+void EditLayer::onRedoBtn() {
+    editHistory->redo();
+    if (EditItemArray* grid = editBoard->getEditItemArray()) grid->loadSelected();
+}
+
+void EditLayer::generateKeyListener() {
+    addChild(engine::KeyListener::create([this](const engine::KeyEvent& key) { return onKey(key); }));
+}
+
+bool EditLayer::onKey(const engine::KeyEvent& key) {
+    // On the way back to the view screen the keys are the view screen's.
+    if (!GameData::getInstance()->isEditView) return false;
+    if (UndoRedoButtons::isUndoKey(key)) {
+        onUndoBtn();
+    } else if (UndoRedoButtons::isRedoKey(key)) {
+        onRedoBtn();
+    } else if (key.isBack()) {
+        SoundManager::effectSound(kClick, false);
+        onXBtn();
+    }
+    // The view screen below hears nothing while the editor is open.
+    return true;
+}
+
 void EditLayer::onXBtn() {
     engine::RefPtr<YesNoConfirmPopUpUi> popup = YesNoConfirmPopUpUi::create();
     popup->getNameLabel()->setString(CountryText::getInstance()->getTypeText(kSaveQuestionText));
     popup->renewNameLabelSize();
-    YesNoConfirmPopUpUi* question = addChild(popup, kPopupZOrder);
+    YesNoConfirmPopUpUi* question = ModalOverlay::add(*this, popup, kPopupZOrder);
     question->setYesFunc(&EditLayer::keepAndClose);
-    // The popup is this layer's child, so the layer outlives its callbacks.
+    // The popup is modal: this layer goes only through its answers, so it outlives their callbacks.
     question->setNoFunc([this] { declineAndClose(); });
+    // Left without an answer, the question only goes away.
+    question->setLeaveFunc([] {});
 }
 
 void EditLayer::keepAndClose() { backToView(); }

@@ -1,7 +1,9 @@
 // The editor screen: background, the character being edited, the category board and the save button.
 #pragma once
 
+#include "app/Depths.h"
 #include "engine/math/Size.h"
+#include "engine/platform/KeyEvent.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ class Sprite;
 class CharacterBody;
 class EditBoard;
 class EditCharacter;
+class EditHistory;
+class UndoRedoButtons;
 class YesNoConfirmPopUpUi;
 
 // Every change is stored as it is made; a random button under the save button
@@ -19,9 +23,15 @@ class YesNoConfirmPopUpUi;
 // with the question "Save ?": yes keeps the slot as it is, no brings back the
 // opening record of an existing character (GameData::isRevise) or deletes the
 // slot of a new one. Either way the game scene returns to the view screen.
+// The question can also be left unanswered (Escape, a tap beside it, its close
+// button): the editing goes on.
+//
+// Every change can be taken back (the undo and redo buttons left of the save
+// button, Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y) while the editor is open; Escape or
+// the back key with nothing open above the screen asks the save question.
 class EditLayer : public engine::Node {
 public:
-    static constexpr int kPopupZOrder = 123123;
+    static constexpr int kPopupZOrder = depth::kPopup;
 
     static engine::RefPtr<EditLayer> create();
 
@@ -30,12 +40,17 @@ public:
     void onRandomBtn();
     // The whole outfit in one change of the body: one write of the slot.
     static void wearRandomOutfit(CharacterBody& body);
+    // One step back / forward, the grid's marks following.
+    void onUndoBtn();
+    void onRedoBtn();
 
     EditCharacter* getEditCharacter() const { return editCharacter; }
     EditBoard* getEditBoard() const { return editBoard; }
     engine::MenuItemImage* getSaveBtn() const { return saveBtn; }
     engine::MenuItemImage* getRandomBtn() const { return randomBtn; }
     engine::Sprite* getBgSpr() const { return bgSpr; }
+    EditHistory* getEditHistory() const { return editHistory; }
+    UndoRedoButtons* getUndoRedoButtons() const { return undoRedoButtons; }
 
 protected:
     EditLayer();
@@ -49,6 +64,9 @@ private:
     void generateEditBoard();
     void generateXBtn();
     void generateRandomBtn();
+    void generateUndoRedo();
+    void generateKeyListener();
+    bool onKey(const engine::KeyEvent& key);
     // What the answers do.
     static void keepAndClose();
     void declineAndClose();
@@ -59,4 +77,6 @@ private:
     EditBoard* editBoard = nullptr;
     engine::MenuItemImage* saveBtn = nullptr;
     engine::MenuItemImage* randomBtn = nullptr;
+    EditHistory* editHistory = nullptr;
+    UndoRedoButtons* undoRedoButtons = nullptr;
 };

@@ -1,6 +1,7 @@
 // Building the fading notice label.
 #include "ui/NoticeLabel.h"
 
+#include "app/Depths.h"
 #include "app/GameData.h"
 #include "app/GameScene.h"
 #include "engine/action/Fade.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr float kFontSize = 90;
 constexpr int kOutline = 2;
-constexpr int kZOrder = 111;
+constexpr int kZOrder = depth::kNotice;
 constexpr float kSeconds = 1;
 
 }  // namespace

@@ -68,7 +68,8 @@ void CharacterStickerArray::initData() {
 
 void CharacterStickerArray::generateScrollView() {
     // count + 1 places: the plus button and one cell per character.
-    contentHeight = kRowPitch * static_cast<float>(count / kColumns + 1) + kBottomMargin;
+    const int rows = count / kColumns + 1;
+    contentHeight = kRowPitch * static_cast<float>(rows) + kBottomMargin;
     const float width = StickerBoard::kBoardWidth;
     const float height = StickerBoard::kBoardHeight;
     engine::RefPtr<engine::Node> layer = engine::Node::create();
@@ -83,9 +84,9 @@ void CharacterStickerArray::generateScrollView() {
 
 void CharacterStickerArray::generateLists() {
     for (int i = 0; i <= count; ++i) {
-        const engine::Vec2 place(
-            kFirstX + kColumnPitch * static_cast<float>(i % kColumns),
-            contentHeight - kFirstRowDrop - kRowPitch * static_cast<float>(i / kColumns));
+        const int row = i / kColumns;
+        const engine::Vec2 place(kFirstX + kColumnPitch * static_cast<float>(i % kColumns),
+                                 contentHeight - kFirstRowDrop - kRowPitch * static_cast<float>(row));
         if (i == 0) {
             generatePlusBtn(place);
             continue;

@@ -1,6 +1,7 @@
 // Building a character cell and what its three buttons do.
 #include "view/CharacterStickerBox.h"
 
+#include "app/Depths.h"
 #include "app/GameData.h"
 #include "app/GameDirector.h"
 #include "app/GameScene.h"
@@ -36,7 +37,7 @@ constexpr float kSmallButtonScale = 0.5f;
 constexpr float kPixelSide = 4;
 constexpr uint8_t kPressedOpacity = 102;
 constexpr int kDeleteQuestionText = 1;
-constexpr int kPopupZOrder = 123123;
+constexpr int kPopupZOrder = depth::kPopup;
 
 }  // namespace
 

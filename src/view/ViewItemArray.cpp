@@ -2,7 +2,9 @@
 #include "view/ViewItemArray.h"
 
 #include "catalogue/ItemStatics.h"
+#include "catalogue/ItemTypes.h"
 #include "engine/ui/ScrollView.h"
+#include "view/StickerBase.h"
 #include "view/StickerBoard.h"
 #include "view/ViewItemBox.h"
 
@@ -30,6 +32,11 @@ engine::RefPtr<ViewItemArray> ViewItemArray::create(int type) {
 bool ViewItemArray::init(int type) {
     partType = type;
     itemCnt = ItemStatics::getViewItemMaxCnt(type);
+    if (type == VIEW_BRIMLARK) {
+        int plates = 0;
+        for (int num = 0; num < itemCnt; ++num) plates += isOffered(type, num) ? 1 : 0;
+        itemCnt = plates;
+    }
     generateScrollView();
     generateLists();
     return true;
@@ -42,13 +49,19 @@ void ViewItemArray::renewPartType(int type) {
     init(type);
 }
 
+bool ViewItemArray::isOffered(int type, int num) {
+    if (ItemStatics::isHideViewItem(type, num)) return false;
+    return type != VIEW_BRIMLARK || StickerBase::isTextKind(ItemStatics::getStickerStateByType(type, num));
+}
+
 void ViewItemArray::allRenewBox() {
     for (ViewItemBox* box : boxVec) box->allRenew();
 }
 
 void ViewItemArray::generateScrollView() {
     // The row count is count / 6 + 1 even for a multiple of 6, and hidden items count.
-    contentHeight = kRowPitch * static_cast<float>(itemCnt / kColumns + 1) + kBottomMargin;
+    const int rows = itemCnt / kColumns + 1;
+    contentHeight = kRowPitch * static_cast<float>(rows) + kBottomMargin;
     const float width = StickerBoard::kBoardWidth;
     const float height = StickerBoard::kBoardHeight;
     engine::RefPtr<engine::Node> container = engine::Node::create();
@@ -64,10 +77,11 @@ void ViewItemArray::generateLists() {
     engine::Node* container = scrollView->getContainer();
     int shown = 0;
     for (const int num : ItemStatics::getViewItemArraySort(partType)) {
-        if (ItemStatics::isHideViewItem(partType, num)) continue;
+        if (!isOffered(partType, num)) continue;
         ViewItemBox* box = container->addChild(ViewItemBox::create(partType, num));
+        const int row = shown / kColumns;
         box->setPosition(kFirstX + kColumnPitch * static_cast<float>(shown % kColumns),
-                         contentHeight - kFirstRowDrop - kRowPitch * static_cast<float>(shown / kColumns));
+                         contentHeight - kFirstRowDrop - kRowPitch * static_cast<float>(row));
         boxVec.push_back(box);
         ++shown;
     }

@@ -3,9 +3,11 @@
 
 #include <utility>
 
+#include "app/Depths.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameData.h"
 #include "app/GameDirector.h"
+#include "app/LayoutBands.h"
 #include "app/UiManager.h"
 #include "app/ViewSpaceManager.h"
 #include "capture/CaptureViewLayer.h"
@@ -15,12 +17,15 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "locale/CountryText.h"
+#include "ui/ModalOverlay.h"
 #include "ui/SettingLayer.h"
 #include "ui/SoundManager.h"
 #include "ui/YesNoConfirmPopUpUi.h"
+#include "view/CanvasControls.h"
 #include "view/CharacterStickerArray.h"
 #include "view/NameChangeUi.h"
 #include "view/StickerBoard.h"
+#include "view/ViewSpace.h"
 
 namespace {
 
@@ -30,9 +35,9 @@ constexpr float kTopGuideHeight = 262;
 constexpr float kButtonInset = 88;
 constexpr float kButtonGap = 70;
 constexpr int kResetQuestionText = 0;
-constexpr int kPopupZOrder = 123123;
-constexpr int kNameChangeZOrder = 12313;
-constexpr int kCaptureLayerZOrder = 123124;
+constexpr int kPopupZOrder = depth::kPopup;
+constexpr int kNameChangeZOrder = depth::kTextEntry;
+constexpr int kCaptureLayerZOrder = depth::kCaptureScreen;
 
 }  // namespace
 
@@ -48,15 +53,10 @@ ViewLayer::ViewLayer() {
     visibleHeight = visible.height;
 }
 
-float ViewLayer::loweredCanvasShift() {
-    const engine::Size visible = engine::visibleSize();
-    return visible.height / 2 -
-           (StickerBoard::kBoardHeight + StickerBoard::kTapListHeight + visible.width / 2);
-}
-
 bool ViewLayer::init() {
     generateStickerBoard();
     generateBtns();
+    canvasControls = addChild(CanvasControls::create());
     return true;
 }
 
@@ -89,7 +89,7 @@ void ViewLayer::generateBtns() {
 
 void ViewLayer::onSettingBtn() {
     SoundManager::effectSound(kClick, false);
-    addChild(SettingLayer::create(), kPopupZOrder);
+    ModalOverlay::add(*this, SettingLayer::create(), kPopupZOrder);
 }
 
 void ViewLayer::onCameraBtn() {
@@ -101,7 +101,7 @@ void ViewLayer::onResetBtn() {
     engine::RefPtr<YesNoConfirmPopUpUi> popup = YesNoConfirmPopUpUi::create();
     popup->getNameLabel()->setString(CountryText::getInstance()->getTypeText(kResetQuestionText));
     popup->renewNameLabelSize();
-    addChild(popup, kPopupZOrder);
+    ModalOverlay::add(*this, popup, kPopupZOrder);
     popup->setYesFunc([] {
         GameDirector& director = *GameDirector::getInstance();
         director.getViewSpaceManager()->allReset();
@@ -113,12 +113,8 @@ void ViewLayer::onResetBtn() {
 void ViewLayer::setBarsVisible(bool visible) {
     btnMenu->setVisible(visible);
     btnMenu->setEnabled(visible);
+    canvasControls->setButtonsVisible(visible);
     if (UiManager* ui = GameDirector::getInstance()->getUiManager()) ui->changeTopGuideVisible(visible);
-}
-
-void ViewLayer::setCanvasY(float y) {
-    ViewSpaceManager* canvas = GameDirector::getInstance()->getViewSpaceManager();
-    if (canvas && canvas->getViewSpaceNode()) canvas->getViewSpaceNode()->setPositionY(y);
 }
 
 void ViewLayer::changeUpDownBar(bool down) {
@@ -127,22 +123,18 @@ void ViewLayer::changeUpDownBar(bool down) {
     if (down) {
         // Board and tab strip go below the bottom edge; only the raise control's bar stays on screen.
         stickerBoard->setPositionY(-StickerBoard::kBoardHeight / 2 - StickerBoard::kTapListHeight);
-        setCanvasY(loweredCanvasShift());
-    } else {
-        stickerBoard->setPositionY(StickerBoard::kBoardHeight / 2);
-        setCanvasY(0);
+        return;
     }
+    stickerBoard->setPositionY(StickerBoard::kBoardHeight / 2);
+    ViewSpaceManager* canvas = GameDirector::getInstance()->getViewSpaceManager();
+    if (canvas && canvas->getViewSpace()) canvas->getViewSpace()->liftStickersAboveBoard();
 }
 
 void ViewLayer::changeViewType(bool capture) {
     GameData::getInstance()->isCaptureView = capture;
     setBarsVisible(!capture);
     stickerBoard->setVisible(!capture);
-    if (!capture) {
-        setCanvasY(0);
-        return;
-    }
-    setCanvasY(loweredCanvasShift());
+    if (!capture) return;
     CaptureViewLayer* captureLayer = addChild(CaptureViewLayer::create(), kCaptureLayerZOrder);
     captureLayer->setCleanCallFunc([this] { changeViewType(false); });
 }
@@ -154,5 +146,6 @@ void ViewLayer::onStickerBoard() { stickerBoard->changeTapListEnabled(true); }
 void ViewLayer::renewCharacterStickerArray() { stickerBoard->getCharacterStickerArray()->renewArray(); }
 
 void ViewLayer::generateNameChangeUi(const std::string& name, NameFunc changeFunc, NameFunc endFunc) {
-    addChild(NameChangeUi::create(name, std::move(changeFunc), std::move(endFunc)), kNameChangeZOrder);
+    ModalOverlay::add(*this, NameChangeUi::create(name, std::move(changeFunc), std::move(endFunc)),
+                      kNameChangeZOrder);
 }

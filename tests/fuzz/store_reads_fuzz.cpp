@@ -184,10 +184,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const std::string path = directory() + "settings.sqlite";
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
     writeRows(path, in);
     readEveryKeyEveryWay(engine::SettingsStore::shared());
     checkSlots();
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
     return 0;
 }

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "contact sheets: the headless engine did not start\n");
         return 1;
     }
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
     CharacterSaveDataManager::getInstance()->init();
     LoadImage::loadImages();
 
@@ -72,6 +72,6 @@ int main(int argc, char** argv) {
         std::printf("%-36s %zu page(s)\n", sheet.name().c_str(), files.size());
     }
     std::printf("%d page(s) in %s\n", pages, output.c_str());
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
     return failed ? 1 : 0;
 }

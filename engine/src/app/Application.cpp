@@ -21,13 +21,8 @@ Application::~Application() {
 
 Application* Application::getInstance() { return current(); }
 
-int Application::run(const RunOptions& options) {
-    RuntimeOptions runtime;
-    runtime.mode = options.headless ? RunMode::Headless : RunMode::RealTime;
-    runtime.scale = options.scale;
-    runtime.width = options.width;
-    runtime.height = options.height;
-    std::unique_ptr<Runtime> engine = Runtime::start(this, getInfo(), runtime);
+int Application::run(const RuntimeOptions& options) {
+    std::unique_ptr<Runtime> engine = Runtime::start(this, getInfo(), options);
     if (!engine) return 1;
     engine->run();
     return 0;

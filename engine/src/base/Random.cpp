@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 
 #include <cassert>
+#include <chrono>
 #include <limits>
 #include <random>
 
@@ -17,6 +18,19 @@ std::mt19937_64& generator() {
 }  // namespace
 
 void Random::seed(uint64_t value) { generator().seed(value); }
+
+uint64_t Random::entropySeed() {
+    // The clock as well: a random_device may be a fixed-sequence generator where no entropy source exists.
+    const uint64_t clock =
+        static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    try {
+        std::random_device device;
+        const uint64_t entropy = (static_cast<uint64_t>(device()) << 32) ^ device();
+        return entropy ^ clock;
+    } catch (const std::exception&) {
+        return clock;
+    }
+}
 
 float Random::uniform01() {
     // The top 24 bits fill a float's mantissa exactly: 0 to 1 - 2^-24, never 1.

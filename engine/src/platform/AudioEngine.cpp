@@ -5,10 +5,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <unordered_map>
 #include <vector>
 
+#include "AlsaErrors.h"
 #include "MediaFileCheck.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -47,6 +49,10 @@ struct AudioEngine::Impl {
 
     void open() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // termination signals are the engine's
+        // Without a sound device ALSA prints its own lines; the warning below says it once. The dummy
+        // driver of headless runs never reaches ALSA.
+        const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+        if (driver == nullptr || std::strcmp(driver, "dummy") != 0) silenceAlsaErrors();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             logf(LogLevel::Warning, kTag, "cannot open the audio device (%s); sound stays off",
                  SDL_GetError());

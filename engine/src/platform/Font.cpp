@@ -24,6 +24,12 @@ int Font::measure(const std::string& utf8) const {
     return w;
 }
 
+int Font::advance(char32_t codePoint) const {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(impl_->font, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return 0;
+    return advance;
+}
+
 bool Font::drawLine(const std::string& utf8, Image& target, int x, int y) const {
     if (utf8.empty()) return true;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(impl_->font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
@@ -37,14 +43,18 @@ bool Font::drawLine(const std::string& utf8, Image& target, int x, int y) const 
     const int col0 = std::max(0, -x), col1 = std::min(surface->w, target.width() - x);
     const int row0 = std::max(0, -y), row1 = std::min(surface->h, target.height() - y);
     for (int row = row0; row < row1; ++row) {
-        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                          static_cast<size_t>(row) * surface->pitch);
-        uint8_t* dst = target.data() + (static_cast<size_t>(y + row) * target.width() + x) * 4 + 3;
-        for (int col = col0; col < col1; ++col) {
+        const auto* src =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<size_t>(row) * static_cast<size_t>(surface->pitch));
+        // The first target pixel the row covers (x + col0 is never negative), at its alpha byte.
+        const size_t first = static_cast<size_t>(y + row) * static_cast<size_t>(target.width()) +
+                             static_cast<size_t>(x + col0);
+        uint8_t* dst = target.data() + first * 4 + 3;
+        for (int col = col0; col < col1; ++col, dst += 4) {
             // Glyphs of neighbouring lines (and an outline under its fill) may overlap:
             // out = a + out x (255 - a) / 255, the division rounded, without branches.
             const unsigned a = src[col] >> 24;
-            uint8_t& out = dst[static_cast<size_t>(col) * 4];
+            uint8_t& out = *dst;
             const unsigned t = out * (255 - a) + 128;
             out = static_cast<uint8_t>(a + ((t + (t >> 8)) >> 8));
         }

@@ -51,13 +51,13 @@ Image& Image::operator=(const Image& other) {
 
 Color4B Image::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = &pixels_[offsetOf(x, y)];
     return {p[0], p[1], p[2], p[3]};
 }
 
 void Image::set(int x, int y, Color4B color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    uint8_t* p = &pixels_[offsetOf(x, y)];
     p[0] = color.r;
     p[1] = color.g;
     p[2] = color.b;
@@ -69,7 +69,7 @@ void Image::fillRect(int x, int y, int w, int h, Color4B color) {
     const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
     const uint8_t pattern[4] = {color.r, color.g, color.b, color.a};
     for (int row = y0; row < y1; ++row) {
-        uint8_t* p = &pixels_[(static_cast<size_t>(row) * width_ + x0) * 4];
+        uint8_t* p = &pixels_[offsetOf(x0, row)];
         for (int col = x0; col < x1; ++col, p += 4) std::memcpy(p, pattern, 4);
     }
 }

@@ -96,7 +96,8 @@ std::optional<std::string> mp3Damage(std::ifstream& in, uint64_t size) {
     const std::vector<uint8_t> start = readAt(in, 0, 10);
     if (start.size() == 10 && start[0] == 'I' && start[1] == 'D' && start[2] == '3') {
         // The tag's size is stored in 7-bit bytes.
-        offset = 10 + ((uint64_t{start[6]} << 21) | (uint64_t{start[7]} << 14) | (start[8] << 7) | start[9]);
+        offset = 10 + ((uint64_t{start[6]} << 21) | (uint64_t{start[7]} << 14) | (uint64_t{start[8]} << 7) |
+                       start[9]);
     }
     if (offset > size) return describeEnd("the ID3 tag", offset, size);
     // Walk the frames in pieces; a frame that ends past the end of the file was cut.

@@ -104,11 +104,11 @@ std::optional<std::vector<uint8_t>> encodePng(const Image& image, const PngOptio
     }
     std::vector<png_bytep> rows(static_cast<size_t>(image.height()));
     for (int y = 0; y < image.height(); ++y) {
-        rows[static_cast<size_t>(y)] =
-            const_cast<png_bytep>(image.data()) + static_cast<size_t>(y) * image.width() * 4;
+        rows[static_cast<size_t>(y)] = const_cast<png_bytep>(image.data()) +
+                                       static_cast<size_t>(y) * static_cast<size_t>(image.width()) * 4;
     }
     std::vector<uint8_t> out;
-    out.reserve(static_cast<size_t>(image.width()) * image.height());
+    out.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
     char error[128] = "";
     if (!encodeInto(image, options, out, error, rows.data())) {
         logf(LogLevel::Error, "IMAGE", "cannot encode a %dx%d picture as PNG (%s)", image.width(),

@@ -40,6 +40,30 @@ void fitScreen(const WindowOptions& options, int& w, int& h) {
     h = std::max(1, static_cast<int>(options.design.height * scale));
 }
 
+// The largest side a remembered window may have; anything beyond is taken for damage.
+constexpr int kMaxRememberedSide = 16384;
+
+// A remembered window size that still fits the usable screen (screens change between runs).
+bool fitsScreen(const WindowPlacement& placement) {
+    if (placement.width <= 0 || placement.height <= 0 || placement.width > kMaxRememberedSide ||
+        placement.height > kMaxRememberedSide) {
+        return false;
+    }
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return false;
+    return placement.width <= usable.w && placement.height <= usable.h;
+}
+
+// A remembered place whose top band (where the title bar is) still lies on one of the displays.
+bool onSomeDisplay(const WindowPlacement& placement) {
+    const SDL_Rect top{placement.x, placement.y, std::max(1, std::min(placement.width, 100)), 40};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && SDL_HasIntersection(&top, &usable)) return true;
+    }
+    return false;
+}
+
 void windowSize(const WindowOptions& options, int& w, int& h) {
     if (options.width > 0 && options.height > 0) {
         w = options.width;
@@ -47,6 +71,11 @@ void windowSize(const WindowOptions& options, int& w, int& h) {
         return;
     }
     const float scale = options.scale > 0 ? options.scale : (options.headless ? 1.0f : 0.0f);
+    if (scale <= 0 && options.placement && fitsScreen(*options.placement)) {
+        w = options.placement->width;
+        h = options.placement->height;
+        return;
+    }
     if (scale <= 0) {
         fitScreen(options, w, h);
         return;
@@ -73,6 +102,11 @@ void pushWindowEvent(SDL_Window* window, Uint8 what) {
     e.window.windowID = SDL_GetWindowID(window);
     e.window.event = what;
     SDL_PushEvent(&e);
+}
+
+// The drivers SDL falls back to when no display answers; a window there is never seen.
+bool isNoDisplayDriver(const char* name) {
+    return name != nullptr && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
 }
 
 // Video starts once per process and stays: the GL driver libraries it loads are kept
@@ -132,6 +166,13 @@ Vec2 Window::Impl::designToPoint(Vec2 p) const {
     return {pixel.x / ppp, pixel.y / ppp};
 }
 
+bool Window::hasDisplay() {
+    if (!startVideo(false)) return false;
+    // Asked for by name (tests drive windows offscreen), a driver without a display is meant.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !isNoDisplayDriver(SDL_GetCurrentVideoDriver()) || (asked != nullptr && *asked != '\0');
+}
+
 std::optional<Size> Window::usableScreenSize() {
     if (!startVideo(false)) return std::nullopt;
     SDL_Rect usable{0, 0, 0, 0};
@@ -141,18 +182,32 @@ std::optional<Size> Window::usableScreenSize() {
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     if (!startVideo(options.headless)) return nullptr;
+    if (!options.headless && !hasDisplay()) {
+        logf(LogLevel::Error, "WINDOW", "cannot open a display (only the video driver '%s' answered)",
+             SDL_GetCurrentVideoDriver());
+        return nullptr;
+    }
     applySurfaceAttributes(options.surface);
     int w = 0, h = 0;
     windowSize(options, w, h);
+    // Drawn at the drawable's pixel size: sharp where a point is several pixels.
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+    const WindowPlacement* placement = options.headless    ? nullptr
+                                       : options.placement ? &*options.placement
+                                                           : nullptr;
+    if (placement && placement->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     auto impl = std::make_unique<Impl>();
     impl->design = options.design;
     impl->videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     // Centred in the usable area rather than on the whole display, so that no panel covers the title bar.
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     SDL_Rect usable{0, 0, 0, 0};
-    if (!options.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    if (placement && onSomeDisplay(*placement)) {
+        x = placement->x;
+        y = placement->y;
+    } else if (!options.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+               usable.h > 0) {
         x = usable.x + std::max(0, (usable.w - w) / 2);
         y = usable.y + std::max(0, (usable.h - h) / 2);
     }
@@ -161,6 +216,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         logf(LogLevel::Error, "WINDOW", "cannot open a %dx%d window (%s)", w, h, SDL_GetError());
         return nullptr;
     }
+    // Opened full screen, the window returns to this size and place when full screen ends.
+    impl->windowed = {x, y, w, h};
+    impl->rememberWindowed();
     if (!options.iconFile.empty()) setIcon(impl->window, options.iconFile);
     impl->renderer = createRenderer(impl->window);
     if (!impl->renderer) {
@@ -181,8 +239,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     device->finishEachPresent = options.headless;
     impl->graphics = std::make_unique<GraphicsDevice>(std::move(device));
     textures::setDevice(impl->renderer);
-    logf(LogLevel::Info, "WINDOW", "%dx%d window on video driver '%s', render driver '%s'", w, h,
-         impl->videoDriver.c_str(), impl->graphics->driverName().c_str());
+    logf(LogLevel::Info, "WINDOW", "%dx%d window%s on video driver '%s', render driver '%s'", w, h,
+         (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 ? " (full screen)" : "", impl->videoDriver.c_str(),
+         impl->graphics->driverName().c_str());
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -208,6 +267,31 @@ PixelMapping Window::screenMapping() const { return PixelMapping::showAll(impl_-
 void Window::setDesignSize(Size design) { impl_->design = design; }
 Rect Window::designArea() const { return {0, 0, impl_->design.width, impl_->design.height}; }
 const std::string& Window::videoDriver() const { return impl_->videoDriver; }
+
+void Window::Impl::rememberWindowed() {
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) return;
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+}
+
+void Window::Impl::setFullscreen(bool on) {
+    if (on) rememberWindowed();
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        logf(LogLevel::Warning, "WINDOW", "cannot %s full screen (%s)", on ? "go" : "leave", SDL_GetError());
+        return;
+    }
+    if (graphics) graphics->invalidate();
+}
+
+WindowPlacement Window::placement() const {
+    impl_->rememberWindowed();
+    const SDL_Rect& r = impl_->windowed;
+    return {r.x, r.y, r.w, r.h, isFullscreen()};
+}
+
+void Window::setFullscreen(bool on) { impl_->setFullscreen(on); }
+
+bool Window::isFullscreen() const { return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 namespace {
 
@@ -243,11 +327,13 @@ void Window::pushMouseMove(Vec2 design) {
     SDL_PushEvent(&e);
 }
 
-void Window::pushWheel(Vec2 design, Vec2 amount) {
+void Window::pushWheel(Vec2 design, Vec2 amount, unsigned modifiers) {
     const Vec2 p = impl_->designToPoint(design);
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;
     e.wheel.windowID = SDL_GetWindowID(impl_->window);
+    // SDL's wheel events carry no modifiers: the reader takes this one's from the queue beside them.
+    e.wheel.which = Impl::kSyntheticWheelId;
     e.wheel.preciseX = amount.x;
     e.wheel.preciseY = amount.y;
     e.wheel.x = static_cast<Sint32>(amount.x);
@@ -255,7 +341,7 @@ void Window::pushWheel(Vec2 design, Vec2 amount) {
     e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     e.wheel.mouseX = static_cast<Sint32>(std::lround(p.x));
     e.wheel.mouseY = static_cast<Sint32>(std::lround(p.y));
-    SDL_PushEvent(&e);
+    if (SDL_PushEvent(&e) == 1) impl_->syntheticWheelModifiers.push_back(modifiers);
 }
 
 void Window::pushText(const std::string& utf8) {
@@ -290,24 +376,27 @@ void Window::pushComposition(const std::string& utf8, int cursor) {
 }
 
 void Window::pushKey(TextKey key) {
+    switch (key) {
+        case TextKey::Return:
+            pushKey(KeyEvent{Key::Return});
+            return;
+        case TextKey::Escape:
+            pushKey(KeyEvent{Key::Escape});
+            return;
+        case TextKey::BackSpace:
+            pushKey(KeyEvent{Key::BackSpace});
+            return;
+    }
+}
+
+void Window::pushKey(const KeyEvent& key) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.windowID = SDL_GetWindowID(impl_->window);
     e.key.state = SDL_PRESSED;
-    switch (key) {
-        case TextKey::Return:
-            e.key.keysym.sym = SDLK_RETURN;
-            e.key.keysym.scancode = SDL_SCANCODE_RETURN;
-            break;
-        case TextKey::Escape:
-            e.key.keysym.sym = SDLK_ESCAPE;
-            e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-            break;
-        case TextKey::BackSpace:
-            e.key.keysym.sym = SDLK_BACKSPACE;
-            e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
-            break;
-    }
+    e.key.keysym.sym = static_cast<SDL_Keycode>(key.key);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    e.key.keysym.mod = static_cast<Uint16>(sdlModifiers(key.modifiers));
     SDL_PushEvent(&e);
 }
 

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -23,12 +24,25 @@ struct Window::Impl {
     SDL_FingerID finger = 0;
     Vec2 lastTouch;
     bool minimized = false;
+    // Wheel events pushed by pushWheel() carry this mouse id; their modifiers wait here, in order.
+    static constexpr Uint32 kSyntheticWheelId = SDL_TOUCH_MOUSEID - 1;
+    std::deque<unsigned> syntheticWheelModifiers;
+    // The size and place of the window when it was last not full screen, in points.
+    SDL_Rect windowed{0, 0, 0, 0};
+
+    // Notes the windowed size and place unless the window is full screen.
+    void rememberWindowed();
+    void setFullscreen(bool on);
 
     // Window points (mouse coordinates) to design units and back.
     float pixelsPerPoint() const;
     Vec2 pointToDesign(float x, float y) const;
     Vec2 designToPoint(Vec2 design) const;
 };
+
+// KeyModifier bits from SDL's modifier state and back.
+unsigned engineModifiers(SDL_Keymod mods);
+SDL_Keymod sdlModifiers(unsigned modifiers);
 
 // The open window, for platform code that has no handle on it (text input placement).
 Window::Impl*& activeWindow();

@@ -51,7 +51,8 @@ void TextureCache::removeAllTextures() { textures_.clear(); }
 size_t TextureCache::decodedBytes() const {
     size_t total = 0;
     for (const auto& entry : textures_) {
-        total += static_cast<size_t>(entry.second->pixelsWide()) * entry.second->pixelsHigh() * 4;
+        const Texture& texture = *entry.second;
+        total += static_cast<size_t>(texture.pixelsWide()) * static_cast<size_t>(texture.pixelsHigh()) * 4;
     }
     return total;
 }

@@ -26,7 +26,7 @@ void unpremultiply(Image& image) {
     for (size_t i = 0; i < image.byteSize(); i += 4) {
         const int alpha = p[i + 3];
         if (alpha == 0 || alpha == 255) continue;
-        for (int c = 0; c < 3; ++c)
+        for (size_t c = 0; c < 3; ++c)
             p[i + c] = static_cast<uint8_t>(std::min(255, (p[i + c] * 255 + alpha / 2) / alpha));
     }
 }
@@ -86,7 +86,10 @@ void BakedNode::setBakingEnabled(bool enabled) {
 size_t BakedNode::getBakedBytes() const {
     size_t bytes = 0;
     for (const Texture* texture : {target_.get(), shown_ != target_ ? shown_.get() : nullptr}) {
-        if (texture) bytes += static_cast<size_t>(texture->pixelsWide()) * texture->pixelsHigh() * 4;
+        if (texture) {
+            bytes +=
+                static_cast<size_t>(texture->pixelsWide()) * static_cast<size_t>(texture->pixelsHigh()) * 4;
+        }
     }
     return bytes;
 }
@@ -107,7 +110,7 @@ void BakedNode::visit(Renderer& renderer, const AffineTransform& parentWorld) {
     // Not baked now: the walked quads, placed in the world, are what the subtree would draw.
     for (size_t q = 0; q < textures_.size(); ++q) {
         Vertex quad[4];
-        for (int i = 0; i < 4; ++i) {
+        for (size_t i = 0; i < 4; ++i) {
             quad[i] = vertices_[q * 4 + i];
             quad[i].position = world.apply(quad[i].position);
         }
@@ -173,7 +176,7 @@ bool BakedNode::bake() {
     }
     for (size_t q = 0; q < textures_.size(); ++q) {
         Vertex quad[4];
-        for (int i = 0; i < 4; ++i) {
+        for (size_t i = 0; i < 4; ++i) {
             quad[i] = vertices_[q * 4 + i];
             quad[i].position = {quad[i].position.x * density - px0, quad[i].position.y * density - py0};
         }

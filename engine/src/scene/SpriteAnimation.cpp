@@ -12,7 +12,8 @@ RefPtr<Animate> createSpriteAnimation(std::vector<RefPtr<SpriteFrame>> frames, f
     if (frames.empty()) return nullptr;
     const int count = static_cast<int>(frames.size());
     return Animate::create(count, delayPerFrame, [frames = std::move(frames)](Node* target, int index) {
-        if (auto* sprite = dynamic_cast<Sprite*>(target)) sprite->setSpriteFrame(frames[index]);
+        if (auto* sprite = dynamic_cast<Sprite*>(target))
+            sprite->setSpriteFrame(frames[static_cast<size_t>(index)]);
     });
 }
 

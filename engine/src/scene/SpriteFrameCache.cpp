@@ -7,9 +7,9 @@
 #include "SpriteFrameCachePreload.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/FrameStartTasks.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameList.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
@@ -31,7 +31,8 @@ std::string withPngExtension(const std::string& path) {
 bool fitsTexture(const SpriteFrameRecord& f, const Texture& texture) {
     const float w = f.rotated ? f.rect.size.height : f.rect.size.width;
     const float h = f.rotated ? f.rect.size.width : f.rect.size.height;
-    return f.rect.minX() + w <= texture.pixelsWide() && f.rect.minY() + h <= texture.pixelsHigh();
+    return f.rect.minX() + w <= static_cast<float>(texture.pixelsWide()) &&
+           f.rect.minY() + h <= static_cast<float>(texture.pixelsHigh());
 }
 
 // Uploads of preloaded sheets in one frame: about 25 ms of a software renderer's copying, so frames shown
@@ -129,7 +130,13 @@ void SpriteFrameCache::preloadSpriteFramesWithFiles(const std::vector<std::strin
         if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
     }
     if (paths.empty()) return;
-    preload_ = std::make_unique<Preload>(std::move(paths), frameStartTasks());
+    Stage* stage = Stage::current();
+    if (!stage) {
+        logf(LogLevel::Error, "SPRITE", "cannot preload %zu frame lists before the director exists",
+             paths.size());
+        return;
+    }
+    preload_ = std::make_unique<Preload>(std::move(paths), stage->frameStartTasks());
 }
 
 SpriteFrameCache::PreloadProgress SpriteFrameCache::preloadProgress() const {

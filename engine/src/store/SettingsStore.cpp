@@ -48,6 +48,31 @@ std::string moveAside(const std::string& path, std::string* error) {
     return aside;
 }
 
+// Which of the files SQLite keeps beside a store were there before an open.
+struct Companions {
+    bool wal = false;
+    bool shm = false;
+};
+
+Companions companionsOf(const std::string& path) { return {exists(path + "-wal"), exists(path + "-shm")}; }
+
+// An open that failed may leave an empty WAL and its index behind (a read-only
+// directory lets it create nothing, a full disk lets it create them empty):
+// those it created, and that no other connection has written to, go again.
+void removeCreatedCompanions(const std::string& path, const Companions& before) {
+    std::error_code error;
+    if (before.wal || !exists(path + "-wal")) return;
+    if (std::filesystem::file_size(path + "-wal", error) != 0 || error) return;
+    std::filesystem::remove(path + "-wal", error);
+    if (!before.shm) std::filesystem::remove(path + "-shm", error);
+}
+
+void salvage(SqliteSettingsStore& fresh, const std::string& damaged) {
+    const int keys = fresh.salvageFrom(damaged);
+    logf(keys > 0 ? LogLevel::Warning : LogLevel::Error, kTag,
+         "%d keys read from '%s' are kept in the fresh store", keys, damaged.c_str());
+}
+
 std::unique_ptr<SettingsStore> openInMemory() {
     return std::move(SqliteSettingsStore::tryOpen(":memory:").store);
 }
@@ -65,20 +90,38 @@ Shared& sharedSlot() {
 }  // namespace
 
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
+    const Companions before = companionsOf(path);
     auto first = SqliteSettingsStore::tryOpen(path);
     if (first.store) return std::move(first.store);
 
-    if (first.failure == SqliteSettingsStore::Failure::Unusable && exists(path)) {
+    using Failure = SqliteSettingsStore::Failure;
+    if ((first.failure == Failure::Unusable || first.failure == Failure::Foreign) && exists(path)) {
         std::string error;
         const std::string aside = moveAside(path, &error);
         if (!aside.empty()) {
             logf(LogLevel::Error, kTag, "'%s' is unusable (%s); moved aside to '%s', starting a fresh store",
                  path.c_str(), first.reason.c_str(), aside.c_str());
             auto fresh = SqliteSettingsStore::tryOpen(path);
-            if (fresh.store) return std::move(fresh.store);
+            if (fresh.store) {
+                // A damaged store of ours still holds keys worth keeping; another application's holds none.
+                if (first.failure == Failure::Unusable) salvage(*fresh.store, aside);
+                return std::move(fresh.store);
+            }
             first.reason = fresh.reason;
         } else {
             first.reason += "; cannot move it aside: " + error;
+        }
+    }
+    removeCreatedCompanions(path, before);
+    if (exists(path) && first.failure != Failure::Unusable && first.failure != Failure::Foreign) {
+        auto copy = SqliteSettingsStore::openCopyInMemory(path);
+        if (copy.store) {
+            logf(LogLevel::Error, kTag,
+                 "cannot write to '%s' (%s); its values are read into memory and changes are kept for this "
+                 "run "
+                 "only",
+                 path.c_str(), first.reason.c_str());
+            return std::move(copy.store);
         }
     }
     logf(LogLevel::Error, kTag, "cannot open '%s' (%s); settings are kept in memory for this run only",
@@ -114,8 +157,6 @@ SettingsStore& SettingsStore::shared() {
     if (!slot.store) return openShared(FileUtils::writablePath() + "settings.sqlite");
     return *slot.store;
 }
-
-void SettingsStore::resetShared() { closeShared(); }
 
 SettingsStore::Transaction::Transaction(SettingsStore& store)
     : store_(store), outermost_(store_.beginTransaction()) {}

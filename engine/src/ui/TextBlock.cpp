@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "TextLayout.h"
+
 namespace engine {
 namespace {
 
@@ -49,8 +51,14 @@ Image renderTextBlock(const std::vector<TextLine>& lines, size_t first, size_t c
         if (line.text.empty()) continue;
         const int x = lineOffset(widest - line.width, alignment);
         const int y = static_cast<int>(i) * fill.lineSkip();
-        if (stroke) stroke->drawLine(line.text, block, x, y);
-        fill.drawLine(line.text, block, x + outline, fillTop + y + outline);
+        // A line far wider than the picture (a long text without wrapping) draws
+        // only what shows: drawing it whole would take its full width in memory.
+        const bool cut = line.width + 2 * outline > size.width - x;
+        const std::string shown =
+            cut ? line.text.substr(0, coveringPrefix(line.text, fill, size.width - x)) : std::string();
+        const std::string& text = cut ? shown : line.text;
+        if (stroke) stroke->drawLine(text, block, x, y);
+        fill.drawLine(text, block, x + outline, fillTop + y + outline);
     }
     return block;
 }

@@ -17,6 +17,12 @@ namespace engine {
 // (a Korean run without spaces, a long Latin word) only when that word alone is too
 // wide for a line. A wrapped line loses its trailing spaces and holds at least one character.
 // An empty text has no lines; an empty paragraph is an empty line.
+// Measures each line a few times, so a text of any length lays out in time linear in it.
 std::vector<TextLine> layoutLines(const std::string& utf8, const Font& font, int maxWidth);
+
+// Byte length of the shortest run of whole clusters from the start of `line` that
+// covers `width` pixels (the whole line when it is narrower): what shows of a line
+// drawn into a picture `width` pixels wide. 0 for a width of 0 or less.
+size_t coveringPrefix(const std::string& line, const Font& font, int width);
 
 }  // namespace engine

@@ -90,6 +90,15 @@ std::string setAdsSettingDialog(const std::string& value, CommandLineOptions& op
     return "";
 }
 
+std::string setSeed(const std::string& value, CommandLineOptions& options) {
+    // Up to 19 digits always fit 64 bits.
+    const bool digits =
+        !value.empty() && value.size() <= 19 && value.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) return "needs a whole number from 0 to 9999999999999999999, not '" + value + "'";
+    options.seed = std::strtoull(value.c_str(), nullptr, 10);
+    return "";
+}
+
 constexpr ValueOption kValueOptions[] = {
     {"--country", setCountry},
     {"--data-dir", [](const std::string& v, CommandLineOptions& o) { return setText(v, o.dataDir); }},
@@ -107,6 +116,7 @@ constexpr ValueOption kValueOptions[] = {
      [](const std::string& v, CommandLineOptions& o) { return setText(v, o.screenshotPath); }},
     {"--dump-tree", [](const std::string& v, CommandLineOptions& o) { return setText(v, o.dumpTreePath); }},
     {"--policy-url", [](const std::string& v, CommandLineOptions& o) { return setText(v, o.policyUrl); }},
+    {"--seed", setSeed},
     {"--ads-setting-dialog", setAdsSettingDialog},
 };
 
@@ -121,6 +131,7 @@ bool* flag(const std::string& name, CommandLineOptions& options) {
     if (name == "--headless") return &options.headless;
     if (name == "--dump-store") return &options.dumpStore;
     if (name == "--help" || name == "-h") return &options.help;
+    if (name == "--version") return &options.version;
     return nullptr;
 }
 
@@ -191,6 +202,9 @@ std::string CommandLine::usage(const std::string& dataFolder) {
            "and exits\n"
            "  --policy-url URL      policy server address to ask instead of the built-in ones (also "
            "LUNADEX_POLICY_URL)\n"
+           "  --seed N              seeds the random draws (rate question, loading time) with N, so a\n"
+           "                        scripted run repeats exactly (default: a new seed each start)\n"
+           "  --version             prints the version and exits\n"
            "  --help                prints this text\n"
            "\n"
            "Environment:\n"
@@ -200,13 +214,17 @@ std::string CommandLine::usage(const std::string& dataFolder) {
            "  LUNADEX_ADID          1: interest-based ads allowed at start, anything else: opted out\n"
            "  XDG_DATA_HOME, XDG_CACHE_HOME  where the data folder and the downloaded policy text go\n"
            "\n"
+           "Keys in a window: F11 switches full screen (kept for the next start); closing the window quits.\n"
+           "\n"
            "Script commands (design units, origin bottom left, y up; '#' starts a comment line):\n"
            "  wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 S\n"
-           "  type TEXT | key Return|Escape|BackSpace | shot FILE | dump FILE\n"
-           "  background | foreground | quit | until NAME [S]  (waits up to S s, default 10, for a node\n"
-           "  whose class or name is NAME)\n"
+           "  tap @NAME  (the centre of the visible node named NAME) | wheel X Y DY [Shift|Ctrl]\n"
+           "  type TEXT | key [MODIFIER+...]KEY  (SDL key names, '_' for a space: Return, Escape,\n"
+           "  BackSpace, Delete, AC_Back; modifiers Shift, Ctrl, Alt, Gui: Ctrl+Z, Ctrl+Shift+Z)\n"
+           "  shot FILE | dump FILE | background | foreground | quit | until NAME [S]  (waits up to S s,\n"
+           "  default 10, for a node whose class or name is NAME)\n"
            "\n"
            "A headless run with a script ends when the script does, unless --seconds is given.\n"
-           "Exit codes: 0 done, 1 the run failed (window, files, a node that never came), 2 bad options or\n"
-           "script, 128 + N ended by signal N (SIGINT, SIGTERM).\n";
+           "Exit codes: 0 done, 1 the run failed (window, files, a node that never came or that a tap did\n"
+           "not find), 2 bad options or script, 128 + N ended by signal N (SIGINT, SIGTERM).\n";
 }

@@ -1,12 +1,14 @@
 // The options of the lunadex binary and their parsing.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct CommandLineOptions {
     bool help = false;
+    bool version = false;
     bool headless = false;
     // The host's country code (--country): two letters, upper-cased.
     std::optional<std::string> country;
@@ -24,6 +26,8 @@ struct CommandLineOptions {
     std::string screenshotPath;
     std::string dumpTreePath;
     bool dumpStore = false;
+    // The shared random generator's seed (--seed); none: drawn from the system's entropy at start.
+    std::optional<uint64_t> seed;
     // --policy-url, else the environment's LUNADEX_POLICY_URL; empty: none.
     std::string policyUrl;
     // --ads-setting-dialog=allowed|opted-out (not in the help): the program only

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LaunchedApp.h"
+#include "app/BaseManager.h"
+#include "app/Depths.h"
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"
 #include "app/GameLayer.h"
@@ -53,7 +56,7 @@ class GameSceneTest : public LaunchedAppTest {
 protected:
     void SetUp() override {
         LaunchedAppTest::SetUp();
-        FrameParts& parts = FrameParts::shared();
+        ScreenSeams& parts = ScreenSeams::shared();
         parts.createTitleScene = &GameScene::createScene;  // straight to the game scene, past the title
         parts.createViewLayer = [this] { return keep(view, touchCounter(viewTouches)); };
         parts.createEditLayer = [this] { return keep(editor, touchCounter(editorTouches)); };
@@ -107,7 +110,7 @@ TEST_F(GameSceneTest, creationBuildsBothLayersAndEveryScreenAtItsDepth) {
     EXPECT_EQ(top[0]->getLocalZOrder(), 0);
     EXPECT_EQ(top[1]->getLocalZOrder(), 0);
     EXPECT_EQ(top[2].get(), touchEffects.get());
-    EXPECT_EQ(touchEffects->getLocalZOrder(), 11111111);
+    EXPECT_EQ(touchEffects->getLocalZOrder(), depth::kTouchEffect);
     EXPECT_EQ(GameData::getInstance()->touchEffectLayer, touchEffects.get());
 
     EXPECT_EQ(background->getParent(), scene->getGameLayer());
@@ -122,7 +125,7 @@ TEST_F(GameSceneTest, creationBuildsBothLayersAndEveryScreenAtItsDepth) {
     engine::Sprite* guide = uiManager->getTopGuide();
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->getParent(), scene->getUiLayer());
-    EXPECT_EQ(guide->getLocalZOrder(), 123123);
+    EXPECT_EQ(guide->getLocalZOrder(), depth::kPopup);
     EXPECT_EQ(guide->getAnchorPoint(), Vec2(0.5f, 0));
     EXPECT_EQ(guide->getPosition(), Vec2(621, 2208 - 262));
 
@@ -187,7 +190,7 @@ TEST_F(GameSceneTest, comingBackSlidesTheEditorOutRefreshesTheViewAndShowsTheLoa
     EXPECT_GE(loadingSeconds[0], 1.2f);
     EXPECT_LT(loadingSeconds[0], 2.2f);
     EXPECT_EQ(loading->getParent(), scene->getUiLayer());
-    EXPECT_EQ(loading->getLocalZOrder(), 222222);
+    EXPECT_EQ(loading->getLocalZOrder(), depth::kLoading);
 
     harness->step();
     const int viewBefore = viewTouches, editorBefore = editorTouches, canvasBefore = canvasTouches;
@@ -230,10 +233,10 @@ TEST_F(GameSceneTest, theLoadingOverlayLastsFromOnePointTwoToUnderTwoPointTwoSec
 }
 
 TEST_F(GameSceneTest, theLoadingOverlayRemovesItselfAfterItsTime) {
-    FrameParts::restoreDefaults();
+    ScreenSeams::restoreDefaults();
     engine::Node* uiLayer = scene->getUiLayer();
     const size_t children = uiLayer->getChildrenCount();
-    uiLayer->addChild(FrameParts::shared().createFakeLoadingLayer(0.5f), 222222);
+    uiLayer->addChild(ScreenSeams::shared().createFakeLoadingLayer(0.5f), depth::kLoading);
     harness->wait(0.45f);
     EXPECT_EQ(uiLayer->getChildrenCount(), children + 1);
     harness->wait(0.05f);
@@ -242,14 +245,25 @@ TEST_F(GameSceneTest, theLoadingOverlayRemovesItselfAfterItsTime) {
 
 TEST_F(GameSceneTest, creatingTheManagersAgainLeavesOneFreshSet) {
     GameDirector* director = GameDirector::getInstance();
+    // The running game scene gave each of its managers a target; a fresh manager has none.
+    const auto managers = [director]() -> std::vector<std::pair<const char*, BaseManager*>> {
+        return {{"background", director->getGameBackGroundMng()},
+                {"character", director->getCharacterManager()},
+                {"interface", director->getUiManager()},
+                {"canvas", director->getViewSpaceManager()},
+                {"capture", director->getCaptureAndShareManager()}};
+    };
+    for (const auto& [name, manager] : managers()) {
+        ASSERT_NE(manager, nullptr) << name;
+        ASSERT_NE(manager->getTarget(), nullptr) << name << ": the game scene's manager has its layer";
+    }
     director->createManagers();
     director->createManagers();
-    EXPECT_NE(director->getGameBackGroundMng(), nullptr);
-    EXPECT_NE(director->getCharacterManager(), nullptr);
-    EXPECT_NE(director->getUiManager(), nullptr);
-    EXPECT_NE(director->getViewSpaceManager(), nullptr);
-    EXPECT_NE(director->getCaptureAndShareManager(), nullptr);
-    EXPECT_EQ(director->getUiManager()->getTarget(), nullptr) << "a fresh set, not the game scene's";
+    for (const auto& [name, manager] : managers()) {
+        ASSERT_NE(manager, nullptr) << name;
+        EXPECT_EQ(manager->getTarget(), nullptr) << name << ": a fresh manager, not the game scene's";
+    }
+    EXPECT_EQ(director->getViewSpaceManager()->getViewSpaceNode(), nullptr) << "no canvas before gameReady";
 }
 
 TEST_F(GameSceneTest, aReplacedGameSceneLeavesNoPointerBehindInGameData) {
@@ -268,7 +282,7 @@ TEST_P(GameSceneMusicTest, theGameSceneStartsTheMusicUnlessItIsMuted) {
     testing_support::TemporaryDirectory resources;
     writeToneFiles(resources.path());
     engine::AudioEngine::end();
-    FrameParts::shared().createTitleScene = &GameScene::createScene;
+    ScreenSeams::shared().createTitleScene = &GameScene::createScene;
     launch({resources.path()});
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     EXPECT_EQ(audio.musicStarts(), muted ? 0u : 1u);

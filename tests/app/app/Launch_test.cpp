@@ -52,12 +52,12 @@ TEST_F(LaunchTest, startsTheStoredDataAndTablesInOrderAndRunsTheTitleInItsPlace)
     {
         testing_support::TemporaryDirectory empty;
         engine::FileUtils::setWritablePath(empty.path());
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         slots->init();
         ASSERT_EQ(slots->getHaveDataCnt(), 0);
     }
     engine::FileUtils::setWritablePath(data.path());
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
     engine::SettingsStore::shared().setInteger(UserData::kPlayCntKey, 7);
     installBackend("JP");
     UserData::getInstance()->playCnt = -1;
@@ -71,12 +71,12 @@ TEST_F(LaunchTest, startsTheStoredDataAndTablesInOrderAndRunsTheTitleInItsPlace)
     const uint64_t writesBefore = engine::SettingsStore::shared().writeCount();
     std::vector<std::string> order;
     Progress atSceneStore, atTitle;
-    FrameParts::shared().initViewDataManager = [&] {
+    ScreenSeams::shared().initViewDataManager = [&] {
         order.push_back("scene store");
         atSceneStore = progressNow();
     };
     engine::Scene* titleScene = nullptr;
-    FrameParts::shared().createTitleScene = [&] {
+    ScreenSeams::shared().createTitleScene = [&] {
         order.push_back("title scene");
         atTitle = progressNow();
         engine::RefPtr<engine::Scene> scene = engine::Scene::create();
@@ -108,7 +108,7 @@ TEST_F(LaunchTest, startsTheStoredDataAndTablesInOrderAndRunsTheTitleInItsPlace)
 TEST_F(LaunchTest, theBackgroundStopsFramesCallbacksAndSoundUntilTheForeground) {
     testing_support::TemporaryDirectory resources;
     writeToneFiles(resources.path());
-    FrameParts::shared().createTitleScene = &GameScene::createScene;  // no splash, no consent request
+    ScreenSeams::shared().createTitleScene = &GameScene::createScene;  // no splash, no consent request
     launch({resources.path()});
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     SoundManager::playBgm("sound/tone.wav", true);

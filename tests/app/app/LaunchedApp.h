@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/FrameParts.h"
+#include "UserPrivacy/UserPrivacy.h"
 #include "app/GameData.h"
 #include "app/LunadexApplication.h"
 #include "app/RunSettings.h"
+#include "app/ScreenSeams.h"
 #include "app/bridge/RecordingBackend.h"
 #include "bridge/BridgeBackend.h"
 #include "engine/app/Director.h"
@@ -26,21 +27,21 @@ protected:
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);  // CTest sets both; a bare run of the binary may not
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         engine::FileUtils::setWritablePath(data.path());
-        engine::SettingsStore::resetShared();
-        FrameParts::restoreDefaults();
+        engine::SettingsStore::closeShared();
+        ScreenSeams::restoreDefaults();
         *GameData::getInstance() = GameData();
         installBackend("");
         // Launch runs the consent flow on the splash: keep its request on a closed loopback port.
-        RunSettings::getInstance()->policyUrl = "http://127.0.0.1:1/v3/privacyPolicy/";
+        settings.policyUrl = "http://127.0.0.1:1/v3/privacyPolicy/";
     }
 
     void TearDown() override {
         harness.reset();
         application.reset();
-        FrameParts::restoreDefaults();
+        ScreenSeams::restoreDefaults();
         BridgeBackend::install(nullptr);
-        RunSettings::getInstance()->policyUrl.clear();
-        engine::SettingsStore::resetShared();
+        UserPrivacy::setPolicyUrl("");
+        engine::SettingsStore::closeShared();
         engine::FileUtils::setWritablePath("");
         engine::FileUtils::setSearchPaths({});
     }
@@ -51,7 +52,7 @@ protected:
 
     // Boots the engine headless and launches the application; `searchPaths` are the resource directories.
     void launch(std::vector<std::string> searchPaths = {}) {
-        application = std::make_unique<LunadexApplication>();
+        application = std::make_unique<LunadexApplication>(settings);
         engine::HarnessOptions options;
         options.application = application.get();
         options.writablePath = data.path();
@@ -63,6 +64,8 @@ protected:
     static engine::Director& director() { return engine::Director::instance(); }
 
     testing_support::TemporaryDirectory data;
+    // What the application is launched with.
+    RunSettings settings;
     std::vector<std::string> bridgeCalls;
     std::unique_ptr<LunadexApplication> application;
     std::unique_ptr<engine::Harness> harness;

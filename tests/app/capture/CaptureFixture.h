@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Depths.h"
 #include "app/GameDirector.h"
 #include "app/GameLayer.h"
 #include "app/GameScene.h"
@@ -26,7 +27,7 @@
 
 class CaptureTest : public LaunchedAppTest {
 protected:
-    static constexpr int kCaptureLayerZOrder = 123124;
+    static constexpr int kCaptureLayerZOrder = depth::kCaptureScreen;
     // The view screen's camera button, and the capture screen's buttons (design units, origin bottom left).
     static constexpr engine::Vec2 kCameraBtn{88, 774};
     static constexpr engine::Vec2 kFrameBtn{621, 340};
@@ -38,7 +39,7 @@ protected:
 
     void SetUp() override {
         LaunchedAppTest::SetUp();
-        FrameParts& parts = FrameParts::shared();
+        ScreenSeams& parts = ScreenSeams::shared();
         // The item sheets loaded first, as the title would have, so that stickers show.
         parts.createTitleScene = [] {
             LoadImage::loadImages();
@@ -53,7 +54,7 @@ protected:
         layer = nullptr;
         harness.reset();
         application.reset();
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         *GameData::getInstance() = GameData();
         start();
     }
@@ -119,6 +120,14 @@ protected:
         harness->step();
         engine::RenderTexture::waitForSaves();
         harness->step();
+    }
+
+    // The screenshot button, and its picture written: only a written picture counts and may bring the rate
+    // question.
+    void takeScreenshot() {
+        harness->tap(kScreenshotBtn);
+        finishSaves();
+        harness->wait(0.2f);
     }
 
     std::string capturePath() const { return data.path() + "lastcapture.png"; }

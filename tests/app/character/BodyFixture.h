@@ -26,11 +26,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(harness.isReady());
         // The harness made a fresh writable directory; the store opens there.
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         slots().init();
     }
 
-    void TearDown() override { engine::SettingsStore::resetShared(); }
+    void TearDown() override { engine::SettingsStore::closeShared(); }
 
     static CharacterSaveDataManager& slots() { return *CharacterSaveDataManager::getInstance(); }
     static engine::SettingsStore& store() { return engine::SettingsStore::shared(); }

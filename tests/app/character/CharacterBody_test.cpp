@@ -255,7 +255,7 @@ TEST_F(BodyTest, eachChangeWritesTheWholeBoundSlotWithTheSaveFlagAndNothingWitho
         EXPECT_EQ(store().writeCount() - writes, slotKeyCount(c.saved));
         EXPECT_EQ(saved->getBodyInfo(), c.saved);
         // What was written is what a restart reads; the other slots are untouched.
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         slots().init();
         EXPECT_EQ(slots().getSaveData(2)->bodyInfo, c.saved);
         EXPECT_TRUE(slots().getSaveData(2)->isHave);

@@ -75,7 +75,7 @@ TEST_F(ItemSheets, everyItemPictureThatTheAppNamesIsInTheCache) {
 }
 
 TEST_F(ItemSheets, aDefaultBodyFindsAPictureForEveryPart) {
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
     CharacterSaveDataManager::getInstance()->init();
     LoadImage::loadImages();
     engine::RefPtr<CharacterBody> body = CharacterBody::create(0);
@@ -84,7 +84,7 @@ TEST_F(ItemSheets, aDefaultBodyFindsAPictureForEveryPart) {
         ASSERT_NE(part->getSpriteFrame(), nullptr) << type;
         EXPECT_GT(part->getContentSize().width, 0) << type;
     }
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
 }
 
 }  // namespace

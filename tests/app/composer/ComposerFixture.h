@@ -42,7 +42,7 @@ protected:
 
     // Launches into the game scene, the item sheets loaded first as the title would have.
     void start() {
-        FrameParts& parts = FrameParts::shared();
+        ScreenSeams& parts = ScreenSeams::shared();
         parts.createTitleScene = [] {
             LoadImage::loadImages();
             return GameScene::createScene();
@@ -61,7 +61,7 @@ protected:
     void restart() {
         harness.reset();
         application.reset();
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         *GameData::getInstance() = GameData();
         board = nullptr;
         start();

@@ -109,15 +109,16 @@ TEST_P(DamagedSceneTest, loadsOnlyWholeKnownRecordsAndPutsTheStoreBackInStep) {
     EXPECT_EQ(data().getStickerCnt(), c.expectedCnt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, DamagedSceneTest,
-                         ::testing::Values(DamagedScene{"negativeCount", -3, 2, -1, 0, ""},
-                                           DamagedScene{"hugeCount", 2000000000, 2, -1, 2, "no record 3"},
-                                           DamagedScene{"countPastRecords", 5, 3, -1, 3, "no record 4"},
-                                           DamagedScene{"unknownType", 3, 3, 42, 2, "type 42, item 0"},
-                                           DamagedScene{"backgroundAsSticker", 3, 3, 1, 2, "type 1, item 0"},
-                                           DamagedScene{"itemPastTheList", 3, 3, 2, 2,
-                                                        "type 2, item 100000"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Stores, DamagedSceneTest,
+    ::testing::Values(
+        DamagedScene{"negativeCount", -3, 2, -1, 2, "count is unreadable; keeping the 2 records present"},
+        DamagedScene{"hugeCount", 2000000000, 2, -1, 2, "stored count 2000000000 but 2 records present"},
+        DamagedScene{"countPastRecords", 5, 3, -1, 3, "stored count 5 but 3 records present"},
+        DamagedScene{"unknownType", 3, 3, 42, 2, "type 42, item 0"},
+        DamagedScene{"backgroundAsSticker", 3, 3, 1, 2, "type 1, item 0"},
+        DamagedScene{"itemPastTheList", 3, 3, 2, 2, "type 2, item 100000"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewDataManagerTest, aStoredTextThatIsNotUtf8ReadsAsEmpty) {
     store().setInteger("viewdata_stickercnt", 1);

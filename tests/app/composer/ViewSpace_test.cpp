@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "ComposerFixture.h"
+#include "app/LayoutBands.h"
 #include "catalogue/ItemTypes.h"
 #include "data/CharacterSaveDataManager.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Visible.h"
 #include "support/LogCapture.h"
 #include "view/SpeechBubbleSticker.h"
 
@@ -98,10 +100,8 @@ TEST_F(ComposerTest,
 
     manager().addObjectSticker(VIEW_OBJSTICKER, 1);
     GameData::getInstance()->isHideBar = true;
-    const float shift = ViewSpace::getLoweredBoardShift();
-    canvas()->setPositionY(shift);
     const uint64_t soundsLowered = effects();
-    harness->drag(kCentre + Vec2(0, shift), drop + Vec2(0, shift), 0.2f);
+    harness->drag(kCentre, drop, 0.2f);
     ASSERT_EQ(stickers().size(), 1u);
     EXPECT_EQ(sticker(0)->getPosition(), drop);
     EXPECT_EQ(effects(), soundsLowered);
@@ -136,24 +136,14 @@ INSTANTIATE_TEST_SUITE_P(Paths, TapTravelTest,
                                            Travel{"eightInAll", 4, false}, Travel{"farAndBack", 200, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ComposerTest, charactersAndObjectsOpenNothingOnATap) {
-    manager().addObjectSticker(VIEW_OBJSTICKER, 1);
-    manager().addCharSticker(0);
-    harness->tap(touchPoint(sticker(0)));
-    harness->tap(touchPoint(sticker(0)));
-    for (const auto& child : GameData::getInstance()->gameScene->getChildren()) {
-        EXPECT_NE(child->getLocalZOrder(), 12313);
-    }
-}
-
 TEST_F(ComposerTest, withTheBoardRaisedTouchesAtOrBelowTheTabStripNeverReachTheCanvas) {
     manager().addObjectSticker(VIEW_OBJSTICKER, 1);
     manager().addObjectSticker(VIEW_OBJSTICKER, 2);
     StickerBase* hanging = sticker(0);
-    hanging->setPosition(kW / 2 - 300, 704);  // half of it hangs over the board
+    hanging->setPosition(kW / 2 - 300, layout::kTabStripTop);  // half of it hangs over the board
     const std::vector<StickerBase*> order = stickers();
     harness->tap({kW / 2 - 300, 700});
-    harness->tap({kW / 2 - 300, 704});
+    harness->tap({kW / 2 - 300, layout::kTabStripTop});
     EXPECT_EQ(stickers(), order);
     EXPECT_EQ(board->offCount, 0);
     harness->tap({kW / 2 - 300, 706});

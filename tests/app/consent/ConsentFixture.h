@@ -17,7 +17,6 @@
 #include "UserPrivacy/UPNoticePopup.h"
 #include "UserPrivacy/UPSettingPopup.h"
 #include "UserPrivacy/UserPrivacy.h"
-#include "app/RunSettings.h"
 #include "bridge/BridgeBackend.h"
 #include "engine/app/Director.h"
 #include "engine/net/HttpClient.h"
@@ -39,7 +38,7 @@ protected:
         options.searchPaths = {LUNADEX_RESOURCE_DIR};
         harness = std::make_unique<engine::Harness>(options);
         ASSERT_TRUE(harness->isReady());
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         scene = engine::Scene::create();
         target = engine::Node::create();
         scene->addChild(target);
@@ -56,12 +55,12 @@ protected:
         harness->director().getScheduler().mainThreadQueue().drain();
         if (server) server->stop();
         UserPrivacy::getInstance()->resetForTesting();
-        RunSettings::getInstance()->policyUrl.clear();
+        UserPrivacy::setPolicyUrl("");
         BridgeBackend::install(nullptr);
         scene.reset();
         target.reset();
         harness.reset();
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         engine::FileUtils::setSearchPaths({});
         engine::FileUtils::setWritablePath("");
     }
@@ -70,7 +69,7 @@ protected:
     policyserver::PolicyServer& startServer(policyserver::Options options = {}) {
         server = std::make_unique<policyserver::PolicyServer>(std::move(options));
         EXPECT_GT(server->start(), 0);
-        RunSettings::getInstance()->policyUrl = server->baseUrl();
+        UserPrivacy::setPolicyUrl(server->baseUrl());
         return *server;
     }
 
@@ -78,8 +77,7 @@ protected:
     void useClosedPort() {
         const int port = testing_support::closedLoopbackPort();
         ASSERT_GT(port, 0);
-        RunSettings::getInstance()->policyUrl =
-            "http://127.0.0.1:" + std::to_string(port) + "/v3/privacyPolicy/";
+        UserPrivacy::setPolicyUrl("http://127.0.0.1:" + std::to_string(port) + "/v3/privacyPolicy/");
     }
 
     void start() {

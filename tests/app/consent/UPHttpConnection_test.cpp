@@ -24,12 +24,12 @@ TEST(UPHttpConnectionAddress, DebugStateChoosesTheServerUnlessTheRunOverridesIt)
         {"http://127.0.0.1:9/v3/privacyPolicy/", true, "http://127.0.0.1:9/v3/privacyPolicy/"},
     };
     for (const Case& c : cases) {
-        RunSettings::getInstance()->policyUrl = c.override;
+        UserPrivacy::setPolicyUrl(c.override);
         UserPrivacy::setDebugState(c.debug);
         EXPECT_EQ(UPHttpConnection::getUrlUserPrivacy(), c.expected)
             << "override '" << c.override << "' debug " << c.debug;
     }
-    RunSettings::getInstance()->policyUrl.clear();
+    UserPrivacy::setPolicyUrl("");
     UserPrivacy::getInstance()->resetForTesting();
 }
 

@@ -108,7 +108,7 @@ TEST_F(CharacterSaveSlots, deletingClosesTheGapAndFreesTheLastSlot) {
 TEST_F(CharacterSaveSlots, anAddAfterADeleteNamesTheSlotByItsNumberAgain) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(slots().addData());
     slots().deleteData(1);
-    ASSERT_TRUE(slots().addData());
+    EXPECT_TRUE(slots().addData());
     EXPECT_EQ(names(), (std::vector<std::string>{"charater #2", "charater #3", "charater #3"}));
 }
 

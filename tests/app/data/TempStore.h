@@ -14,7 +14,7 @@ protected:
     void SetUp() override { useFreshStore(); }
 
     void TearDown() override {
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         directory_.reset();
     }
 
@@ -23,11 +23,11 @@ protected:
         TearDown();
         directory_ = std::make_unique<testing_support::TemporaryDirectory>();
         engine::FileUtils::setWritablePath(directory_->path());
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
     }
 
     // Closes the shared store; the next access opens it again from disk, as after a restart.
-    static void restartStore() { engine::SettingsStore::resetShared(); }
+    static void restartStore() { engine::SettingsStore::closeShared(); }
 
 private:
     std::unique_ptr<testing_support::TemporaryDirectory> directory_;

@@ -95,7 +95,7 @@ TEST_F(EditorTest, wearingNothingOfACategoryUnderAnOutfitKeepsTheOutfit) {
 // For the rest of the run the editor opens on the category it was left at, scrolled where it was; the
 // place belongs to the editor, not to a character.
 TEST_F(EditorTest, theEditorReopensWhereItWasLeft) {
-    FrameParts::shared().createFakeLoadingLayer = [](float) { return engine::Node::create(); };
+    ScreenSeams::shared().createFakeLoadingLayer = [](float) { return engine::Node::create(); };
     saveCharacters(2);
     openRevise(1);
     tapTab(PART_WING);

@@ -8,6 +8,7 @@
 
 #include "app/GameDirector.h"
 #include "app/GameScene.h"
+#include "app/LayoutBands.h"
 #include "app/UiManager.h"
 #include "app/app/LaunchedApp.h"
 #include "catalogue/LoadImage.h"
@@ -32,7 +33,7 @@ protected:
 
     void SetUp() override {
         LaunchedAppTest::SetUp();
-        FrameParts::shared().createTitleScene = &GameScene::createScene;
+        ScreenSeams::shared().createTitleScene = &GameScene::createScene;
         launch({LUNADEX_RESOURCE_DIR});
         ASSERT_NE(GameData::getInstance()->gameScene, nullptr);
         LoadImage::loadImages();
@@ -90,7 +91,7 @@ protected:
         return node->convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
     }
     // Closes the store; the next access opens it again from its file, as after a restart.
-    static void restartStore() { engine::SettingsStore::resetShared(); }
+    static void restartStore() { engine::SettingsStore::closeShared(); }
 
     // Taps the tab of a category (scrolling the strip so that the tab shows).
     void tapTab(int type) {
@@ -100,7 +101,7 @@ protected:
         const float left = std::clamp(tabX - 621, 0.0f, EditBoard::kTabWidth * EditBoard::kTabCnt - 1242);
         strip->setContentOffset({-left, 0});
         harness->step();
-        harness->tap({tabX - left, 529 + 92.5f});
+        harness->tap({tabX - left, layout::kBoardHeight + 92.5f});
         harness->step();
     }
     // Scrolls the grid so that the cell of item `num` is in view, then taps it.
@@ -114,9 +115,9 @@ protected:
     void scrollTo(const EditItemBox* box) {
         engine::ScrollView* scroll = grid()->getItemScroll();
         const float inner = grid()->getInnerSize().height;
-        // Puts the cell's row in the middle of the 529-unit view.
+        // Puts the cell's row in the middle of the board-high view.
         const float offset = 264.5f - box->getPositionY();
-        scroll->setContentOffset({0, std::clamp(offset, 529 - inner, 0.0f)});
+        scroll->setContentOffset({0, std::clamp(offset, layout::kBoardHeight - inner, 0.0f)});
         harness->step();
     }
     static std::vector<int> marked() {

@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "EditorFixture.h"
+#include "app/Depths.h"
+#include "app/GameData.h"
+#include "app/GameScene.h"
+#include "app/LayoutBands.h"
 #include "catalogue/ItemTypes.h"
 #include "data/UserData.h"
 #include "engine/scene/Sprite.h"
@@ -45,7 +49,7 @@ TEST_F(EditorTest, theSkinColourGridHasFourRowsWithTheWornColourMarked) {
         EXPECT_EQ(cells[i]->getPosition(), engine::Vec2(137 + 196 * static_cast<float>(i % 6),
                                                         866 - 122 - 204 * static_cast<float>(i / 6)));
     }
-    EXPECT_EQ(grid()->getItemScroll()->getContentOffset(), engine::Vec2(0, 529 - 866));
+    EXPECT_EQ(grid()->getItemScroll()->getContentOffset(), engine::Vec2(0, layout::kBoardHeight - 866));
     EXPECT_EQ(cells[7]->getItemSpr()->getColor(), (engine::Color3B{242, 207, 183}));
 }
 
@@ -161,7 +165,8 @@ TEST_F(EditorTest, pressesThatAreNotTapsOnACellDressNothing) {
     // Drags the grid up from the cell.
     harness->drag(at, {at.x, at.y + 300}, 0.3f);
     harness->wait(1.0f);
-    EXPECT_NE(grid()->getItemScroll()->getContentOffset().y, 529 - grid()->getInnerSize().height);
+    EXPECT_NE(grid()->getItemScroll()->getContentOffset().y,
+              layout::kBoardHeight - grid()->getInnerSize().height);
     EXPECT_EQ(store().writeCount(), writes);
     EXPECT_EQ(stored(1).itemNumVec[PART_EYE], 0);
     EXPECT_FALSE(target->getIsSelect());
@@ -185,7 +190,8 @@ TEST_F(EditorTest, cellsScrolledIntoViewShowAndTakeTapsWhileThoseFarOutOfViewAre
     const engine::Vec2 from = worldOf(cells[6]);
     harness->drag(from, {from.x, from.y + 400}, 0.1f);
     harness->wait(1.0f);
-    EXPECT_GT(grid()->getItemScroll()->getContentOffset().y, 529 - grid()->getInnerSize().height + 400);
+    EXPECT_GT(grid()->getItemScroll()->getContentOffset().y,
+              layout::kBoardHeight - grid()->getInnerSize().height + 400);
     harness->wheel(from, {0, -100});
     harness->step();
     EXPECT_FALSE(first->getBtnMenu()->isEnabled());
@@ -296,7 +302,8 @@ protected:
     YesNoConfirmPopUpUi* askToSave() {
         harness->tap(centreOf(editor()->getSaveBtn()));
         harness->step();
-        for (const auto& child : editor()->getChildren()) {
+        // Over the whole interface, the top guide strip included.
+        for (const auto& child : GameData::getInstance()->gameScene->getChildren()) {
             if (auto* popup = dynamic_cast<YesNoConfirmPopUpUi*>(child.get())) return popup;
         }
         return nullptr;
@@ -304,7 +311,7 @@ protected:
     void answer(bool yes) {
         YesNoConfirmPopUpUi* popup = askToSave();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getLocalZOrder(), 123123);
+        EXPECT_EQ(popup->getLocalZOrder(), depth::kPopup);
         EXPECT_EQ(popup->getNameLabel()->getString(), "Save ?");
         harness->tap(centreOf(yes ? popup->getYesBtn() : popup->getNoBtn()));
         harness->step();
@@ -369,7 +376,7 @@ TEST_F(SaveQuestionTest, noAfterChangesOnASavedCharacterBringsBackTheOpeningReco
 }
 
 TEST_F(SaveQuestionTest, yesKeepsEveryChangeWithNoFurtherWrite) {
-    FrameParts::shared().createFakeLoadingLayer = [](float) { return engine::Node::create(); };
+    ScreenSeams::shared().createFakeLoadingLayer = [](float) { return engine::Node::create(); };
     openNew();
     tapTab(PART_MOUSE);
     tapCell(5);

@@ -12,6 +12,7 @@
 #include "catalogue/ItemTypes.h"
 #include "engine/base/Random.h"
 #include "gtest/gtest.h"
+#include "ui/UndoRedoButtons.h"
 
 namespace {
 
@@ -172,6 +173,24 @@ TEST_F(RandomOutfitTest, theGridMarksTheItemsOfTheNewOutfit) {
     engine::Random::seed(3);
     tapRandom(1);
     EXPECT_EQ(marked(), std::vector<int>{body()->getBodyInfo().itemNumVec[PART_EYE]});
+}
+
+// The whole outfit is one step of the editor's history: one undo brings back the outfit before it.
+TEST_F(RandomOutfitTest, oneUndoTakesBackTheWholeOutfit) {
+    CharacterBodyInfo start;
+    start.changeCateType(PART_HAIR, 9);
+    start.changeCateType(PART_WHOLEBODYCLOTHES, 4);
+    saveCharacters(1, start);
+    openRevise(1);
+    engine::Random::seed(11);
+    tapRandom(1);
+    ASSERT_NE(stored(1), start);
+    harness->step();
+    ASSERT_TRUE(editor()->getUndoRedoButtons()->getUndoBtn()->isEnabled());
+    ASSERT_TRUE(harness->tapNode("undoButton"));
+    harness->step();
+    EXPECT_EQ(stored(1), start);
+    EXPECT_EQ(body()->getBodyInfo(), start);
 }
 
 }  // namespace

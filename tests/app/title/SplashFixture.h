@@ -8,7 +8,6 @@
 
 #include "TitleFixture.h"
 #include "UserPrivacy/UserPrivacy.h"
-#include "app/RunSettings.h"
 #include "app/SplashLayer.h"
 #include "app/bridge/RecordingBackend.h"
 #include "engine/app/Director.h"
@@ -40,7 +39,6 @@ protected:
         engine::HttpClient::endShared();
         engine::Director::instance().getScheduler().mainThreadQueue().drain();
         UserPrivacy::getInstance()->resetForTesting();
-        RunSettings::getInstance()->policyUrl.clear();
         TitleTest::TearDown();
     }
 
@@ -95,10 +93,9 @@ protected:
 
 private:
     // One port the system gave out and took back: connecting to it is refused at once.
-    static void useClosedPort() {
+    void useClosedPort() {
         const int port = testing_support::closedLoopbackPort();
         ASSERT_GT(port, 0);
-        RunSettings::getInstance()->policyUrl =
-            "http://127.0.0.1:" + std::to_string(port) + "/v3/privacyPolicy/";
+        settings.policyUrl = "http://127.0.0.1:" + std::to_string(port) + "/v3/privacyPolicy/";
     }
 };

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "TitleFixture.h"
-#include "app/FrameParts.h"
 #include "app/GameData.h"
 #include "app/GameScene.h"
+#include "app/ScreenSeams.h"
 #include "bridge/PageAddressUtil.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/AudioEngine.h"
@@ -26,7 +26,7 @@ class TitleScreenTest : public TitleTest {
 protected:
     void SetUp() override {
         TitleTest::SetUp();
-        FrameParts::shared().createTitleScene = [] {
+        ScreenSeams::shared().createTitleScene = [] {
             GameData::getInstance()->isShowSplash = false;
             return TitleScene::createScene();
         };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LaunchedGameScene.h"
+#include "app/Depths.h"
 #include "catalogue/ItemStatics.h"
 #include "catalogue/ItemTypes.h"
 #include "character/CharacterBody.h"
@@ -126,7 +127,7 @@ TEST_F(FakeLoadingLayerTest, dressingTheSampleWritesOnlyHairColourZeroToTheScrat
 }
 
 TEST_F(FakeLoadingLayerTest, anOverlayOfOnePointTwoSecondsSwallowsATapAtOnePointOneAndNotAtOnePointThree) {
-    uiLayer()->addChild(FakeLoadingLayer::create(1.2f), 222222);
+    uiLayer()->addChild(FakeLoadingLayer::create(1.2f), depth::kLoading);
     harness->wait(1.1f);
     EXPECT_FALSE(tapReachesView());
     harness->wait(0.2f);
@@ -144,7 +145,7 @@ TEST_F(FakeLoadingLayerTest, comingBackFromTheEditorShowsItForAtLeastOnePointTwo
         for (const auto& child : uiLayer()->getChildren())
             if (auto* found = dynamic_cast<FakeLoadingLayer*>(child.get())) overlay = found;
         ASSERT_NE(overlay, nullptr) << "seed " << seed;
-        EXPECT_EQ(overlay->getLocalZOrder(), 222222);
+        EXPECT_EQ(overlay->getLocalZOrder(), depth::kLoading);
         EXPECT_GE(overlay->getShowSeconds(), 1.2f);
         EXPECT_LT(overlay->getShowSeconds(), 2.2f);
 

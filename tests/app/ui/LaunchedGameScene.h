@@ -14,8 +14,8 @@ class LaunchedGameSceneTest : public LaunchedAppTest {
 protected:
     void SetUp() override {
         LaunchedAppTest::SetUp();
-        FrameParts::shared().createTitleScene = &GameScene::createScene;
-        FrameParts::shared().createViewLayer = [this] { return touchCounter(viewTouches); };
+        ScreenSeams::shared().createTitleScene = &GameScene::createScene;
+        ScreenSeams::shared().createViewLayer = [this] { return touchCounter(viewTouches); };
         launch({LUNADEX_RESOURCE_DIR});
         scene = GameData::getInstance()->gameScene;
         ASSERT_NE(scene, nullptr);

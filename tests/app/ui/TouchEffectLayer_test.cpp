@@ -6,6 +6,7 @@
 
 #include "LaunchedGameScene.h"
 #include "UiScene.h"
+#include "app/Depths.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override {
         UiSceneTest::SetUp();
         layer = TouchEffectLayer::create();
-        scene->addChild(layer, 11111111);
+        scene->addChild(layer, depth::kTouchEffect);
     }
 
     RefPtr<TouchEffectLayer> layer;
@@ -107,10 +108,10 @@ TEST_F(GameSceneTouchEffectTest, theGameScenesEffectsShowAbovePopupsWithoutTakin
     auto* effects = dynamic_cast<TouchEffectLayer*>(GameData::getInstance()->touchEffectLayer);
     ASSERT_NE(effects, nullptr);
     EXPECT_EQ(effects->getParent(), scene);
-    EXPECT_EQ(effects->getLocalZOrder(), 11111111);
+    EXPECT_EQ(effects->getLocalZOrder(), depth::kTouchEffect);
 
     RefPtr<YesNoConfirmPopUpUi> popup = YesNoConfirmPopUpUi::create();
-    scene->addChild(popup, 123123);
+    scene->addChild(popup, depth::kPopup);
     const auto& top = scene->getChildren();
     EXPECT_EQ(top.back().get(), effects) << "the effects draw over the popup added after them";
     bool yes = false;

@@ -21,16 +21,16 @@ class UserDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::FileUtils::setWritablePath(data.path());
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
     }
     void TearDown() override {
         BridgeBackend::install(nullptr);
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         engine::FileUtils::setWritablePath("");
     }
 
     // Closes the store and opens it again from its file, as a new process would.
-    static void restart() { engine::SettingsStore::resetShared(); }
+    static void restart() { engine::SettingsStore::closeShared(); }
 
     testing_support::TemporaryDirectory data;
 };

@@ -1,11 +1,15 @@
 // The character list: its layout, placing, deleting and revising characters, renaming, and the full list.
 #include "view/CharacterStickerArray.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ViewScreen.h"
+#include "app/Depths.h"
+#include "app/LayoutBands.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Sprite.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
@@ -17,6 +21,7 @@
 #include "view/CharacterStickerNameBar.h"
 #include "view/NameChangeUi.h"
 #include "view/StickerBase.h"
+#include "view/TextEntryField.h"
 
 namespace {
 
@@ -44,7 +49,7 @@ protected:
         view->setContentOffset({0, view->getContentOffset().y + y - onScreen(node).y});
     }
     static size_t stickerCount() { return canvas()->getStickerVec().size(); }
-    static NameChangeUi* nameEntry() { return findNode<NameChangeUi>(*viewLayer()); }
+    static NameChangeUi* nameEntry() { return findNode<NameChangeUi>(runningScene()); }
     static YesNoConfirmPopUpUi* question() { return findNode<YesNoConfirmPopUpUi>(runningScene()); }
     static int characterCount() { return CharacterSaveDataManager::getInstance()->getHaveDataCnt(); }
 };
@@ -56,7 +61,7 @@ TEST_F(CharacterStickerArrayTest, withNoCharacterOnlyThePlusButtonShowsInTheTopL
     ASSERT_NE(plus, nullptr);
     const Vec2 at = onScreen(*plus->getBtn());
     EXPECT_FLOAT_EQ(at.x, 233);
-    EXPECT_FLOAT_EQ(at.y, 529 - 214.5f);
+    EXPECT_FLOAT_EQ(at.y, layout::kBoardHeight - 214.5f);
 }
 
 TEST_F(CharacterStickerArrayTest, fiveCharactersFillTwoRowsAfterThePlusButtonNewestFirst) {
@@ -124,8 +129,9 @@ TEST_F(CharacterStickerArrayTest, aCellScrolledUnderTheTabStripCannotBeDeletedOr
         engine::MenuItemImage* button = revise ? box->getReviseBtn() : box->getDeleteBtn();
         const float half = button->getContentSize().height * button->getScale() / 2;
         ASSERT_GT(half, 4);
-        scrollTo(*button, 529 + half / 2);  // centre under the strip, lower half still showing
-        tapAndSettle({onScreen(*button).x, 529 - half / 4});
+        scrollTo(*button,
+                 layout::kBoardHeight + half / 2);  // centre under the strip, lower half still showing
+        tapAndSettle({onScreen(*button).x, layout::kBoardHeight - half / 4});
         EXPECT_EQ(question(), nullptr);
         EXPECT_FALSE(GameData::getInstance()->isEditView);
         EXPECT_EQ(characterCount(), 4);
@@ -172,7 +178,7 @@ TEST_F(CharacterStickerArrayTest, plusOnAStoreThatRefusesWritesOpensNoEditorAndK
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->getLocalZOrder(), 111);
     }
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
     CharacterSaveDataManager::getInstance()->init();
     EXPECT_EQ(characterCount(), 2);
     EXPECT_EQ(CharacterSaveDataManager::getInstance()->getSaveData(2)->nameStr, "kept");
@@ -191,7 +197,7 @@ TEST_F(CharacterStickerArrayTest, atAHundredCharactersPlusCreatesNothingAndShows
         scene, [](const engine::Label& label) { return label.getString() == "Up to 100 can be stored"; });
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->getParent(), &scene);
-    EXPECT_EQ(notice->getLocalZOrder(), 111);
+    EXPECT_EQ(notice->getLocalZOrder(), depth::kNotice);
     EXPECT_FLOAT_EQ(notice->getPositionX(), 621);
     EXPECT_FLOAT_EQ(notice->getPositionY(), 1104);
     harness->wait(1.1f);
@@ -208,7 +214,7 @@ TEST_F(CharacterStickerArrayTest, renamingShowsEachKeystrokeOnTheBarAndTheNameSu
     tapAndSettle(onScreen(*bar));
     NameChangeUi* entry = nameEntry();
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->getLocalZOrder(), 12313);
+    EXPECT_EQ(entry->getLocalZOrder(), depth::kTextEntry);
     EXPECT_EQ(entry->getTextField()->getString(), "charater #1");
     for (int i = 0; i < 11; ++i) harness->key(engine::TextKey::BackSpace);
     harness->step();
@@ -243,9 +249,14 @@ TEST_F(CharacterStickerArrayTest, aNameTakesThirteenHangulSyllablesAndRefusesThe
         thirteen += "가";
     }
     EXPECT_EQ(entry->getNowStr(), thirteen);
+    ASSERT_NE(entry->getEntryField(), nullptr);
+    EXPECT_TRUE(entry->getEntryField()->getCaret()->isVisibleInTree()) << "a caret shows where typing goes";
+    const uint64_t sounds = effects();
     harness->type("나");
     harness->step(2);
-    EXPECT_EQ(entry->getTextField()->getString(), thirteen) << "the field snaps back";
+    EXPECT_EQ(entry->getTextField()->getString(), thirteen) << "the keystroke is refused";
+    EXPECT_EQ(effects(), sounds + 1) << "with the click";
+    EXPECT_GT(std::abs(entry->getTextField()->getPositionX()), 1) << "and a shake of the text";
     EXPECT_EQ(cell(1)->getNameBar()->getNameLabel()->getString(), thirteen);
     tapAndSettle({621, 300});  // OK
     EXPECT_EQ(nameEntry(), nullptr);

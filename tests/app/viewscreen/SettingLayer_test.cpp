@@ -6,6 +6,8 @@
 
 #include "UserPrivacy/UserPrivacy.h"
 #include "ViewScreen.h"
+#include "app/Depths.h"
+#include "app/LayoutBands.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
 #include "ui/YesNoConfirmPopUpUi.h"
@@ -39,7 +41,7 @@ protected:
         tapAndSettle(kSettingBtn);
         return panel();
     }
-    static SettingLayer* panel() { return findNode<SettingLayer>(*viewLayer()); }
+    static SettingLayer* panel() { return findNode<SettingLayer>(runningScene()); }
     int killCalls() const {
         return static_cast<int>(std::count(bridgeCalls.begin(), bridgeCalls.end(), "killApp"));
     }
@@ -48,9 +50,9 @@ protected:
 TEST_F(SettingLayerTest, theSettingsButtonOpensThePanelOverTheViewScreenAndCloseRemovesIt) {
     SettingLayer* opened = openPanel();
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->getLocalZOrder(), 123123);
+    EXPECT_EQ(opened->getLocalZOrder(), depth::kPopup);
     const int before = static_cast<int>(board()->getSelectTap());
-    tapAndSettle({92.5f + 185, 529 + 87.5f});  // the backgrounds tab, under the panel
+    tapAndSettle({92.5f + 185, layout::kBoardHeight + 87.5f});  // the backgrounds tab, under the panel
     EXPECT_EQ(board()->getSelectTap(), before) << "nothing under the open panel reacts";
     tapAndSettle(kCloseBtn);
     EXPECT_EQ(panel(), nullptr);

@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "ViewScreen.h"
+#include "app/Depths.h"
+#include "app/LayoutBands.h"
+#include "catalogue/ItemTypes.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
 #include "support/LogCapture.h"
 #include "ui/YesNoConfirmPopUpUi.h"
 #include "view/StickerBase.h"
@@ -19,12 +23,10 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kResetBtn{1242 - 88, 529 + 175 + 70};
-constexpr Vec2 kCameraBtn{88, 529 + 175 + 70};
+constexpr Vec2 kResetBtn{1242 - 88, layout::kTabStripTop + 70};
+constexpr Vec2 kCameraBtn{88, layout::kTabStripTop + 70};
 constexpr Vec2 kYesBtn{621 - 260, 1104 - 335};
 constexpr Vec2 kNoBtn{621 + 260, 1104 - 335};
-// H/2 - (529 + 175 + W/2)
-constexpr float kShift = 1104 - (529 + 175 + 621);
 
 class ViewLayerTest : public ViewScreenTest {
 protected:
@@ -74,11 +76,11 @@ TEST_F(ViewLayerTest, decliningTheResetChangesNothingAndConfirmingEmptiesTheScen
     ASSERT_EQ(stickerCount(), 2u);
 
     tapAndSettle(kResetBtn);
-    YesNoConfirmPopUpUi* question = findNode<YesNoConfirmPopUpUi>(*viewLayer());
+    YesNoConfirmPopUpUi* question = findNode<YesNoConfirmPopUpUi>(runningScene());
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->getNameLabel()->getString(), "Would you reset all ?");
     tapAndSettle(kNoBtn);
-    EXPECT_EQ(findNode<YesNoConfirmPopUpUi>(*viewLayer()), nullptr);
+    EXPECT_EQ(findNode<YesNoConfirmPopUpUi>(runningScene()), nullptr);
     EXPECT_EQ(stickerCount(), 2u);
     EXPECT_EQ(background()->getBgNum(), 7);
     EXPECT_EQ(store().getInteger("viewdata_stickercnt"), 2);
@@ -121,13 +123,13 @@ TEST_F(ViewLayerTest, aStoredBackgroundThatDoesNotExistShowsBackgroundZeroAndIsL
     EXPECT_EQ(logged, 1u);
 }
 
-TEST_F(ViewLayerTest, loweringThePaletteHidesTheBarsAndCentresTheCanvasSquareUntilRaised) {
+TEST_F(ViewLayerTest, loweringThePaletteHidesTheBarsAndLeavesTheSceneInPlaceUntilRaised) {
     lowerPalette();
     EXPECT_TRUE(GameData::getInstance()->isHideBar);
     EXPECT_FALSE(viewLayer()->getBtnMenu()->isVisible());
     EXPECT_FALSE(topGuideShown());
-    EXPECT_FLOAT_EQ(board()->getPositionY(), -529 / 2.0f - 175);
-    EXPECT_FLOAT_EQ(canvasY(), kShift);
+    EXPECT_FLOAT_EQ(board()->getPositionY(), -layout::kBoardHeight / 2 - layout::kTabStripHeight);
+    EXPECT_FLOAT_EQ(canvasY(), 0);
     const Vec2 raise = onScreen(*board()->getUpDownBtn());
     EXPECT_GT(raise.y, 0) << "the raise control stays on the screen";
     EXPECT_LT(raise.y, 100);
@@ -156,13 +158,47 @@ TEST_F(ViewLayerTest, withThePaletteLoweredAStickerDroppedAtTheBottomEdgeStays) 
     EXPECT_NEAR(store().getFloat("viewdata_sticker_ypos_1"), sticker->getPositionY(), 0.01f);
 }
 
+// The view screen puts the name entry on itself and a sticker's text entry goes on the game scene, so
+// every node of the running scene is looked at; the bubble shows that an open entry is seen.
+TEST_F(ViewLayerTest, charactersAndObjectsOpenNothingOnATap) {
+    struct Kind {
+        const char* name;
+        int type;  // -1: the character of slot 0
+        int num;
+        bool opensEntry;
+    };
+    const Kind kinds[] = {{"object", VIEW_OBJSTICKER, 1, false},
+                          {"character", -1, 0, false},
+                          {"bubble", VIEW_SPEECHBUBBLE, 1, true}};
+    const auto entryShows = [] {
+        const auto atEntryDepth = [](const engine::Node& node) {
+            return node.getLocalZOrder() == depth::kTextEntry;
+        };
+        return findNode<engine::TextField>(runningScene()) != nullptr ||
+               findNode<engine::Node>(runningScene(), atEntryDepth) != nullptr;
+    };
+    ViewSpaceManager& manager = *GameDirector::getInstance()->getViewSpaceManager();
+    for (const Kind& kind : kinds) {
+        if (kind.type < 0) {
+            manager.addCharSticker(kind.num);
+        } else {
+            manager.addObjectSticker(kind.type, kind.num);
+        }
+        StickerBase* sticker = canvas()->getStickerVec().back();
+        const engine::Rect touch = sticker->getTouchRect();
+        tapAndSettle(Vec2(touch.midX(), touch.midY()) + canvas()->getPosition());
+        EXPECT_EQ(canvas()->getSelectSticker(), sticker) << kind.name << ": the tap reached the sticker";
+        EXPECT_EQ(entryShows(), kind.opensEntry) << kind.name;
+    }
+}
+
 TEST_F(ViewLayerTest, theCameraEntersTheCaptureStateAndLeavingItRestoresTheNormalScreen) {
     tapAndSettle(kCameraBtn);
     EXPECT_TRUE(GameData::getInstance()->isCaptureView);
     EXPECT_FALSE(viewLayer()->getBtnMenu()->isVisible());
     EXPECT_FALSE(board()->isVisible());
     EXPECT_FALSE(topGuideShown());
-    EXPECT_FLOAT_EQ(canvasY(), kShift);
+    EXPECT_FLOAT_EQ(canvasY(), 0);
 
     tapAndSettle({1242 - 88, 250});  // the capture screen's close button leaves the capture state
     EXPECT_FALSE(GameData::getInstance()->isCaptureView);
@@ -178,9 +214,9 @@ TEST_F(ViewLayerTest, theResetQuestionWorksInALetterboxedWindowOfAnotherShape) {
     restart(500, 1200);  // wider than the design's shape: bands left and right
     GameDirector::getInstance()->getViewSpaceManager()->addObjectSticker(2, 4);
     tapAndSettle(kResetBtn);
-    ASSERT_NE(findNode<YesNoConfirmPopUpUi>(*viewLayer()), nullptr);
+    ASSERT_NE(findNode<YesNoConfirmPopUpUi>(runningScene()), nullptr);
     tapAndSettle(kYesBtn);
-    EXPECT_EQ(findNode<YesNoConfirmPopUpUi>(*viewLayer()), nullptr);
+    EXPECT_EQ(findNode<YesNoConfirmPopUpUi>(runningScene()), nullptr);
     EXPECT_EQ(stickerCount(), 0u);
 }
 

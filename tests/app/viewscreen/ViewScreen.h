@@ -8,6 +8,7 @@
 #include "app/GameBackGroundManager.h"
 #include "app/GameDirector.h"
 #include "app/GameScene.h"
+#include "app/LayoutBands.h"
 #include "app/UiManager.h"
 #include "app/ViewSpaceManager.h"
 #include "app/app/LaunchedApp.h"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         LaunchedAppTest::SetUp();
         engine::AudioEngine::end();
-        FrameParts::shared().createTitleScene = [] {
+        ScreenSeams::shared().createTitleScene = [] {
             // The title preloads the sheets; going straight to the game scene does it here.
             LoadImage::loadImages();
             return GameScene::createScene();
@@ -44,7 +45,7 @@ protected:
     // Launches on the current data directory, in a window of `windowWidth` x `windowHeight` pixels (0 x 0:
     // the design size); touches stay in design units whatever the window.
     void start(int windowWidth = 0, int windowHeight = 0) {
-        application = std::make_unique<LunadexApplication>();
+        application = std::make_unique<LunadexApplication>(settings);
         engine::HarnessOptions options;
         options.application = application.get();
         options.writablePath = data.path();
@@ -61,7 +62,7 @@ protected:
     void restart(int windowWidth = 0, int windowHeight = 0) {
         harness.reset();
         application.reset();
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         *GameData::getInstance() = GameData();
         start(windowWidth, windowHeight);
     }
@@ -87,7 +88,7 @@ protected:
             if (shown == type) break;
             x += StickerBoard::kTapPitch;
         }
-        tapAndSettle({x, 529 + 87.5f});
+        tapAndSettle({x, layout::kBoardHeight + 87.5f});
     }
 
     // Where a node's anchor is on the screen.

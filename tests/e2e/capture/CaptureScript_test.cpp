@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/FixedSeed.h"
 #include "support/PngSize.h"
 #include "support/TemporaryDirectory.h"
 
@@ -35,7 +36,8 @@ std::string contentsOf(const std::string& path) {
 std::pair<int, std::string> lunadex(const std::vector<std::string>& args, const std::string& directory,
                                     const std::string& environment) {
     std::string command = "cd " + quoted(directory) + " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                          environment + " " + quoted(std::string(LUNADEX_BINARY_DIR) + "/lunadex");
+                          environment + " " + quoted(std::string(LUNADEX_BINARY_DIR) + "/lunadex") +
+                          " --seed " + testing_support::kFixedSeed;
     for (const std::string& arg : args) command += " " + quoted(arg);
     command += " 2>&1";
     std::string output;

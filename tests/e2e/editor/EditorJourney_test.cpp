@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/FixedSeed.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -23,8 +24,8 @@ std::pair<int, std::string> lunadex(const std::string& dataDir, const std::strin
     const std::string command =
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
         "LUNADEX_POLICY_URL=http://127.0.0.1:1/v3/privacyPolicy/ " +
-        quoted(std::string(LUNADEX_BINARY_DIR) + "/lunadex") + " --data-dir " + quoted(dataDir) + " " + args +
-        " 2>&1";
+        quoted(std::string(LUNADEX_BINARY_DIR) + "/lunadex") + " --seed " + testing_support::kFixedSeed +
+        " --data-dir " + quoted(dataDir) + " " + args + " 2>&1";
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return {-1, output};

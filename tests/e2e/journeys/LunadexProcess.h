@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/FixedSeed.h"
+
 extern char** environ;
 
 namespace journeys {
@@ -38,7 +40,8 @@ public:
                    const std::vector<std::string>& environment = {}, const std::string& logName = "run.log",
                    const std::string& binary = std::string(LUNADEX_BINARY_DIR) + "/lunadex")
         : logPath_(directory + "/" + logName) {
-        std::vector<std::string> argv = {binary};
+        // A fixed seed: the same run every time.
+        std::vector<std::string> argv = {binary, "--seed", testing_support::kFixedSeed};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                         std::string("LUNADEX_POLICY_URL=") + kClosedPolicyUrl};

@@ -16,6 +16,7 @@
 
 #include "PolicyServer.h"
 #include "engine/store/SettingsStore.h"
+#include "support/FixedSeed.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -37,7 +38,8 @@ std::string quoted(const std::string& text) {
 ProcessResult lunadex(const std::vector<std::string>& args, const std::string& directory,
                       const std::string& environment = "") {
     std::string command = "cd " + quoted(directory) + " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                          environment + " " + quoted(std::string(LUNADEX_BINARY_DIR) + "/lunadex");
+                          environment + " " + quoted(std::string(LUNADEX_BINARY_DIR) + "/lunadex") +
+                          " --seed " + testing_support::kFixedSeed;
     for (const std::string& arg : args) command += " " + quoted(arg);
     command += " 2>&1";
     ProcessResult run;
@@ -80,7 +82,8 @@ pid_t startLunadex(const std::vector<std::string>& args, const std::string& dire
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!std::freopen(log.c_str(), "w", stdout) || ::dup2(::fileno(stdout), 2) < 0) ::_exit(126);
     const std::string binary = std::string(LUNADEX_BINARY_DIR) + "/lunadex";
-    std::vector<char*> argv = {const_cast<char*>(binary.c_str())};
+    std::vector<char*> argv = {const_cast<char*>(binary.c_str()), const_cast<char*>("--seed"),
+                               const_cast<char*>(testing_support::kFixedSeed)};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     ::execv(binary.c_str(), argv.data());
@@ -205,6 +208,9 @@ TEST_F(LunadexBinaryTest, theStoreDumpPrintsEveryKeyWithItsTypeAndValue) {
               "name\tstring\tLuna\\tMoon\n"
               "playcnt\tinteger\t3\n"
               "scale\tfloat\t0.5\n");
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(at("data"))) ++files;
+    EXPECT_EQ(files, 1u) << "the dump leaves no journal files beside the store";
 }
 
 TEST_F(LunadexBinaryTest, theStoreDumpOfADamagedStoreSaysSoAndChangesNothing) {
@@ -291,6 +297,91 @@ TEST_F(LunadexBinaryTest, terminationSignalsEndARunCleanlyAtAnyTime) {
         const ProcessResult dump = run({"--dump-store"});
         EXPECT_EQ(dump.exitCode, 0) << dump.output;
     }
+}
+
+TEST_F(LunadexBinaryTest, aWindowedRunWithoutADisplaySaysSoInOneLineAndExitsOne) {
+    // Unset in the binary's own environment: the helper names the offscreen driver for every run.
+    const ProcessResult result =
+        run({"--seconds", "30"}, "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output,
+              "lunadex: cannot open a display (no X11 or Wayland display; --headless runs without one)\n");
+    EXPECT_FALSE(std::filesystem::exists(at("data/settings.sqlite"))) << "said before anything started";
+}
+
+TEST_F(LunadexBinaryTest, aSoundDeviceThatCannotOpenIsOneLineWithoutALSAsOwn) {
+    // ALSA asked for a card no machine has: it fails the same way as a machine without a sound device.
+    const ProcessResult result =
+        run({"--headless", "--seconds", "0.2"}, "SDL_AUDIODRIVER=alsa AUDIODEV=hw:42");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.output.find("ALSA lib"), std::string::npos) << result.output;
+    size_t audioLines = 0;
+    for (size_t at = result.output.find("AUDIO:"); at != std::string::npos;
+         at = result.output.find("AUDIO:", at + 1))
+        ++audioLines;
+    EXPECT_EQ(audioLines, 1u) << result.output;
+}
+
+TEST_F(LunadexBinaryTest, versionPrintsTheReleaseTheMetainfoLists) {
+    const ProcessResult result = lunadex({"--version"}, work.path());
+    EXPECT_EQ(result.exitCode, 0);
+    ASSERT_EQ(result.output.rfind("lunadex ", 0), 0u) << result.output;
+    const std::string version = result.output.substr(8, result.output.size() - 9);
+    const std::string metainfo =
+        contentsOf(LUNADEX_SOURCE_DIR "/host/desktop/share/com.quorvel.lunadex.metainfo.xml");
+    EXPECT_NE(metainfo.find("<release version=\"" + version + "\""), std::string::npos) << version;
+}
+
+// Into the editor and back with a save: the loading overlay's outfit and its time (still there 1.5 s
+// after the answer, or gone) are drawn from the seed.
+TEST_F(LunadexBinaryTest, aSeedRepeatsTheRandomDrawsOfARunAndAnotherSeedDrawsOthers) {
+    writeScript("editor.txt",
+                "until TitleScene 10\n"
+                "wait 2\n"
+                "tap 351 240\n"  // play
+                "until GameScene 5\n"
+                "wait 0.5\n"
+                "tap 233 314.5\n"  // the plus button of the character list
+                "until EditLayer 5\n"
+                "wait 0.6\n"
+                "tap 1154 1876\n"  // save
+                "wait 0.3\n"
+                "tap 361 769\n"  // yes
+                "wait 0.5\n"
+                "dump early.json\n"
+                "wait 1.3\n"
+                "dump late.json\n");
+    const auto trees = [this](const std::string& seed) {
+        std::filesystem::remove_all(at("data"));
+        const ProcessResult result = run({"--headless", "--script", "editor.txt", "--seed", seed});
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        return contentsOf(at("early.json")) + "\n" + contentsOf(at("late.json"));
+    };
+    const std::string first = trees("11");
+    EXPECT_NE(first.find("FakeLoadingLayer"), std::string::npos) << "the overlay shows";
+    EXPECT_EQ(trees("11"), first) << "the same seed, the same run";
+    EXPECT_NE(trees("12"), first) << "another seed, other draws";
+}
+
+TEST_F(LunadexBinaryTest, theWindowOpensAsItWasLeftFullScreenAndSizeKept) {
+    std::filesystem::create_directories(at("data"));
+    std::ofstream(at("data/window-placement.txt")) << "x 10\ny 20\nwidth 300\nheight 534\nfullscreen 1\n";
+    // A real-time window, on the offscreen driver named for it.
+    const ProcessResult full = run({"--seconds", "0.3"});
+    ASSERT_EQ(full.exitCode, 0) << full.output;
+    EXPECT_NE(full.output.find("300x534 window (full screen)"), std::string::npos) << full.output;
+    const std::string kept = contentsOf(at("data/window-placement.txt"));
+    for (const char* line : {"\nwidth 300\n", "\nheight 534\n", "\nfullscreen 1\n"}) {
+        EXPECT_NE(kept.find(line), std::string::npos) << kept;
+    }
+
+    std::filesystem::remove(at("data/window-placement.txt"));
+    const ProcessResult fitted = run({"--seconds", "0.3", "--window-scale", "0.25"});
+    ASSERT_EQ(fitted.exitCode, 0) << fitted.output;
+    const std::string written = contentsOf(at("data/window-placement.txt"));
+    EXPECT_NE(written.find("\nwidth 311\nheight 552\nfullscreen 0\n"), std::string::npos) << written;
+    const ProcessResult again = run({"--seconds", "0.3"});
+    EXPECT_NE(again.output.find("311x552 window on"), std::string::npos) << again.output;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FixedSeed.h"
 #include "support/TemporaryDirectory.h"
 
 namespace {
@@ -102,8 +103,8 @@ protected:
         std::string command = "cd " + quoted(work.path()) +
                               " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
                               "LUNADEX_POLICY_URL=http://127.0.0.1:1/v3/privacyPolicy/ " +
-                              quoted(std::string(LUNADEX_BINARY_DIR) + "/lunadex") + " --data-dir " +
-                              quoted(at("data"));
+                              quoted(std::string(LUNADEX_BINARY_DIR) + "/lunadex") + " --seed " +
+                              testing_support::kFixedSeed + " --data-dir " + quoted(at("data"));
         for (const std::string& arg : args) command += " " + quoted(arg);
         command += " 2>&1";
         ProcessResult result;

@@ -211,8 +211,8 @@ TEST(Application, getsItsCallsInOrderThroughTheHarness) {
 TEST(Application, runLoopsInRealTimeUntilTheDirectorEnds) {
     RecordingApplication app;
     app.framesBeforeEnd = 3;
-    RunOptions options;
-    options.headless = true;
+    RuntimeOptions options;
+    options.mode = RunMode::Headless;
     EXPECT_EQ(app.run(options), 0);
     EXPECT_EQ(app.calls, (std::vector<std::string>{"attributes", "launched"}));
     EXPECT_EQ(Director::instance().getWindow(), nullptr);  // shut down after the loop

@@ -6,6 +6,7 @@
 #include "engine/input/TouchListener.h"
 #include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/Texture.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
@@ -89,6 +90,25 @@ TEST_F(IdleFrame, aTouchThatChangesTheScreenDrawsAtOnce) {
     EXPECT_EQ(framesDrawnOver(2), 0u);
     harness.touchUp({300, 300});
     EXPECT_EQ(framesDrawnOver(1), 1u);
+}
+
+TEST_F(IdleFrame, aClipThatAloneChangesDrawsAtOnce) {
+    Node* frame = scene->addChild(Node::create());
+    frame->setPosition(500, 500);
+    frame->setContentSize({200, 200});
+    frame->setClippingToBounds(true);
+    Sprite* inside =
+        frame->addChild(Sprite::createWithTexture(Texture::createFromImage(Image(8, 8, {255, 0, 0, 255}))));
+    inside->setPosition(100, 100);
+    inside->setScale(25);  // 200 x 200, the whole frame
+    EXPECT_EQ(framesDrawnOver(2), 1u);
+    // The clip narrows; every vertex stays where it was.
+    frame->setContentSize({100, 200});
+    EXPECT_EQ(framesDrawnOver(1), 1u);
+    EXPECT_EQ(framesDrawnOver(2), 0u);
+    const Image window = harness.windowPixels();
+    EXPECT_EQ(window.at(550, 2208 - 600).r, 255) << "inside the narrowed clip";
+    EXPECT_EQ(window.at(650, 2208 - 600).r, 0) << "cut off by the narrowed clip";
 }
 
 TEST_F(IdleFrame, drawingIntoARenderTargetDrawsTheWindowAgain) {

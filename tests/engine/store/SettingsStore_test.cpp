@@ -236,6 +236,8 @@ void runSql(const std::string& path, const char* sql) {
 struct UnusableFile {
     const char* name;
     void (*make)(const std::string& path);
+    // Keys of fillStore() that can still be read come back in the fresh store.
+    bool salvaged = false;
 };
 
 const UnusableFile kUnusableFiles[] = {
@@ -253,7 +255,8 @@ const UnusableFile kUnusableFiles[] = {
          fillStore(path);
          const auto size = std::filesystem::file_size(path);
          std::filesystem::resize_file(path, size / 2);
-     }},
+     },
+     true},
     {"database with a damaged page",
      [](const std::string& path) {
          fillStore(path);
@@ -261,9 +264,14 @@ const UnusableFile kUnusableFiles[] = {
          const size_t fourthPage = size_t{4096} * 3;
          for (size_t i = fourthPage; i < fourthPage + 200; ++i) bytes[i] = '\x5a';
          writeBytes(path, bytes);
-     }},
+     },
+     true},
     {"settings table of another shape",
      [](const std::string& path) { runSql(path, "CREATE TABLE settings (name TEXT, data BLOB)"); }},
+    {"database of another application",
+     [](const std::string& path) {
+         runSql(path, "CREATE TABLE users (name TEXT); INSERT INTO users VALUES ('someone else')");
+     }},
 };
 
 TEST_F(SettingsStoreTest, anUnusableFileIsMovedAsideAndAFreshStoreStarts) {
@@ -277,7 +285,17 @@ TEST_F(SettingsStoreTest, anUnusableFileIsMovedAsideAndAFreshStoreStarts) {
             auto store = SettingsStore::open(file);
             EXPECT_EQ(log.count("STORE: '" + file + "' is unusable"), 1u);
             EXPECT_EQ(log.count("moved aside to '" + file + ".corrupt-"), 1u);
-            EXPECT_TRUE(store->entries().empty());
+            const auto entries = store->entries();
+            if (kind.salvaged) {
+                // Cut or damaged pages lose their keys; the others are read back as they were.
+                EXPECT_GT(entries.size(), 100u);
+                EXPECT_LT(entries.size(), 2000u);
+                for (const auto& entry : entries) EXPECT_EQ(entry.value, std::string(100, 'v')) << entry.key;
+                EXPECT_EQ(
+                    log.count(std::to_string(entries.size()) + " keys read from '" + file + ".corrupt-"), 1u);
+            } else {
+                EXPECT_TRUE(entries.empty());
+            }
             store->setInteger("playcnt", 1);
         }
         EXPECT_FALSE(namesStartingWith(caseDir.path(), "settings.sqlite.corrupt-").empty());
@@ -295,6 +313,39 @@ TEST_F(SettingsStoreTest, theOriginalBytesOfAMovedAsideFileAreKept) {
     const auto aside = namesStartingWith(dir.path(), "settings.sqlite.corrupt-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(readBytes(dir.file(aside[0])), "not a database, but the user's data all the same");
+}
+
+TEST_F(SettingsStoreTest, aDatabaseOfAnotherApplicationIsNeverWrittenInto) {
+    runSql(path, "CREATE TABLE users (name TEXT); INSERT INTO users VALUES ('someone else')");
+    const std::string bytes = readBytes(path);
+    LogCapture log;
+    SettingsStore::open(path)->setInteger("playcnt", 1);
+    EXPECT_EQ(log.count("it holds a table 'users' of another application"), 1u);
+    const auto aside = namesStartingWith(dir.path(), "settings.sqlite.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(readBytes(dir.file(aside[0])) == bytes) << "the file was changed";
+}
+
+TEST_F(SettingsStoreTest, keysOutOfOrderThatAQuickCheckMissesAreFoundAndEveryKeyIsKept) {
+    {
+        auto store = SettingsStore::open(path);
+        SettingsStore::Transaction t(*store);
+        for (int i = 1000; i < 1300; ++i) store->setInteger("key_" + std::to_string(i), i);
+    }
+    // Two keys of one length swapped inside the file: lookups by key miss them,
+    // though every page is well formed.
+    std::string bytes = readBytes(path);
+    const size_t first = bytes.find("key_1005"), second = bytes.find("key_1050");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    for (size_t i = 0; i < 8; ++i) std::swap(bytes[first + i], bytes[second + i]);
+    writeBytes(path, bytes);
+
+    LogCapture log;
+    auto store = SettingsStore::open(path);
+    EXPECT_EQ(log.count("(integrity_check: "), 1u);
+    for (int i = 1000; i < 1300; ++i) EXPECT_TRUE(store->contains("key_" + std::to_string(i))) << i;
+    EXPECT_EQ(store->getInteger("key_1299"), 1299);
 }
 
 // Opens descriptors until none is left, and gives them back when it goes.
@@ -378,8 +429,11 @@ TEST_F(SettingsStoreTest, aReadOnlyStoreReadsEveryValueAndNeverChangesTheFile) {
         LogCapture log;
         store->setInteger("playcnt", 4);
         EXPECT_EQ(log.count("cannot write 'playcnt'"), 1u);
+        EXPECT_FALSE(store->keepsChanges());
     }
     EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_EQ(namesStartingWith(dir.path(), "settings.sqlite"), std::vector<std::string>{"settings.sqlite"})
+        << "no journal files left beside it";
     EXPECT_EQ(SettingsStore::open(path)->getInteger("playcnt"), 3);
 }
 
@@ -409,13 +463,13 @@ TEST_F(SettingsStoreTest, aStoreThatCannotBeCreatedLivesInMemoryForTheRun) {
 
 TEST_F(SettingsStoreTest, theSharedStoreLivesInTheWritableDirectoryAndReopensAfterReset) {
     engine::FileUtils::setWritablePath(dir.path());
-    SettingsStore::resetShared();
+    SettingsStore::closeShared();
     SettingsStore::shared().setInteger("playcnt", 9);
-    SettingsStore::resetShared();
+    SettingsStore::closeShared();
     EXPECT_TRUE(std::filesystem::exists(dir.file("settings.sqlite")));
     EXPECT_EQ(SettingsStore::shared().getInteger("playcnt"), 9);
     EXPECT_EQ(SettingsStore::shared().writeCount(), 0u) << "a reset store is a new connection";
-    SettingsStore::resetShared();
+    SettingsStore::closeShared();
     engine::FileUtils::setWritablePath("");
 }
 

@@ -30,10 +30,17 @@ TEST(DesktopIntegration, installsAValidEntryIconsAtEveryThemeSizeAndMetainfo) {
                          prefix.directory() + "'"),
               0);
     const std::string share = prefix.file("share");
-    const std::string entry = share + "/applications/lunadex.desktop";
+    const std::string entry = share + "/applications/com.quorvel.lunadex.desktop";
     const std::string metainfo = share + "/metainfo/com.quorvel.lunadex.metainfo.xml";
     ASSERT_TRUE(fs::exists(entry));
     ASSERT_TRUE(fs::exists(metainfo));
+    const std::string description = testing_support::readTextFile(metainfo);
+    EXPECT_NE(description.find("<id>com.quorvel.lunadex</id>"), std::string::npos);
+    EXPECT_NE(description.find("<launchable type=\"desktop-id\">com.quorvel.lunadex.desktop</launchable>"),
+              std::string::npos)
+        << "the entry the component launches is the one installed";
+    EXPECT_NE(description.find("<url type=\"homepage\">"), std::string::npos);
+    EXPECT_NE(description.find("<screenshot type=\"default\">"), std::string::npos);
     EXPECT_NE(testing_support::readTextFile(entry).find("\nIcon=lunadex\n"), std::string::npos);
     EXPECT_NE(testing_support::readTextFile(entry).find("\nExec=lunadex\n"), std::string::npos);
     for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {

@@ -9,11 +9,11 @@
 namespace {
 
 TEST(CommandLineTest, readsEveryOptionInBothSpellings) {
-    const CommandLine line =
-        CommandLine::parse({"--headless", "--country", "KR", "--data-dir=/tmp/d", "--window-scale", "0.5",
-                            "--script", "s.txt", "--seconds=2.5", "--screenshot", "out.png", "--dump-tree",
-                            "tree.json", "--policy-url", "http://127.0.0.1:9/", "--draw-every", "12"},
-                           std::nullopt);
+    const CommandLine line = CommandLine::parse(
+        {"--headless", "--country", "KR", "--data-dir=/tmp/d", "--window-scale", "0.5", "--script", "s.txt",
+         "--seconds=2.5", "--screenshot", "out.png", "--dump-tree", "tree.json", "--policy-url",
+         "http://127.0.0.1:9/", "--draw-every", "12", "--seed", "18446744073709551"},
+        std::nullopt);
     ASSERT_EQ(line.error, "");
     const CommandLineOptions& o = line.options;
     EXPECT_TRUE(o.headless);
@@ -26,8 +26,11 @@ TEST(CommandLineTest, readsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.dumpTreePath, "tree.json");
     EXPECT_EQ(o.policyUrl, "http://127.0.0.1:9/");
     EXPECT_EQ(o.drawInterval, 12);
+    EXPECT_EQ(o.seed, 18446744073709551u);
     EXPECT_FALSE(o.dumpStore);
     EXPECT_FALSE(o.help);
+    EXPECT_FALSE(o.version);
+    EXPECT_TRUE(CommandLine::parse({"--version"}, std::nullopt).options.version);
 }
 
 TEST(CommandLineTest, withoutArgumentsTheWindowFitsTheScreenAndNothingIsLimited) {
@@ -38,6 +41,7 @@ TEST(CommandLineTest, withoutArgumentsTheWindowFitsTheScreenAndNothingIsLimited)
     EXPECT_EQ(line.options.windowScale, 0);
     EXPECT_FALSE(line.options.seconds.has_value());
     EXPECT_EQ(line.options.drawInterval, 1);
+    EXPECT_FALSE(line.options.seed.has_value()) << "a new seed each start";
 }
 
 TEST(CommandLineTest, thePolicyAddressComesFromTheOptionElseTheEnvironment) {
@@ -81,6 +85,12 @@ TEST(CommandLineTest, badArgumentsAreRejectedWithAMessageNamingThem) {
         {{"--draw-every", "2.5"}, "not '2.5'"},
         {{"--draw-every", "99999999999"}, "not '99999999999'"},
         {{"--draw-every", "+3"}, "not '+3'"},
+        {{"--seed", "-1"}, "option '--seed' needs a value, not the option '-1'"},
+        {{"--seed=-1"}, "option '--seed' needs a whole number from 0 to 9999999999999999999, not '-1'"},
+        {{"--seed", "1.5"}, "not '1.5'"},
+        {{"--seed", "99999999999999999999"}, "not '99999999999999999999'"},
+        {{"--seed="}, "not ''"},
+        {{"--version=2"}, "option '--version' takes no value"},
         {{"--policy-url", "file:///etc/passwd"},
          "must start with http:// or https://, not 'file:///etc/passwd'"},
     };
@@ -107,8 +117,9 @@ TEST(CommandLineTest, aValueAfterTheEqualsSignIsTakenAsGivenEvenWithALeadingDash
 
 TEST(CommandLineTest, theHelpNamesTheEnvironmentAndTheDefaultDataFolder) {
     const std::string help = CommandLine::usage("/home/mia/.local/share/lunadex");
-    for (const char* part : {"LUNADEX_ADID", "LUNADEX_RESOURCES", "LUNADEX_COUNTRY", "LUNADEX_POLICY_URL",
-                             "/home/mia/.local/share/lunadex", "XDG_DATA_HOME"}) {
+    for (const char* part :
+         {"LUNADEX_ADID", "LUNADEX_RESOURCES", "LUNADEX_COUNTRY", "LUNADEX_POLICY_URL",
+          "/home/mia/.local/share/lunadex", "XDG_DATA_HOME", "--seed N", "--version", "F11"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(help.find("--ads-setting-dialog"), std::string::npos) << "an internal option";

@@ -36,6 +36,8 @@ enum class Icon {
     Paw,
     Shutter,
     Moon,
+    Undo,
+    Redo,
     Dice,
 };
 

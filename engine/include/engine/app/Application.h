@@ -2,19 +2,10 @@
 #pragma once
 
 #include "engine/app/ApplicationInfo.h"
+#include "engine/app/Runtime.h"
 #include "engine/platform/Window.h"
 
 namespace engine {
-
-// Application::run's choice of run mode and window size.
-struct RunOptions {
-    // Window size = design x scale; 0 fits the screen (headless: 1).
-    float scale = 0;
-    // An explicit window size in points, overriding scale.
-    int width = 0;
-    int height = 0;
-    bool headless = false;
-};
 
 // One per process: the latest one constructed is the instance. The engine
 // (Runtime::start) reads getInfo() and initSurfaceAttributes() before the
@@ -40,7 +31,7 @@ public:
 
     // Starts the engine with this application (Runtime::start), runs frames until
     // Director::end() or the window is closed, then stops it. Returns the exit code.
-    int run(const RunOptions& options = {});
+    int run(const RuntimeOptions& options = {});
 };
 
 }  // namespace engine

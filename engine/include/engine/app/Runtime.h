@@ -3,18 +3,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/app/ApplicationInfo.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/Window.h"
 
 namespace engine {
 
 class Application;
 class Director;
 class FrameClock;
-class Window;
 
 enum class RunMode {
     // A window on the screen; frames in real time at the application's frame interval.
@@ -23,12 +24,15 @@ enum class RunMode {
     Headless,
 };
 
+// How a run starts, for Runtime::start and Application::run.
 struct RuntimeOptions {
     RunMode mode = RunMode::RealTime;
     // Window size = design x scale; 0 fits the screen (headless: 1). An explicit size in points wins.
     float scale = 0;
     int width = 0;
     int height = 0;
+    // A real-time window's last placement (WindowOptions::placement); none: fitted and centred.
+    std::optional<WindowPlacement> placement;
     // Headless: seconds of virtual time per frame.
     double frameSeconds = 1.0 / 60.0;
     // Headless: one frame in this many is drawn, the others only tick (Director::setDrawInterval).
@@ -55,6 +59,8 @@ struct RuntimeOptions {
 //      with the design size and frame interval; texture, frame and font caches
 //   8. the application launched (without one, background and foreground stop
 //      and start the animation)
+// Stopping also waits for the picture writes in flight and drops what the run
+// left on the main-thread queue: a second run in the process starts clean.
 class Runtime {
 public:
     // Null, logged, when the window cannot be opened or the application does not launch.

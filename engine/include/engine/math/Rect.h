@@ -14,7 +14,7 @@ struct Rect {
 
     constexpr Rect() = default;
     constexpr Rect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
-    constexpr Rect(Vec2 origin, Size size) : origin(origin), size(size) {}
+    constexpr Rect(Vec2 corner, Size extent) : origin(corner), size(extent) {}
 
     constexpr float minX() const { return origin.x; }
     constexpr float minY() const { return origin.y; }

@@ -8,7 +8,7 @@ struct Size {
     float height = 0;
 
     constexpr Size() = default;
-    constexpr Size(float width, float height) : width(width), height(height) {}
+    constexpr Size(float w, float h) : width(w), height(h) {}
 
     constexpr bool operator==(Size o) const { return width == o.width && height == o.height; }
     constexpr bool operator!=(Size o) const { return !(*this == o); }

@@ -14,8 +14,8 @@ class MainThreadQueue;
 struct HttpRequest {
     std::string url;  // only http:// and https:// are fetched, also when redirected
     std::chrono::milliseconds connectTimeout{10000};
-    std::chrono::milliseconds totalTimeout{30000};  // the whole transfer, connection included
-    size_t maxBodyBytes = 16 * 1024 * 1024;         // a longer answer fails instead of filling memory
+    std::chrono::milliseconds totalTimeout{30000};   // the whole transfer, connection included
+    size_t maxBodyBytes = size_t{16} * 1024 * 1024;  // a longer answer fails instead of filling memory
 };
 
 struct HttpResponse {

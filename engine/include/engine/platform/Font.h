@@ -41,6 +41,11 @@ public:
     // Width in pixels of `utf8` drawn as one line (with the stroke when there is one).
     int measure(const std::string& utf8) const;
 
+    // Horizontal advance in pixels of the code point's glyph alone (0 when the face
+    // cannot say). Summing advances estimates a line's width without shaping it:
+    // cheap, but kerning and joined glyphs make measure() differ by a few pixels.
+    int advance(char32_t codePoint) const;
+
     // Draws the line in white over `target` with its top-left corner at pixel (x, y):
     // the glyphs' coverage goes into the alpha channel, combined with what is there as
     // "over" combines alphas (RGB is left alone). The drawn line is measure(utf8) wide and

@@ -42,7 +42,7 @@ public:
 
     const uint8_t* data() const { return pixels_; }
     uint8_t* data() { return pixels_; }
-    size_t byteSize() const { return static_cast<size_t>(width_) * height_ * 4; }
+    size_t byteSize() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
 
     // Writes a PNG, with or without its alpha channel; false (and one log line) on failure.
     [[nodiscard]] bool savePng(const std::string& path, bool withAlpha = true) const;
@@ -52,6 +52,10 @@ private:
     using Owner = std::unique_ptr<void, void (*)(void*)>;
     Image(int width, int height, uint8_t* pixels, Owner owner);
     static Owner allocate(size_t bytes, uint8_t*& pixels);
+    // Where pixel (x, y) starts in the buffer; both must lie inside the picture.
+    size_t offsetOf(int x, int y) const {
+        return (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+    }
 
     int width_ = 0;
     int height_ = 0;

@@ -8,8 +8,10 @@
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/platform/GraphicsDevice.h"
+#include "engine/platform/KeyEvent.h"
 #include "engine/platform/PixelMapping.h"
 #include "engine/platform/TextInput.h"
+#include "engine/platform/WheelEvent.h"
 
 namespace engine {
 
@@ -22,6 +24,16 @@ struct SurfaceAttributes {
     int depth = 24;
     int stencil = 8;
     int samples = 0;  // multisampling count, 0 = off
+};
+
+// Where a desktop window stood and how it was shown, so that the next run opens it the same way.
+struct WindowPlacement {
+    // Top-left corner and size in screen points, as the window last was when not full screen.
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;
 };
 
 struct WindowOptions {
@@ -37,6 +49,9 @@ struct WindowOptions {
     int height = 0;
     // SDL's offscreen video driver (OpenGL/EGL), with the software renderer as fallback.
     bool headless = false;
+    // A desktop window's last placement: its size unless scale or width and height are set, its place when
+    // that is still on a display, and full screen. Ignored headless.
+    std::optional<WindowPlacement> placement;
     SurfaceAttributes surface;
 };
 
@@ -51,14 +66,17 @@ public:
     virtual void quitRequested() = 0;
     virtual void enteredBackground() = 0;  // minimised, or the platform took the screen
     virtual void enteredForeground() = 0;
-    // The mouse wheel or a trackpad scrolled by `amount` notches (fractions from
-    // precise devices) with the pointer at `design`: y > 0 away from the user
-    // (up), x > 0 to the right. Ignored unless a sink handles it.
-    virtual void wheelScrolled(Vec2 design, Vec2 amount) {
-        (void)design;
-        (void)amount;
-    }
+    // The mouse wheel or a trackpad scrolled. Ignored unless a sink handles it.
+    virtual void wheelScrolled(const WheelEvent& wheel) { (void)wheel; }
+    // A key went down (auto-repeats included). By default the keys that text
+    // entry knows (Return and keypad Enter, Escape and the back key, BackSpace)
+    // go to the focused text handler.
+    virtual void keyPressed(const KeyEvent& key);
 };
+
+// The text-entry key of a key press (Return, Escape for the back key too,
+// BackSpace), or nothing for a key that text entry does not take.
+std::optional<TextKey> textKeyOf(const KeyEvent& key);
 
 class Window {
 public:
@@ -68,6 +86,9 @@ public:
     // The part of the main display that windows may take (without panels and
     // docks), in points; nothing when no display can be asked (headless).
     static std::optional<Size> usableScreenSize();
+    // Whether a window would be shown on a screen: false when the platform could only
+    // offer its offscreen or dummy driver without SDL_VIDEODRIVER asking for it.
+    static bool hasDisplay();
     ~Window();
 
     GraphicsDevice& graphics();
@@ -78,6 +99,12 @@ public:
     void setDesignSize(Size design);
     const std::string& videoDriver() const;
 
+    // The window's size and place when not full screen, and whether it is full screen now.
+    WindowPlacement placement() const;
+    // Full screen on the window's display (F11 switches it too), or back to the window it was.
+    void setFullscreen(bool on);
+    bool isFullscreen() const;
+
     // Translates every pending event; mouse, fingers, keys and text go to `sink` and TextInput.
     void pollEvents(WindowEventSink& sink);
 
@@ -86,11 +113,14 @@ public:
     void pushMouseDown(Vec2 design);
     void pushMouseMove(Vec2 design);
     void pushMouseUp(Vec2 design);
-    // A wheel event of `amount` notches with the pointer at `design`.
-    void pushWheel(Vec2 design, Vec2 amount);
+    // A wheel event of `amount` notches with the pointer at `design`, with `modifiers` (KeyModifier bits)
+    // held for it alone.
+    void pushWheel(Vec2 design, Vec2 amount, unsigned modifiers = kModifierNone);
     void pushText(const std::string& utf8);
     void pushComposition(const std::string& utf8, int cursor);
     void pushKey(TextKey key);
+    // A key press with its modifiers, as the keyboard makes it.
+    void pushKey(const KeyEvent& key);
     void pushMinimize();
     void pushRestore();
     void pushQuit();

@@ -14,7 +14,7 @@ public:
 
     struct Entry {
         std::string key;
-        ValueType type;
+        ValueType type = ValueType::String;
         std::string value;  // the value as text: "true"/"false", decimal numbers, or the string itself
     };
 
@@ -22,16 +22,21 @@ public:
     // reports as not a database, or as corrupt when a check of the whole file
     // agrees, or whose table has another shape, is renamed to
     // "<path>.corrupt-<timestamp>" with one log line, and a fresh store is
-    // started in its place. On any other failure (no such directory, no
-    // permission, no file descriptors left, locked by another process, disk
-    // full) the file is kept as it is and the store keeps its values in memory
-    // for this run, said in one log line. The file records its layout version
-    // (user_version) for later migrations. Never null. A store is used from
-    // one thread (the main thread).
+    // started in its place, holding every key that could still be read from the
+    // damaged file. A database of another application (tables of its own) is
+    // renamed the same way, and nothing is read from it. When the file can be
+    // read but not written (a read-only file or directory, a full disk, writes
+    // refused), its values are copied into memory and the run shows them, with
+    // changes kept for this run only (keepsChanges() is false); no file is left
+    // beside it by the attempt. On any other failure (no such directory, no file
+    // descriptors left, locked by another process) the file is kept as it is
+    // and the store keeps its values in memory for this run. Each of these is
+    // said in one log line. The file records its layout version (user_version)
+    // for later migrations. Never null. A store is used from one thread (the main thread).
     static std::unique_ptr<SettingsStore> open(const std::string& path);
 
     // Opens an existing store for reading only: nothing is ever written to the
-    // file, nothing is moved or created. Null, with SQLite's reason in
+    // file, nothing is moved or created, not even the journal files beside it. Null, with SQLite's reason in
     // `*reason`, when the file does not exist or cannot be read as a store.
     // Writes to the returned store fail (logged).
     static std::unique_ptr<SettingsStore> openReadOnly(const std::string& path, std::string* reason);
@@ -40,14 +45,11 @@ public:
     // the runtime opens it when the engine starts (Runtime::start) and closes
     // it when the engine stops. Kept when already open at `path`.
     static SettingsStore& openShared(const std::string& path);
-    // Flushes and closes the shared store.
+    // Flushes and closes the shared store; the next shared() opens it again from disk.
     static void closeShared();
     // The open shared store. Outside an engine run (unit tests of the code that
     // stores) it is opened here, in the writable directory.
     static SettingsStore& shared();
-    // Closes the shared store so that the next shared() opens it again from
-    // disk (tests: restart; or after FileUtils::setWritablePath).
-    static void resetShared();
 
     virtual ~SettingsStore() = default;
 
@@ -72,10 +74,18 @@ public:
 
     // Every stored key with its type and value, ordered by key.
     virtual std::vector<Entry> entries() const = 0;
+    // The stored keys that start with `prefix`, ordered by key (bytewise); found
+    // through the key index, so the cost is that of the keys found.
+    virtual std::vector<std::string> keysWithPrefix(const std::string& prefix) const = 0;
 
     // Number of set/remove calls since the store was opened, so tests can see
     // that an operation wrote nothing.
     virtual uint64_t writeCount() const = 0;
+
+    // False when what is written now will not be there at the next start: the
+    // store lives in memory (its file could not be opened, or only read), or the
+    // file has refused every write (then writes fail at once, without a log line each).
+    virtual bool keepsChanges() const = 0;
 
     // Groups the writes of one logical record: after a crash the record is
     // wholly old or wholly new. Scopes nest; the outermost one commits when it

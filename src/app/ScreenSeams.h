@@ -1,4 +1,4 @@
-// Where the screens and stores built outside the frame plug into it: one factory or hook per piece.
+// The test seam of the frame: one factory or hook per screen and launch step, which tests may replace.
 #pragma once
 
 #include <functional>
@@ -10,20 +10,20 @@ class Node;
 class Scene;
 }  // namespace engine
 
-// Each slot starts with a stand-in so that the application runs before the
-// piece exists: an empty node for a screen, nothing for a hook. A finished
-// piece replaces its stand-in in the FrameParts constructor (FrameParts.cpp);
-// nothing else in the frame changes. Slots are read when they are used, so a
-// test may set slots of shared() before it launches or creates the game scene,
-// and restoreDefaults() afterwards.
-struct FrameParts {
+// Every slot holds the real piece (ScreenSeams.cpp); the application never
+// changes one. A test replaces a slot with a stand-in (an empty node, a
+// recording hook) to see one screen or step without the others, or to count
+// what the frame asks of them. Slots are read when they are used, so a test
+// may set slots of shared() before it launches or creates the game scene, and
+// restoreDefaults() afterwards.
+struct ScreenSeams {
     using NodeFactory = std::function<engine::RefPtr<engine::Node>()>;
     using ViewLayerHook = std::function<void(engine::Node& viewLayer)>;
 
     // The scene that launch runs first: the title scene.
     std::function<engine::RefPtr<engine::Scene>()> createTitleScene;
     // Loads the saved scene (ViewDataManager's init); launch calls it right
-    // after the save slots are loaded. The stand-in does nothing.
+    // after the save slots are loaded.
     std::function<void()> initViewDataManager;
 
     // The view screen; UiManager adds it to the interface layer at z 0.
@@ -44,8 +44,8 @@ struct FrameParts {
     NodeFactory createTouchEffectLayer;
 
     // Every slot at its default.
-    FrameParts();
+    ScreenSeams();
 
-    static FrameParts& shared();
+    static ScreenSeams& shared();
     static void restoreDefaults();
 };

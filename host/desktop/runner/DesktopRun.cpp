@@ -1,5 +1,7 @@
-// The lunadex binary: options, the desktop host as the device bridge, then the application in a window or
+// The desktop run: options, the desktop host as the device bridge, then the application in a window or
 // headless.
+#include "desktop/runner/DesktopRun.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +19,8 @@
 #include "desktop/AdsSettingDialog.h"
 #include "desktop/DataFolders.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/Environment.h"
+#include "desktop/WindowPlacementFile.h"
 #include "desktop/runner/AutomationScript.h"
 #include "desktop/runner/CommandLine.h"
 #include "desktop/runner/ResourceLocator.h"
@@ -25,14 +29,12 @@
 #include "desktop/runner/StoreDump.h"
 #include "engine/app/Director.h"
 #include "engine/app/TerminationSignals.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/Window.h"
 #include "engine/store/SettingsStore.h"
-
-#ifndef LUNADEX_INSTALLED_RESOURCES
-#define LUNADEX_INSTALLED_RESOURCES ""
-#endif
 
 namespace {
 
@@ -50,7 +52,7 @@ std::optional<std::string> variable(const char* name) {
     return std::string(value);
 }
 
-std::string executableDirectory(const char* argv0) {
+std::string executableDirectory(const std::string& argv0) {
     std::error_code error;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) exe = std::filesystem::absolute(argv0, error);
@@ -82,6 +84,19 @@ int windowedFailure(const std::string& message) {
     return kExitFailed;
 }
 
+// Where the window's placement is kept between windowed runs.
+std::string windowPlacementPath() { return engine::FileUtils::writablePath() + host::kWindowPlacementFile; }
+
+// No X11 or Wayland display to open a window on, and no video driver asked for by name: SDL would only
+// find its offscreen driver and run an unseen window until killed.
+bool noDisplayNamed() {
+    const host::Environment environment = host::processEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (host::nonEmptyVariable(environment, name)) return false;
+    }
+    return true;
+}
+
 // A window of `scale` x the design size must fit the screen's usable area; the message says why not.
 std::string windowScaleProblem(float scale) {
     const std::optional<engine::Size> usable = engine::Window::usableScreenSize();
@@ -110,15 +125,18 @@ std::string useDesktopFolders() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int runDesktop(const std::vector<std::string>& args, const DesktopRunPaths& paths) {
     const engine::ApplicationInfo info = LunadexApplication::info();
     engine::FileUtils::setApplicationName(info.organisation, info.name);
-    const CommandLine commandLine =
-        CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), variable("LUNADEX_POLICY_URL"));
+    const CommandLine commandLine = CommandLine::parse(args, variable("LUNADEX_POLICY_URL"));
     if (!commandLine.error.empty()) return usageError(commandLine.error);
     const CommandLineOptions& options = commandLine.options;
     // The desktop host's ads settings screen, run as a child so that the window keeps drawing.
     if (options.adsSettingDialog) return host::runAdsSettingDialog(*options.adsSettingDialog);
+    if (options.version) {
+        std::printf("lunadex %s\n", LUNADEX_VERSION);
+        return 0;
+    }
     if (options.help) {
         const std::optional<host::DataFolders> folders = host::desktopDataFolders(host::processEnvironment());
         std::fputs(CommandLine::usage(folders ? folders->data : "$XDG_DATA_HOME/lunadex").c_str(), stdout);
@@ -145,6 +163,13 @@ int main(int argc, char** argv) {
         if (!script.error.empty()) return usageError(script.error);
     }
 
+    // Said before anything starts, so that it is the one line of such a run.
+    if (!options.headless && (noDisplayNamed() || !engine::Window::hasDisplay())) {
+        std::fprintf(stderr,
+                     "lunadex: cannot open a display (no X11 or Wayland display; --headless runs "
+                     "without one)\n");
+        return kExitFailed;
+    }
     if (!options.headless && options.windowScale > 0) {
         if (const std::string problem = windowScaleProblem(options.windowScale); !problem.empty()) {
             return usageError(problem);
@@ -152,7 +177,7 @@ int main(int argc, char** argv) {
     }
 
     const ResourceLocation resources = ResourceLocator::locate(
-        variable("LUNADEX_RESOURCES"), executableDirectory(argv[0]), LUNADEX_INSTALLED_RESOURCES);
+        variable("LUNADEX_RESOURCES"), executableDirectory(paths.program), paths.installedResources);
     if (!resources.error.empty()) {
         if (!options.headless)
             (void)engine::MessageBox::show("Lunadex cannot start", resources.error, {"Quit"});
@@ -173,7 +198,9 @@ int main(int argc, char** argv) {
     }
     engine::FileUtils::setSearchPaths(searchPaths);
 
-    RunSettings::getInstance()->policyUrl = options.policyUrl;
+    // Once per run: a new sequence each start unless a seed makes the run repeatable.
+    const uint64_t seed = options.seed ? *options.seed : engine::Random::entropySeed();
+    engine::Random::seed(seed);
 
     host::DesktopHostOptions hostOptions;
     hostOptions.endApplication = [] { engine::Director::instance().end(); };
@@ -181,12 +208,14 @@ int main(int argc, char** argv) {
     if (options.country) desktopHost->setCountryCode(*options.country);
     BridgeBackend::install(std::move(desktopHost));
 
-    // Screens built outside the frame plug in through FrameParts (app/FrameParts.h).
-    LunadexApplication application;
+    RunSettings settings;
+    settings.policyUrl = options.policyUrl;
+    LunadexApplication application(std::move(settings));
     engine::RuntimeOptions run;
     run.scale = options.windowScale;
     run.searchPaths = searchPaths;
     run.handleTerminationSignals = true;
+    if (!options.headless) run.placement = host::loadWindowPlacement(windowPlacementPath());
     if (options.headless) {
         // Virtual time has no sound to keep pace with; skip the device unless a driver is asked for.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -205,10 +234,16 @@ int main(int argc, char** argv) {
                                                       : kExitFailed;
     }
 
+    engine::logf(engine::LogLevel::Debug, "RANDOM", "seed %llu", static_cast<unsigned long long>(seed));
+
     ScriptPlayer player(driver, options.seconds);
     player.play(script.commands);
     // A headless script run ends with its script unless a time is given; a window stays until it is closed.
     if (options.seconds || !options.headless || options.scriptPath.empty()) player.runOn();
+    if (!options.headless) {
+        if (const std::optional<engine::WindowPlacement> placement = driver.windowPlacement())
+            host::saveWindowPlacement(windowPlacementPath(), *placement);
+    }
 
     int exitCode = player.getFailures() > 0 ? kExitFailed : 0;
     if (!options.screenshotPath.empty() && !driver.saveScreenshot(options.screenshotPath)) {

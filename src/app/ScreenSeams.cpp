@@ -1,5 +1,5 @@
-// The default of every creation point: the finished piece where it exists, a stand-in where it does not.
-#include "app/FrameParts.h"
+// The default of every slot: the real screen or launch step.
+#include "app/ScreenSeams.h"
 
 #include <string>
 
@@ -40,7 +40,7 @@ void renewCharacterStickerArray(engine::Node& layer) {
 
 }  // namespace
 
-FrameParts::FrameParts()
+ScreenSeams::ScreenSeams()
     : createTitleScene(&TitleScene::createScene),
       initViewDataManager([] { ViewDataManager::getInstance()->init(); }),
       createViewLayer(&viewLayer),
@@ -52,9 +52,9 @@ FrameParts::FrameParts()
       createFakeLoadingLayer(&fakeLoadingLayer),
       createTouchEffectLayer(&touchEffectLayer) {}
 
-FrameParts& FrameParts::shared() {
-    static FrameParts parts;
-    return parts;
+ScreenSeams& ScreenSeams::shared() {
+    static ScreenSeams seams;
+    return seams;
 }
 
-void FrameParts::restoreDefaults() { shared() = FrameParts(); }
+void ScreenSeams::restoreDefaults() { shared() = ScreenSeams(); }
