@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 #include "engine/ui/Label.h"
 #include "support/ProcessMemory.h"
 

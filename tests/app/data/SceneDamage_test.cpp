@@ -221,7 +221,7 @@ TEST_F(SceneDamage, anUnreadableOccupiedFlagHidesNoCharacterAfterItAndNoneIsWrit
 // would with no space left, and raising the limit gives the space back.
 TEST_F(SceneDamage, stickersAddedWhileTheDiskIsFullAndAfterAllComeBack) {
     const std::string answer = testing_support::runInChild([&] {
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         ViewDataManager& scene = *ViewDataManager::getInstance();
         scene.init();
         std::vector<engine::RefPtr<StickerBase>> stickers;
@@ -240,7 +240,7 @@ TEST_F(SceneDamage, stickersAddedWhileTheDiskIsFullAndAfterAllComeBack) {
         testing_support::limitFileSize(RLIM_INFINITY);
         add(7);
         result += scene.isStoreBehind() ? "behind;" : "level;";
-        engine::SettingsStore::resetShared();
+        engine::SettingsStore::closeShared();
         scene.init();
         for (const auto& record : scene.getSaveInfoVec()) result += std::to_string(record->num) + ",";
         return result;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/label/TestFonts.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 #include "engine/ui/Label.h"
 
 namespace engine {
