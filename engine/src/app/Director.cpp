@@ -2,8 +2,11 @@
 #include "engine/app/Director.h"
 
 #include "engine/base/Log.h"
+#include "engine/input/KeyListener.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/input/WheelListener.h"
 #include "engine/platform/GraphicsDevice.h"
+#include "engine/platform/TextInput.h"
 #include "engine/platform/Texture.h"
 #include "engine/platform/Window.h"
 #include "engine/render/TextureCache.h"
@@ -34,8 +37,22 @@ public:
     void touchEnded(Vec2 p) override { director_.getTouchDispatcher().touchEnded(kTouchId, p); }
     void touchCancelled(Vec2 p) override { director_.getTouchDispatcher().touchCancelled(kTouchId, p); }
     void quitRequested() override { director_.end(); }
-    void wheelScrolled(Vec2 p, Vec2 amount) override {
-        if (Scene* scene = director_.getRunningScene()) ScrollView::scrollUnderPoint(*scene, p, amount);
+    void wheelScrolled(const WheelEvent& wheel) override {
+        Scene* scene = director_.getRunningScene();
+        if (scene == nullptr || WheelListener::dispatch(*scene, wheel)) return;
+        ScrollView::scrollUnderPoint(*scene, wheel.point, wheel.amount);
+    }
+    // The back key belongs to the screens first: the top-most popup closes as its cancel does, and
+    // only a text field left without one above it hears it. Other keys go to the focused text field
+    // first when it takes them (Return, BackSpace), then to the screens.
+    void keyPressed(const KeyEvent& key) override {
+        const std::optional<TextKey> textKey = TextInput::hasHandler() ? textKeyOf(key) : std::nullopt;
+        if (textKey && !key.isBack()) {
+            TextInput::deliverKey(*textKey);
+            return;
+        }
+        if (Scene* scene = director_.getRunningScene(); scene && KeyListener::dispatch(*scene, key)) return;
+        if (textKey) TextInput::deliverKey(*textKey);
     }
     void enteredBackground() override {
         if (director_.onBackground_) director_.onBackground_();
