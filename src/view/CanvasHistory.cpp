@@ -22,11 +22,12 @@ const CanvasHistory*& listeningHistory() {
 
 bool sameRecord(const StickerSaveInfo& a, const StickerSaveInfo& b) {
     return a.type == b.type && a.num == b.num && a.position == b.position && a.str == b.str &&
-           a.bodyInfo == b.bodyInfo;
+           a.transform == b.transform && a.bodyInfo == b.bodyInfo;
 }
 
 // Puts the sticker where its record says, with its text and its character.
 void showRecord(StickerBase& sticker, const StickerSaveInfo& record) {
+    sticker.setTransform(record.transform);
     sticker.setPosition(record.position);
     if (auto* text = dynamic_cast<TextSticker*>(&sticker); text && text->getStr() != record.str) {
         text->setStr(record.str);
@@ -91,7 +92,7 @@ void CanvasHistory::commit() {
 }
 
 bool CanvasHistory::prepareStep() {
-    if (canvas->getIsTouchSticker()) return false;
+    if (canvas->getIsTouchSticker() || canvas->getIsTouchFrame()) return false;
     if (isScheduled(kCommitKey)) commit();
     return true;
 }
