@@ -50,6 +50,8 @@ void UPAgreementPopup::init(Callback disagreeCallback, Callback agreeCallback, f
     generateTexts();
     const float buttonY = generateScrollBox();
     generateButtons(buttonY, std::move(disagreeCallback), std::move(agreeCallback));
+    // Only an answer closes it.
+    UPPopupLook::addKeyBlock(*this, nullptr);
     UPPopupLook::addBox(*this, *content, buttonY);
     UPPopupLook::placeAtCentre(*this);
     onPopup(delaySeconds);

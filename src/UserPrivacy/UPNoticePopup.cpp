@@ -37,6 +37,7 @@ void UPNoticePopup::init(Callback gotitCallback, Callback backCallback, float de
     buttons = UPPopupLook::createButtons(*this, buttonY, kLeftPicture, std::move(gotitCallback),
                                          kRightPicture, std::move(backCallback), [this] { afterPress(); });
     content->addChild(buttons.menu);
+    UPPopupLook::addKeyBlock(*this, buttons.right.get());
     UPPopupLook::addBox(*this, *content, buttonY);
     UPPopupLook::placeAtCentre(*this);
     onPopup(delaySeconds);

@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "ui/StaticUtils.h"
 
 namespace {
 
@@ -89,6 +90,13 @@ UPPopupLook::Buttons UPPopupLook::createButtons(
 void UPPopupLook::disable(const Buttons& buttons) {
     buttons.left->setEnabled(false);
     buttons.right->setEnabled(false);
+}
+
+void UPPopupLook::addKeyBlock(engine::Node& popup, engine::MenuItemImage* back) {
+    // The button belongs to the popup, so the handler never outlives it.
+    StaticUtils::addKeyBlock(&popup, [back] {
+        if (back != nullptr && back->isEnabled()) back->activate();
+    });
 }
 
 void UPPopupLook::addBox(engine::Node& popup, engine::Node& content, float buttonY) {

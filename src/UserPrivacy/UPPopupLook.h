@@ -45,6 +45,9 @@ public:
                                  std::function<void()> leftAction, const std::string& rightPicture,
                                  std::function<void()> rightAction, std::function<void()> afterPress);
     static void disable(const Buttons& buttons);
+    // The popup takes every key while it shows; Escape and the back key press `back` (when there is one
+    // and it is enabled), as a finger would.
+    static void addKeyBlock(engine::Node& popup, engine::MenuItemImage* back);
 
     // The rounded box behind `content`, added to `popup` at z -1, reaching 30
     // above the content's top and 105 below the buttons' centres and centred on

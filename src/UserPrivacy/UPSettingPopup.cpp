@@ -52,6 +52,7 @@ void UPSettingPopup::init(EndedCallback endedCallback, Callback backCallback, fl
     addChild(content);
     const float buttonY = generateTexts();
     generateButtons(buttonY, std::move(endedCallback), std::move(backCallback));
+    UPPopupLook::addKeyBlock(*this, buttons.left.get());
     generateLoading();
     UPPopupLook::addBox(*this, *content, buttonY);
     UPPopupLook::placeAtCentre(*this);

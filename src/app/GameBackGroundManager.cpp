@@ -19,3 +19,7 @@ void GameBackGroundManager::changeView(bool toEdit) {
 void GameBackGroundManager::changeBg(int n) {
     if (auto* background = dynamic_cast<GameBackGround*>(gameBackGround)) background->changeBg(n);
 }
+
+void GameBackGroundManager::showBg(int n) {
+    if (auto* background = dynamic_cast<GameBackGround*>(gameBackGround)) background->showBg(n);
+}

@@ -16,6 +16,8 @@ public:
     void changeView(bool toEdit);
     // Shows background n and stores it (GameBackGround::changeBg); nothing before gameReady().
     void changeBg(int n);
+    // Shows background n without storing it (GameBackGround::showBg).
+    void showBg(int n);
 
     // The background node, null before gameReady().
     engine::Node* getGameBackGround() const { return gameBackGround; }

@@ -142,6 +142,7 @@ void CharacterBody::changeHairColor(int index, bool save) {
     if (CharacterSaveData* slot = boundSlot()) {
         slot->bodyInfo.hairColor = index;
         slot->save();
+        if (savedCallBack) savedCallBack();
     }
 }
 
@@ -152,6 +153,7 @@ void CharacterBody::changeCustomHairColor(engine::Color3B color, bool save) {
     if (CharacterSaveData* slot = boundSlot()) {
         slot->bodyInfo.customColor = color;
         slot->save();
+        if (savedCallBack) savedCallBack();
     }
 }
 
@@ -324,5 +326,6 @@ void CharacterBody::saveWholeRecord() const {
     if (CharacterSaveData* slot = boundSlot()) {
         slot->bodyInfo = bodyInfo;
         slot->save();
+        if (savedCallBack) savedCallBack();
     }
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "character/CharacterBodyInfo.h"
@@ -64,6 +66,9 @@ public:
     virtual void setAdditionalCORSALYAccessorySprVec(const std::vector<engine::Sprite*>& sprites);
 
     int getSaveNum() const { return saveNum; }
+    // Called after each write of the bound slot by a change with `save` set (the editor's history
+    // hears of changes this way); none by default.
+    void setSavedCallBack(std::function<void()> callback) { savedCallBack = std::move(callback); }
 
     // Shows item `num` for `type`; choosing the item already shown does
     // nothing at all, not even with `save`.
@@ -129,4 +134,5 @@ private:
     std::vector<std::unique_ptr<PartData>> partVec;
     std::vector<engine::Sprite*> additionalAccessorySprVec;
     std::vector<engine::Sprite*> additionalCORSALYAccessorySprVec;
+    std::function<void()> savedCallBack;
 };

@@ -107,6 +107,10 @@ bool ViewDataManager::loadStickerData(int i) {
     record->position = {finiteOrZero(store.getFloat(indexed(stickerXposKey, i))),
                         finiteOrZero(store.getFloat(indexed(stickerYposKey, i)))};
     record->str = store.getString(indexed(stickerStrKey, i));
+    record->transform = StickerTransform{store.getFloat(indexed(stickerScaleKey, i), 1.0f),
+                                         store.getFloat(indexed(stickerRotationKey, i), 0.0f),
+                                         store.getBool(indexed(stickerFlipKey, i), false)}
+                            .normalized();
     if (!StickerSaveInfo::isKnownSticker(record->type, record->num)) {
         engine::logf(engine::LogLevel::Warning, kTag,
                      "record %d names no sticker (type %d, item %d); dropped", i, record->type, record->num);
@@ -147,9 +151,20 @@ void ViewDataManager::save() {
     noteSceneWrite(transaction);
 }
 
+void ViewDataManager::restoreScene(int bg, const std::vector<StickerSaveInfo>& records) {
+    bgType = bg;
+    saveInfoVec.clear();
+    saveInfoVec.reserve(records.size());
+    for (const StickerSaveInfo& record : records)
+        saveInfoVec.push_back(std::make_unique<StickerSaveInfo>(record));
+    stickerCnt = static_cast<int32_t>(saveInfoVec.size());
+    save();
+}
+
 void ViewDataManager::noteSceneWrite(engine::SettingsStore::Transaction& transaction) {
     // Inside a caller's transaction the outcome is the caller's to report.
     const bool committed = transaction.end();
+    if (sceneWrittenFunc) sceneWrittenFunc();
     if (!transaction.isOutermost()) return;
     storeBehind = !committed;
     StoreNotice::reportWrite(committed);
@@ -164,6 +179,7 @@ void ViewDataManager::renewStickerSaveInfo(int i) {
     record->num = sticker.getNum();
     record->position = sticker.getPosition();
     record->str = sticker.getStr();
+    record->transform = sticker.getTransform();
     if (record->type != 0) return;
     auto* character = dynamic_cast<CharacterSticker*>(&sticker);
     if (character != nullptr && character->getCharacterBody() != nullptr) {
@@ -180,6 +196,10 @@ void ViewDataManager::saveStickerData(int i, StickerSaveInfo* record) {
     store.setFloat(indexed(stickerXposKey, i), record->position.x);
     store.setFloat(indexed(stickerYposKey, i), record->position.y);
     store.setString(indexed(stickerStrKey, i), record->str);
+    // Always written, so that keys left by a record once stored at this index never reach this one.
+    store.setFloat(indexed(stickerScaleKey, i), record->transform.scale);
+    store.setFloat(indexed(stickerRotationKey, i), record->transform.rotation);
+    store.setBool(indexed(stickerFlipKey, i), record->transform.flip);
     if (record->type == 0) {
         record->bodyInfo.saveUserDefaultData(indexed(stickerBodyInfoKey, i));
     } else {

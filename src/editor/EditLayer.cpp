@@ -8,14 +8,19 @@
 #include "character/EditCharacter.h"
 #include "data/CharacterSaveDataManager.h"
 #include "editor/EditBoard.h"
+#include "editor/EditHistory.h"
+#include "editor/EditItemArray.h"
 #include "engine/base/Log.h"
+#include "engine/input/KeyListener.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Visible.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "locale/CountryText.h"
+#include "ui/ModalOverlay.h"
 #include "ui/SoundManager.h"
+#include "ui/UndoRedoButtons.h"
 #include "ui/YesNoConfirmPopUpUi.h"
 
 namespace {
@@ -54,6 +59,8 @@ void EditLayer::init() {
     generateEditCharacter();
     generateEditBoard();
     generateXBtn();
+    generateUndoRedo();
+    generateKeyListener();
 }
 
 void EditLayer::generateBg() {
@@ -83,14 +90,55 @@ void EditLayer::generateXBtn() {
     addChild(engine::Menu::create({button}));
 }
 
+void EditLayer::generateUndoRedo() {
+    editHistory = addChild(EditHistory::create(editCharacter->getCharacterBody()));
+    // Mirrors the save button on the left side of the screen.
+    undoRedoButtons = addChild(UndoRedoButtons::create([this] { onUndoBtn(); }, [this] { onRedoBtn(); },
+                                                       [this] { return editHistory->canUndo(); },
+                                                       [this] { return editHistory->canRedo(); }));
+    undoRedoButtons->setPosition(kSaveBtnInset + UndoRedoButtons::kPitch / 2,
+                                 visibleSize.height - kSaveBtnDrop);
+}
+
+void EditLayer::onUndoBtn() {
+    editHistory->undo();
+    if (EditItemArray* grid = editBoard->getEditItemArray()) grid->loadSelected();
+}
+
+void EditLayer::onRedoBtn() {
+    editHistory->redo();
+    if (EditItemArray* grid = editBoard->getEditItemArray()) grid->loadSelected();
+}
+
+void EditLayer::generateKeyListener() {
+    addChild(engine::KeyListener::create([this](const engine::KeyEvent& key) { return onKey(key); }));
+}
+
+bool EditLayer::onKey(const engine::KeyEvent& key) {
+    // On the way back to the view screen the keys are the view screen's.
+    if (!GameData::getInstance()->isEditView) return false;
+    if (UndoRedoButtons::isUndoKey(key)) {
+        onUndoBtn();
+    } else if (UndoRedoButtons::isRedoKey(key)) {
+        onRedoBtn();
+    } else if (key.isBack()) {
+        SoundManager::effectSound(kClick, false);
+        onXBtn();
+    }
+    // The view screen below hears nothing while the editor is open.
+    return true;
+}
+
 void EditLayer::onXBtn() {
     engine::RefPtr<YesNoConfirmPopUpUi> popup = YesNoConfirmPopUpUi::create();
     popup->getNameLabel()->setString(CountryText::getInstance()->getTypeText(kSaveQuestionText));
     popup->renewNameLabelSize();
-    YesNoConfirmPopUpUi* question = addChild(popup, kPopupZOrder);
+    YesNoConfirmPopUpUi* question = ModalOverlay::add(*this, popup, kPopupZOrder);
     question->setYesFunc(&EditLayer::keepAndClose);
-    // The popup is this layer's child, so the layer outlives its callbacks.
+    // The popup is modal: this layer goes only through its answers, so it outlives their callbacks.
     question->setNoFunc([this] { declineAndClose(); });
+    // Left without an answer, the question only goes away.
+    question->setLeaveFunc([] {});
 }
 
 void EditLayer::keepAndClose() { backToView(); }

@@ -3,6 +3,7 @@
 
 #include "app/Depths.h"
 #include "engine/math/Size.h"
+#include "engine/platform/KeyEvent.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -12,12 +13,20 @@ class Sprite;
 
 class EditBoard;
 class EditCharacter;
+class EditHistory;
+class UndoRedoButtons;
 class YesNoConfirmPopUpUi;
 
 // Every change is stored as it is made; the save button only ends the editing
 // with the question "Save ?": yes keeps the slot as it is, no brings back the
 // opening record of an existing character (GameData::isRevise) or deletes the
 // slot of a new one. Either way the game scene returns to the view screen.
+// The question can also be left unanswered (Escape, a tap beside it, its close
+// button): the editing goes on.
+//
+// Every change can be taken back (the undo and redo buttons left of the save
+// button, Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y) while the editor is open; Escape or
+// the back key with nothing open above the screen asks the save question.
 class EditLayer : public engine::Node {
 public:
     static constexpr int kPopupZOrder = depth::kPopup;
@@ -25,11 +34,16 @@ public:
     static engine::RefPtr<EditLayer> create();
 
     void onXBtn();
+    // One step back / forward, the grid's marks following.
+    void onUndoBtn();
+    void onRedoBtn();
 
     EditCharacter* getEditCharacter() const { return editCharacter; }
     EditBoard* getEditBoard() const { return editBoard; }
     engine::MenuItemImage* getSaveBtn() const { return saveBtn; }
     engine::Sprite* getBgSpr() const { return bgSpr; }
+    EditHistory* getEditHistory() const { return editHistory; }
+    UndoRedoButtons* getUndoRedoButtons() const { return undoRedoButtons; }
 
 protected:
     EditLayer();
@@ -42,6 +56,9 @@ private:
     void generateEditCharacter();
     void generateEditBoard();
     void generateXBtn();
+    void generateUndoRedo();
+    void generateKeyListener();
+    bool onKey(const engine::KeyEvent& key);
     // What the answers do.
     static void keepAndClose();
     void declineAndClose();
@@ -51,4 +68,6 @@ private:
     engine::Sprite* bgSpr = nullptr;
     EditBoard* editBoard = nullptr;
     engine::MenuItemImage* saveBtn = nullptr;
+    EditHistory* editHistory = nullptr;
+    UndoRedoButtons* undoRedoButtons = nullptr;
 };

@@ -49,6 +49,7 @@ SelectRGBPanel::SelectRGBPanel() {
 
 void SelectRGBPanel::init(engine::Color3B color, const std::vector<engine::RefPtr<engine::Sprite>>& samples) {
     StaticUtils::addTouchBlock(this, 0);
+    StaticUtils::addKeyBlock(this, [this] { onNoBtn(); });
 
     engine::Sprite* cover = addChild(engine::Sprite::create(kPixel));
     cover->setScale(visibleWidth * kPixelCover, visibleHeight * kPixelCover);

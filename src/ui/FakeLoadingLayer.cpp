@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Visible.h"
 #include "engine/ui/Label.h"
+#include "ui/StaticUtils.h"
 #include "ui/TouchBlockLayer.h"
 
 namespace {
@@ -65,6 +66,8 @@ FakeLoadingLayer::FakeLoadingLayer() {
 
 void FakeLoadingLayer::init(float seconds) {
     addChild(TouchBlockLayer::create(), 0);
+    // No way back from the loading: keys wait for it as touches do.
+    StaticUtils::addKeyBlock(this, nullptr);
     showSeconds = seconds;
 
     engine::RefPtr<engine::Sprite> grey = engine::Sprite::create(kPixel);

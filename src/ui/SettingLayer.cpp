@@ -13,6 +13,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "locale/CountryText.h"
 #include "ui/SoundManager.h"
+#include "ui/StaticUtils.h"
 #include "ui/TouchBlockLayer.h"
 #include "ui/YesNoConfirmPopUpUi.h"
 
@@ -59,6 +60,7 @@ SettingLayer::SettingLayer() {
 
 void SettingLayer::init() {
     addChild(TouchBlockLayer::create(), 0);
+    StaticUtils::addKeyBlock(this, [this] { onXBtn(); });
 
     const engine::Vec2 centre(visibleWidth * 0.5f, visibleHeight * 0.5f);
     blackBg = addChild(engine::Sprite::create(kPixel));
@@ -150,16 +152,20 @@ void SettingLayer::onSfxBtn() {
 }
 
 void SettingLayer::onExitBnt() {
+    askExitQuestion(*this);
+    SoundManager::effectSound(kClick, false);
+}
+
+void SettingLayer::askExitQuestion(engine::Node& parent) {
     engine::RefPtr<YesNoConfirmPopUpUi> popup = YesNoConfirmPopUpUi::create();
     popup->getNameLabel()->setString(CountryText::getInstance()->getTypeText(kExitQuestionText));
     popup->renewNameLabelSize();
-    addChild(popup, kPopupZOrder);
+    parent.addChild(popup, kPopupZOrder);
     popup->setYesFunc([] {
         // Every write is already committed; the checkpoint puts it in the database file before the end.
         engine::SettingsStore::shared().flush();
         DeviceCommunicator::killApp();
     });
-    SoundManager::effectSound(kClick, false);
 }
 
 void SettingLayer::onPrivacyPolicyBtn() {

@@ -13,7 +13,7 @@ class Sprite;
 // and are stored at every change. The muted state of a sound button shows the
 // button's pressed-looking picture. The privacy button exists only where a
 // consent applies (UserPrivacy::isCountryState()); elsewhere it is neither
-// shown nor tappable.
+// shown nor tappable. Escape and the back key close it as its close button does.
 class SettingLayer : public engine::Node {
 public:
     static engine::RefPtr<SettingLayer> create();
@@ -26,6 +26,8 @@ public:
     void onSfxBtn();
     // Asks "quit ?"; yes ends the application (DeviceCommunicator::killApp) once the store is on disk.
     void onExitBnt();
+    // The same question ("quit ?") on `parent` at z 123123, without the click.
+    static void askExitQuestion(engine::Node& parent);
     // Shows the consent popups on this panel.
     void onPrivacyPolicyBtn();
     // The pictures of the two sound buttons from the mute flags; starts or stops the music to match.

@@ -1,5 +1,7 @@
-// Shared helpers of the screens: touch blocks that stay with their parent or go after a while.
+// Shared helpers of the screens: touch blocks that stay with their parent or go after a while, key blocks.
 #pragma once
+
+#include <functional>
 
 namespace engine {
 class Node;
@@ -17,4 +19,8 @@ public:
     static TouchBlockLayer* addTouchBlock(engine::Node* parent, int zOrder);
     // A touch block added to `node` at z 0 that removes itself after `seconds`.
     static void layerTocuhBlock(engine::Node* node, float seconds);
+    // The keyboard's side of a modal popup: a key listener added to `parent` that takes every key
+    // while the parent shows, so nothing below reacts, and runs `onBack` (when set) for Escape and
+    // the back key. It lives as long as the parent.
+    static void addKeyBlock(engine::Node* parent, std::function<void()> onBack);
 };

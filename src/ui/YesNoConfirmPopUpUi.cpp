@@ -1,12 +1,15 @@
 // Building the yes/no popup, fitting its question, and closing it from either button.
 #include "ui/YesNoConfirmPopUpUi.h"
 
+#include "engine/input/TouchListener.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Visible.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "locale/CountryText.h"
+#include "ui/SoundManager.h"
+#include "ui/StaticUtils.h"
 #include "ui/TouchBlockLayer.h"
 
 namespace {
@@ -23,6 +26,11 @@ constexpr uint8_t kDimOpacity = 127;
 constexpr float kButtonOffsetX = 260;
 constexpr float kButtonOffsetY = -335;
 constexpr float kQuestionOffsetY = 100;
+constexpr const char* kLeaveBtn = "texture/share/btn_x.png";
+constexpr const char* kLeaveBtnPressed = "texture/share/btn_x_prs.png";
+constexpr const char* kClick = "sound/click.wav";
+// The close button's centre lies this far inside the base's top-right corner.
+constexpr float kLeaveBtnInset = 70;
 
 }  // namespace
 
@@ -42,6 +50,13 @@ void YesNoConfirmPopUpUi::init() {
     yesFunc = nullptr;
     noFunc = nullptr;
     addChild(TouchBlockLayer::create(), 0);
+    StaticUtils::addKeyBlock(this, [this] {
+        if (canLeave()) {
+            onLeaveBtn();
+        } else {
+            onNoBtn();
+        }
+    });
 
     const engine::Vec2 centre(visibleWidth * 0.5f, visibleHeight * 0.5f);
     engine::RefPtr<engine::Sprite> dim = engine::Sprite::create(kPixel);
@@ -98,13 +113,46 @@ void YesNoConfirmPopUpUi::renewNameLabelSize() {
     // Measured against the unscaled width, so that calling it again (or after a
     // longer text) still fits the base instead of compounding the last scale.
     const float textWidth = nameLabel->getContentSize().width;
-    const float baseWidth = bg->getContentSize().width;
-    nameLabel->setScale(textWidth > baseWidth ? baseWidth / textWidth : 1.0f);
+    const float room = bg->getContentSize().width - 2 * kTextMargin;
+    nameLabel->setScale(textWidth > room ? room / textWidth : 1.0f);
+}
+
+void YesNoConfirmPopUpUi::setLeaveFunc(Callback callback) {
+    leaveFunc = std::move(callback);
+    if (leaveBtn == nullptr) generateLeaveWays();
+}
+
+void YesNoConfirmPopUpUi::generateLeaveWays() {
+    // Above the touch block: a touch that misses the base closes the question when it ends there too.
+    engine::RefPtr<engine::TouchListener> beside = engine::TouchListener::create();
+    beside->setSwallowTouches(true);
+    beside->onTouchBegan = [this](const engine::Touch& touch) {
+        return !bg->getWorldBoundingBox().containsPoint(touch.getLocation());
+    };
+    beside->onTouchEnded = [this](const engine::Touch& touch) {
+        if (!bg->getWorldBoundingBox().containsPoint(touch.getLocation())) onLeaveBtn();
+    };
+    addChild(engine::Node::create())->addTouchListener(beside);
+
+    engine::RefPtr<engine::MenuItemImage> close =
+        engine::MenuItemImage::create(kLeaveBtn, kLeaveBtnPressed, [this](engine::MenuItem*) {
+            SoundManager::effectSound(kClick, false);
+            onLeaveBtn();
+        });
+    close->setName("closeButton");
+    const engine::Rect base = bg->getBoundingBox();
+    close->setPosition(base.maxX() - kLeaveBtnInset, base.maxY() - kLeaveBtnInset);
+    leaveBtn = close.get();
+    engine::RefPtr<engine::Menu> menu = engine::Menu::create({close});
+    menu->setPosition(0, 0);
+    addChild(menu);
 }
 
 void YesNoConfirmPopUpUi::onYesBtn() { close(yesFunc); }
 
 void YesNoConfirmPopUpUi::onNoBtn() { close(noFunc); }
+
+void YesNoConfirmPopUpUi::onLeaveBtn() { close(leaveFunc); }
 
 void YesNoConfirmPopUpUi::close(const Callback& callback) {
     // The callback may replace itself or remove the popup's parent: keep both until the popup is gone.

@@ -17,8 +17,11 @@ class Sprite;
 // renewNameLabelSize(), add the popup to its parent (as a rule at z 123123),
 // then set the callbacks. Its own touch block keeps every touch from what lies
 // under it; its buttons, added after the block, stay usable. Either button
-// runs its callback (if set) and then removes the popup: there is no other way
-// to close it. The buttons are tinted each frame, darker while pressed.
+// runs its callback (if set) and then removes the popup. Escape and the back key
+// answer "X". A question given a leave callback (setLeaveFunc) can also be left
+// unanswered: Escape, the back key, a tap beside the popup base or its close
+// button in the base's corner run that callback instead and remove the popup.
+// The buttons are tinted each frame, darker while pressed.
 class YesNoConfirmPopUpUi : public engine::Node {
     friend struct engine::RefFactory;
 
@@ -36,6 +39,9 @@ public:
     virtual void setYesFunc(Callback callback) { yesFunc = std::move(callback); }
     virtual Callback getNoFunc() const { return noFunc; }
     virtual void setNoFunc(Callback callback) { noFunc = std::move(callback); }
+    // Makes the question one that can be left (see above); the close button appears with the first call.
+    void setLeaveFunc(Callback callback);
+    bool canLeave() const { return leaveBtn != nullptr; }
     // The pieces, owned by the popup as its children; setters only repoint the field.
     virtual engine::Sprite* getBlackBg() const { return blackBg; }
     virtual void setBlackBg(engine::Sprite* sprite) { blackBg = sprite; }
@@ -50,15 +56,21 @@ public:
 
     engine::MenuItemImage* getYesBtn() const { return yesBtn; }
     engine::MenuItemImage* getNoBtn() const { return noBtn; }
+    // The close button of a question that can be left (node name closeButton), else null.
+    engine::MenuItemImage* getLeaveBtn() const { return leaveBtn; }
 
-    // Fits the question into the popup base: a label wider than the base is
-    // scaled to exactly its width, any other is shown at scale 1. Call it after
-    // each change of the text.
+    // Inside the base's frame a question keeps this much room on each side.
+    static constexpr float kTextMargin = 80;
+
+    // Fits the question into the popup base, inside its frame: a label wider
+    // than the base less both margins is scaled to exactly that width, any
+    // other is shown at scale 1. Call it after each change of the text.
     void renewNameLabelSize();
 
     // What the buttons do: the callback if set, then the popup leaves its parent.
     void onYesBtn();
     void onNoBtn();
+    void onLeaveBtn();
 
     // The pressed tints of the buttons.
     void update(float dt) override;
@@ -69,12 +81,14 @@ protected:
 private:
     void init();
     void generateButtons();
+    void generateLeaveWays();
     void close(const Callback& callback);
 
     float visibleWidth = 0;
     float visibleHeight = 0;
     Callback yesFunc;
     Callback noFunc;
+    Callback leaveFunc;
     engine::Sprite* blackBg = nullptr;
     engine::Sprite* bg = nullptr;
     engine::Label* nameLabel = nullptr;
@@ -82,4 +96,5 @@ private:
     engine::Label* yesLabel = nullptr;
     engine::MenuItemImage* noBtn = nullptr;
     engine::MenuItemImage* yesBtn = nullptr;
+    engine::MenuItemImage* leaveBtn = nullptr;
 };

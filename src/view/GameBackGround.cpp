@@ -45,10 +45,15 @@ void GameBackGround::changeBg(int n) {
         engine::logf(engine::LogLevel::Warning, "VIEW", "background %d does not exist; left unchanged", n);
         return;
     }
-    bgNum = n;
-    bgSpr->setTexture(ResourceChannelUtil::getBgChannel(n));
+    showBg(n);
     // The whole scene is written in one transaction.
     ViewDataManager& scene = *ViewDataManager::getInstance();
     scene.setBgType(n);
     scene.save();
+}
+
+void GameBackGround::showBg(int n) {
+    if (!isBgNum(n) || n == bgNum) return;
+    bgNum = n;
+    bgSpr->setTexture(ResourceChannelUtil::getBgChannel(n));
 }

@@ -20,6 +20,8 @@ public:
     void generateBg();
     // Shows background n and stores it with the whole scene (one transaction).
     void changeBg(int n);
+    // Shows background n and stores nothing (the scene is written by whoever restores it).
+    void showBg(int n);
 
     engine::Sprite* getBgSpr() const { return bgSpr; }
     // The background number shown.

@@ -11,7 +11,9 @@
 #include "engine/ui/TextField.h"
 #include "locale/CountryText.h"
 #include "ui/SoundManager.h"
+#include "ui/StaticUtils.h"
 #include "ui/TouchBlockLayer.h"
+#include "view/TextEntryField.h"
 
 namespace {
 
@@ -60,13 +62,17 @@ void NameChangeUi::init(const std::string& start, StrCallFunc changeFunc, StrCal
     endStrCallFunc = std::move(endFunc);
 
     const engine::Vec2 centre(visibleWidth * 0.5f, visibleHeight * 0.5f);
-    textField =
-        addChild(engine::TextField::create("", CountryText::getInstance()->getCountryFont(), kFieldFontSize),
-                 kFieldZOrder);
-    textField->setContentSize({kFieldWidth, kFieldHeight});
-    textField->setAlignment(engine::TextHAlignment::Center);
-    textField->setPosition(centre.x, centre.y + kFieldRise);
-    textField->setVisible(true);
+    entryField = addChild(TextEntryField::create(CountryText::getInstance()->getCountryFont(), kFieldFontSize,
+                                                 {kFieldWidth, kFieldHeight}),
+                          kFieldZOrder);
+    entryField->setPosition(centre.x, centre.y + kFieldRise);
+    textField = entryField->getTextField();
+    // The field belongs to the overlay, so the filter never outlives it.
+    textField->setInputFilter([this](const std::string& proposed) {
+        if (proposed.size() <= kMaxNameBytes) return true;
+        entryField->refuse();
+        return false;
+    });
 
     blackBg = addChild(engine::Sprite::create(kPixel));
     blackBg->setPosition(centre);
@@ -80,6 +86,7 @@ void NameChangeUi::init(const std::string& start, StrCallFunc changeFunc, StrCal
     generateOkBtn();
 
     addChild(TouchBlockLayer::create());
+    StaticUtils::addKeyBlock(this, [this] { cancel(); });
     registerKeyboardDelegate();
     scheduleUpdate();
 }
@@ -125,13 +132,17 @@ void NameChangeUi::end() {
     scheduleOnce([this] { removeFromParent(); }, 0, "removeself");
 }
 
+void NameChangeUi::cancel() {
+    if (isEnded) return;
+    nowStr = startStr;
+    textField->setString(startStr);
+    if (changeStrCallFunc) changeStrCallFunc(startStr);
+    end();
+}
+
 void NameChangeUi::update(float) {
     if (isEnterStr && textField->getString() != nowStr) {
-        if (textField->getString().size() > kMaxNameBytes) {
-            textField->setString(nowStr);
-        } else {
-            nowStr = textField->getString();
-        }
+        nowStr = textField->getString();
         if (changeStrCallFunc) changeStrCallFunc(nowStr);
     }
     okBtn->setColor(okBtn->isSelected() ? kOkPressedColor : kOkColor);

@@ -1,6 +1,9 @@
 // Text stickers: the picture, the stored text and the text entry they open.
 #include "view/TextSticker.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/GameData.h"
 #include "app/GameScene.h"
 #include "data/ViewDataManager.h"
@@ -28,6 +31,24 @@ void TextSticker::generateSpr() {
     touchSize = StickerPicture::shownSize(*spr);
 }
 
+void TextSticker::fitLabel(float fontSize) {
+    if (speechLabel == nullptr || spr == nullptr) return;
+    const engine::Size picture = StickerPicture::shownSize(*spr);
+    const float roomWidth = picture.width * kTextRoomWidth;
+    const float roomHeight = picture.height * kTextRoomHeight;
+    speechLabel->setFontSize(fontSize);
+    // Glyph sizes follow the font size closely but not exactly: a few rounds settle it.
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        const engine::Size text = speechLabel->getContentSize();
+        const float width = text.width * std::abs(speechLabel->getScaleX());
+        const float height = text.height * std::abs(speechLabel->getScaleY());
+        if (width <= roomWidth && height <= roomHeight) return;
+        const float fit = std::min(roomWidth / width, roomHeight / height);
+        speechLabel->setFontSize(speechLabel->getFontSize() * fit * (round == 0 ? 1.0f : 0.97f));
+    }
+}
+
 void TextSticker::renew() {
     renewStr();
     renewLabel();
@@ -50,12 +71,19 @@ void TextSticker::startEnterStr() {
         startStr, [self](const std::string& text) { self->changeStrCallBack(text); },
         [self](const std::string& text) { self->endEnterStrCallBack(text); }, getMaxStrCnt());
     if (!ui) return;
+    ui->setCancelFunc([self, before = str] { self->cancelEnterStrCallBack(before); });
     strChangeUi = ui.get();
     scene->addChild(ui, kStrChangeUiZOrder);
 }
 
 void TextSticker::changeStrCallBack(const std::string& text) {
     setStr(text);
+    renewLabel();
+}
+
+void TextSticker::cancelEnterStrCallBack(const std::string& before) {
+    strChangeUi = nullptr;
+    setStr(before);
     renewLabel();
 }
 

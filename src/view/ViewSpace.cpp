@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/GameData.h"
 #include "app/GameDirector.h"
@@ -56,10 +57,21 @@ engine::RefPtr<ViewSpace> ViewSpace::create() {
     return canvas;
 }
 
-ViewSpace::ViewSpace() {
+ViewSpace::ViewSpace() : heldLayer(engine::Node::create()) {
     const engine::Size visible = engine::visibleSize();
     visibleWidth = visible.width;
     visibleHeight = visible.height;
+}
+
+void ViewSpace::onEnter() {
+    engine::Node::onEnter();
+    if (heldLayer->getParent() == nullptr) addChild(heldLayer.get(), std::numeric_limits<int>::max());
+}
+
+void ViewSpace::onExit() {
+    // The held layer shows this canvas's bar and stickers only: it goes with the canvas.
+    if (heldLayer->getParent() != this) heldLayer->removeFromParent();
+    engine::Node::onExit();
 }
 
 engine::Rect ViewSpace::getTrashRect() {
@@ -73,6 +85,8 @@ bool ViewSpace::init() {
     generateSaveData();
     generateTrashCanSpr();
     generateTouch();
+    generateSelectionFrame();
+    generateWheelListener();
     hideTrashCan();
     addStickerCnt = 0;
     return true;
@@ -87,6 +101,7 @@ void ViewSpace::generateSaveData() {
         StickerBase* sticker = addSticker(record->type, record->num, false);
         if (sticker == nullptr) continue;
         sticker->setPosition(record->position);
+        sticker->setTransform(record->transform);
         record->sticker = sticker;
         switch (sticker->getStickerState()) {
             case STICKER_CHARACTER:
@@ -108,7 +123,7 @@ void ViewSpace::generateTrashCanSpr() {
     engine::RefPtr<engine::Sprite> trash = engine::Sprite::create(kTrashCan);
     trash->setOpacity(255);
     trash->setPosition(visibleWidth / 2, kBoardHeight + kTabStripHeight / 2);
-    addChild(trash, kTrashCanZOrder);
+    heldLayer->addChild(trash, kTrashCanZOrder);
     trashCanSpr = trash.get();
 }
 
@@ -118,6 +133,7 @@ void ViewSpace::generateTouch() {
     listener->onTouchBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
+    listener->onTouchCancelled = [this](const engine::Touch& touch) { onTouchCancelled(touch); };
     addTouchListener(listener);
 }
 
@@ -184,11 +200,27 @@ void ViewSpace::zOrderReorder() {
     for (StickerBase* sticker : stickerVec) reorderChild(sticker, kReorderedZOrder);
 }
 
-bool ViewSpace::checkTouch(engine::Vec2 point) {
-    StickerBase* hit = nullptr;
-    for (StickerBase* sticker : stickerVec) {
-        if (sticker->getTouchRect().containsPoint(point)) hit = sticker;
+void ViewSpace::restoreStickers(const std::vector<engine::RefPtr<StickerBase>>& stickers) {
+    const std::vector<StickerBase*> before = stickerVec;
+    stickerVec.clear();
+    for (const engine::RefPtr<StickerBase>& sticker : stickers) {
+        if (!sticker) continue;
+        if (sticker->getParent() != this) addChild(sticker, kStickerZOrder);
+        stickerVec.push_back(sticker.get());
     }
+    for (StickerBase* sticker : before) {
+        if (std::find(stickerVec.begin(), stickerVec.end(), sticker) != stickerVec.end()) continue;
+        if (sticker == selectSticker) {
+            selectSticker = nullptr;
+            isTouchSticker = false;
+        }
+        sticker->removeFromParent();
+    }
+    for (StickerBase* sticker : stickerVec) reorderChild(sticker, kReorderedZOrder);
+}
+
+bool ViewSpace::checkTouch(engine::Vec2 point) {
+    StickerBase* hit = stickerAt(point);
     if (hit == nullptr) return false;
     selectSticker = hit;
     return true;
@@ -199,6 +231,38 @@ bool ViewSpace::checkOnTrash(const engine::Rect& rect) const { return rect.inter
 void ViewSpace::selectStickerMove(engine::Vec2 offset) {
     if (selectSticker == nullptr) return;
     selectSticker->setPosition(selectSticker->getPosition() + offset);
+}
+
+bool ViewSpace::liftAboveBoard(StickerBase& sticker) const {
+    const float pickable = kBoardHeight + kTabStripHeight;
+    const engine::Rect rect = sticker.getTouchRect();
+    if (rect.maxY() > pickable) return false;
+    sticker.setPositionY(sticker.getPositionY() + pickable + kBoardClearance - rect.minY());
+    return true;
+}
+
+bool ViewSpace::liftStickersAboveBoard() {
+    bool moved = false;
+    for (StickerBase* sticker : stickerVec) moved = liftAboveBoard(*sticker) || moved;
+    if (moved) ViewDataManager::getInstance()->save();
+    return moved;
+}
+
+void ViewSpace::liftSelectSticker() {
+    engine::Node* above = heldLayer->getParent();
+    if (selectSticker == nullptr || above == nullptr || above == this) return;
+    heldLayer->setPosition(above->convertToNodeSpace(convertToWorldSpace({0, 0})));
+    const engine::RefPtr<StickerBase> keep(selectSticker);
+    selectSticker->removeFromParent();
+    heldLayer->addChild(selectSticker, kHeldStickerZOrder);
+}
+
+void ViewSpace::dropSelectSticker() {
+    if (selectSticker == nullptr || selectSticker->getParent() != heldLayer.get()) return;
+    const engine::RefPtr<StickerBase> keep(selectSticker);
+    selectSticker->removeFromParent();
+    // Arriving last among equal z-orders, it is drawn on top, where the pick put it.
+    addChild(selectSticker, kReorderedZOrder);
 }
 
 void ViewSpace::showTrashCan() {
@@ -241,12 +305,16 @@ bool ViewSpace::onTouchBegan(const engine::Touch& touch) {
     if (game.isEditView) return false;
     if (!game.isHideBar && touch.getLocation().y <= kBoardHeight + kTabStripHeight) return false;
     const engine::Vec2 point = canvasPoint(touch);
+    isTouchFrame = selectionFrame->touchBegan(point);
+    if (isTouchFrame) return true;
     isTouchSticker = checkTouch(point);
+    selectionFrame->showFor(isTouchSticker && !game.isHideBar ? selectSticker : nullptr);
     isOnTrash = false;
     moveDistance = 0;
     beforeTouchPos = point;
     if (isTouchSticker) {
         zOrderReorder();
+        liftSelectSticker();
         addStickerCnt = 0;
         if (!game.isHideBar) {
             setStickerBoardShown(false);
@@ -257,6 +325,10 @@ bool ViewSpace::onTouchBegan(const engine::Touch& touch) {
 }
 
 void ViewSpace::onTouchMoved(const engine::Touch& touch) {
+    if (isTouchFrame) {
+        selectionFrame->touchMoved(canvasPoint(touch));
+        return;
+    }
     if (!isTouchSticker || selectSticker == nullptr) return;
     const engine::Vec2 point = canvasPoint(touch);
     const engine::Vec2 offset = point - beforeTouchPos;
@@ -272,19 +344,45 @@ void ViewSpace::onTouchMoved(const engine::Touch& touch) {
     }
 }
 
-void ViewSpace::onTouchEnded(const engine::Touch&) {
+void ViewSpace::onTouchEnded(const engine::Touch& touch) {
+    if (isTouchFrame) {
+        isTouchFrame = false;
+        finishFrameTouch(selectionFrame->touchEnded(canvasPoint(touch)));
+        return;
+    }
     if (!isTouchSticker || selectSticker == nullptr) return;
     isTouchSticker = false;
-    if (!GameData::getInstance()->isHideBar) {
-        StickerBase* sticker = selectSticker;
-        if (isOnTrash) {
-            SoundManager::effectSound(kDeleteSound, false);
-            ViewDataManager::getInstance()->deleteStickerData(sticker);
-            removeFromStickerVec(sticker);
-            sticker->removeFromParent();
-        } else if (moveDistance <= kTapTravel && StickerBase::isTextKind(sticker->getStickerState())) {
+    StickerBase* sticker = selectSticker;
+    if (GameData::getInstance()->isHideBar) {
+        dropSelectSticker();
+        ViewDataManager::getInstance()->save();
+        return;
+    }
+    if (isOnTrash) {
+        SoundManager::effectSound(kDeleteSound, false);
+        ViewDataManager::getInstance()->deleteStickerData(sticker);
+        removeFromStickerVec(sticker);
+        sticker->removeFromParent();
+    } else {
+        dropSelectSticker();
+        liftAboveBoard(*sticker);
+        if (moveDistance <= kTapTravel && StickerBase::isTextKind(sticker->getStickerState())) {
             if (auto* text = dynamic_cast<TextSticker*>(sticker)) text->startEnterStr();
         }
+    }
+    setStickerBoardShown(true);
+    offTrashCan();
+    hideTrashCan();
+    ViewDataManager::getInstance()->save();
+}
+
+void ViewSpace::onTouchCancelled(const engine::Touch&) {
+    if (!isTouchSticker || selectSticker == nullptr) return;
+    isTouchSticker = false;
+    StickerBase* sticker = selectSticker;
+    dropSelectSticker();
+    if (!GameData::getInstance()->isHideBar) {
+        liftAboveBoard(*sticker);
         setStickerBoardShown(true);
         offTrashCan();
         hideTrashCan();

@@ -2,14 +2,18 @@
 #include "engine/app/Director.h"
 
 #include "engine/base/Log.h"
+#include "engine/input/KeyListener.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/input/WheelListener.h"
 #include "engine/platform/GraphicsDevice.h"
+#include "engine/platform/TextInput.h"
 #include "engine/platform/Texture.h"
 #include "engine/platform/Window.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/ui/Keyboard.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -33,8 +37,22 @@ public:
     void touchEnded(Vec2 p) override { director_.getTouchDispatcher().touchEnded(kTouchId, p); }
     void touchCancelled(Vec2 p) override { director_.getTouchDispatcher().touchCancelled(kTouchId, p); }
     void quitRequested() override { director_.end(); }
-    void wheelScrolled(Vec2 p, Vec2 amount) override {
-        if (Scene* scene = director_.getRunningScene()) ScrollView::scrollUnderPoint(*scene, p, amount);
+    void wheelScrolled(const WheelEvent& wheel) override {
+        Scene* scene = director_.getRunningScene();
+        if (scene == nullptr || WheelListener::dispatch(*scene, wheel)) return;
+        ScrollView::scrollUnderPoint(*scene, wheel.point, wheel.amount);
+    }
+    // The back key belongs to the screens first: the top-most popup closes as its cancel does, and
+    // only a text field left without one above it hears it. Other keys go to the focused text field
+    // first when it takes them (Return, BackSpace), then to the screens.
+    void keyPressed(const KeyEvent& key) override {
+        const std::optional<TextKey> textKey = TextInput::hasHandler() ? textKeyOf(key) : std::nullopt;
+        if (textKey && !key.isBack()) {
+            TextInput::deliverKey(*textKey);
+            return;
+        }
+        if (Scene* scene = director_.getRunningScene(); scene && KeyListener::dispatch(*scene, key)) return;
+        if (textKey) TextInput::deliverKey(*textKey);
     }
     void enteredBackground() override {
         if (director_.onBackground_) director_.onBackground_();
@@ -57,8 +75,10 @@ Director& Director::instance() {
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       touches_(std::make_unique<TouchDispatcher>()),
-      input_(std::make_unique<Input>(*this)) {
+      input_(std::make_unique<Input>(*this)),
+      keyboard_(std::make_unique<Keyboard>()) {
     Stage::install(this);
+    Keyboard::install(keyboard_.get());
 }
 
 Director::~Director() = default;
@@ -81,7 +101,10 @@ void Director::shutdown() {
     afterDraw_.clear();
     SpriteFrameCache::instance().removeSpriteFrames();
     TextureCache::instance().removeAllTextures();
+    // The preload's workers are joined: their wake-ups belong to the run that ends.
+    frameStartTasks_.discard();
     window_.reset();
+    keyboard_->reset();
     // The scheduler stays: services hold its main-thread queue for the whole process.
     touches_ = std::make_unique<TouchDispatcher>();
     onBackground_ = nullptr;
@@ -178,6 +201,7 @@ void Director::drawFrame() {
     if (!window_) return;
     GraphicsDevice& g = window_->graphics();
     g.resetStats();
+    frameStartTasks_.drain();
     g.beginFrame(window_->screenMapping(), window_->designArea());
     if (runningScene_) runningScene_->visit(g, AffineTransform::identity());
     g.endFrame();
@@ -238,6 +262,7 @@ std::optional<Image> Director::renderToImage(Node& node, const Rect& area, Color
 Image Director::readWindowPixels() {
     if (!window_) return {};
     GraphicsDevice& g = window_->graphics();
+    frameStartTasks_.drain();
     g.beginFrame(window_->screenMapping(), window_->designArea());
     if (runningScene_) runningScene_->visit(g, AffineTransform::identity());
     Image image = g.readPixels();

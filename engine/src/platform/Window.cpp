@@ -327,11 +327,13 @@ void Window::pushMouseMove(Vec2 design) {
     SDL_PushEvent(&e);
 }
 
-void Window::pushWheel(Vec2 design, Vec2 amount) {
+void Window::pushWheel(Vec2 design, Vec2 amount, unsigned modifiers) {
     const Vec2 p = impl_->designToPoint(design);
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;
     e.wheel.windowID = SDL_GetWindowID(impl_->window);
+    // SDL's wheel events carry no modifiers: the reader takes this one's from the queue beside them.
+    e.wheel.which = Impl::kSyntheticWheelId;
     e.wheel.preciseX = amount.x;
     e.wheel.preciseY = amount.y;
     e.wheel.x = static_cast<Sint32>(amount.x);
@@ -339,7 +341,7 @@ void Window::pushWheel(Vec2 design, Vec2 amount) {
     e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     e.wheel.mouseX = static_cast<Sint32>(std::lround(p.x));
     e.wheel.mouseY = static_cast<Sint32>(std::lround(p.y));
-    SDL_PushEvent(&e);
+    if (SDL_PushEvent(&e) == 1) impl_->syntheticWheelModifiers.push_back(modifiers);
 }
 
 void Window::pushText(const std::string& utf8) {
@@ -374,24 +376,27 @@ void Window::pushComposition(const std::string& utf8, int cursor) {
 }
 
 void Window::pushKey(TextKey key) {
+    switch (key) {
+        case TextKey::Return:
+            pushKey(KeyEvent{Key::Return});
+            return;
+        case TextKey::Escape:
+            pushKey(KeyEvent{Key::Escape});
+            return;
+        case TextKey::BackSpace:
+            pushKey(KeyEvent{Key::BackSpace});
+            return;
+    }
+}
+
+void Window::pushKey(const KeyEvent& key) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.windowID = SDL_GetWindowID(impl_->window);
     e.key.state = SDL_PRESSED;
-    switch (key) {
-        case TextKey::Return:
-            e.key.keysym.sym = SDLK_RETURN;
-            e.key.keysym.scancode = SDL_SCANCODE_RETURN;
-            break;
-        case TextKey::Escape:
-            e.key.keysym.sym = SDLK_ESCAPE;
-            e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-            break;
-        case TextKey::BackSpace:
-            e.key.keysym.sym = SDLK_BACKSPACE;
-            e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
-            break;
-    }
+    e.key.keysym.sym = static_cast<SDL_Keycode>(key.key);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    e.key.keysym.mod = static_cast<Uint16>(sdlModifiers(key.modifiers));
     SDL_PushEvent(&e);
 }
 

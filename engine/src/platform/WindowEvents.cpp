@@ -7,27 +7,51 @@
 namespace engine {
 namespace {
 
-void translateKey(const SDL_KeyboardEvent& key) {
-    switch (key.keysym.sym) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            TextInput::deliverKey(TextKey::Return);
-            break;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            TextInput::deliverKey(TextKey::Escape);
-            break;
-        case SDLK_BACKSPACE:
-            TextInput::deliverKey(TextKey::BackSpace);
-            break;
-        default:
-            break;
-    }
+KeyEvent keyEventOf(const SDL_KeyboardEvent& key) {
+    return {static_cast<Key>(key.keysym.sym), engineModifiers(static_cast<SDL_Keymod>(key.keysym.mod))};
 }
 
 int compositionCursor(Sint32 start) { return start < 0 ? 0 : static_cast<int>(start); }
 
 }  // namespace
+
+unsigned engineModifiers(SDL_Keymod mods) {
+    unsigned bits = kModifierNone;
+    if (mods & KMOD_SHIFT) bits |= kModifierShift;
+    if (mods & KMOD_CTRL) bits |= kModifierCtrl;
+    if (mods & KMOD_ALT) bits |= kModifierAlt;
+    if (mods & KMOD_GUI) bits |= kModifierGui;
+    return bits;
+}
+
+SDL_Keymod sdlModifiers(unsigned modifiers) {
+    int mods = KMOD_NONE;
+    if (modifiers & kModifierShift) mods |= KMOD_LSHIFT;
+    if (modifiers & kModifierCtrl) mods |= KMOD_LCTRL;
+    if (modifiers & kModifierAlt) mods |= KMOD_LALT;
+    if (modifiers & kModifierGui) mods |= KMOD_LGUI;
+    return static_cast<SDL_Keymod>(mods);
+}
+
+std::optional<TextKey> textKeyOf(const KeyEvent& key) {
+    switch (key.key) {
+        case Key::Return:
+            return TextKey::Return;
+        case Key::Escape:
+        case Key::AcBack:
+            return TextKey::Escape;
+        case Key::BackSpace:
+            return TextKey::BackSpace;
+        default:
+            // The keypad's Enter is SDL's own code, not among the engine's named keys.
+            if (static_cast<SDL_Keycode>(key.key) == SDLK_KP_ENTER) return TextKey::Return;
+            return std::nullopt;
+    }
+}
+
+void WindowEventSink::keyPressed(const KeyEvent& key) {
+    if (const std::optional<TextKey> textKey = textKeyOf(key)) TextInput::deliverKey(*textKey);
+}
 
 void Window::pollEvents(WindowEventSink& sink) {
     Impl& d = *impl_;
@@ -86,9 +110,17 @@ void Window::pollEvents(WindowEventSink& sink) {
                 if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
                 // "Natural" scrolling reports flipped amounts; the content follows the fingers either way.
                 const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                const Vec2 at =
+                WheelEvent wheel;
+                wheel.point =
                     d.pointToDesign(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY));
-                sink.wheelScrolled(at, {e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+                wheel.amount = {e.wheel.preciseX * flip, e.wheel.preciseY * flip};
+                if (e.wheel.which == Impl::kSyntheticWheelId && !d.syntheticWheelModifiers.empty()) {
+                    wheel.modifiers = d.syntheticWheelModifiers.front();
+                    d.syntheticWheelModifiers.pop_front();
+                } else {
+                    wheel.modifiers = engineModifiers(SDL_GetModState());
+                }
+                sink.wheelScrolled(wheel);
                 break;
             }
             case SDL_KEYDOWN:
@@ -98,7 +130,7 @@ void Window::pollEvents(WindowEventSink& sink) {
                     }
                     break;
                 }
-                translateKey(e.key);
+                sink.keyPressed(keyEventOf(e.key));
                 break;
             case SDL_TEXTINPUT:
                 if (TextInput::isActive()) TextInput::deliverText(e.text.text);

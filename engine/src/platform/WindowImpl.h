@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ struct Window::Impl {
     SDL_FingerID finger = 0;
     Vec2 lastTouch;
     bool minimized = false;
+    // Wheel events pushed by pushWheel() carry this mouse id; their modifiers wait here, in order.
+    static constexpr Uint32 kSyntheticWheelId = SDL_TOUCH_MOUSEID - 1;
+    std::deque<unsigned> syntheticWheelModifiers;
     // The size and place of the window when it was last not full screen, in points.
     SDL_Rect windowed{0, 0, 0, 0};
 
@@ -35,6 +39,10 @@ struct Window::Impl {
     Vec2 pointToDesign(float x, float y) const;
     Vec2 designToPoint(Vec2 design) const;
 };
+
+// KeyModifier bits from SDL's modifier state and back.
+unsigned engineModifiers(SDL_Keymod mods);
+SDL_Keymod sdlModifiers(unsigned modifiers);
 
 // The open window, for platform code that has no handle on it (text input placement).
 Window::Impl*& activeWindow();

@@ -99,14 +99,23 @@ void Harness::touchUp(Vec2 point) {
     pushInput([point](Window& w) { w.pushMouseUp(point); });
 }
 
-void Harness::wheel(Vec2 point, Vec2 amount) {
-    if (Window* w = director().getWindow()) w->pushWheel(point, amount);
-    director().processInput();
+void Harness::wheel(Vec2 point, Vec2 amount, unsigned modifiers) {
+    pushInput([point, amount, modifiers](Window& w) { w.pushWheel(point, amount, modifiers); });
 }
 
 void Harness::tap(Vec2 point) {
     touchDown(point);
     touchUp(point);
+}
+
+bool Harness::tapNode(const std::string& name) {
+    const Scene* scene = director().getRunningScene();
+    const Rect screen{{0, 0}, director().getVisibleSize()};
+    const Node* node = scene ? findVisibleNodeByName(*scene, name, screen) : nullptr;
+    if (node == nullptr) return false;
+    const Rect box = node->getWorldBoundingBox();
+    tap({box.midX(), box.midY()});
+    return true;
 }
 
 void Harness::drag(Vec2 from, Vec2 to, float seconds) {
@@ -129,6 +138,10 @@ void Harness::compose(const std::string& utf8, int cursor) {
 }
 
 void Harness::key(TextKey key) {
+    pushInput([key](Window& w) { w.pushKey(key); });
+}
+
+void Harness::key(const KeyEvent& key) {
     pushInput([key](Window& w) { w.pushKey(key); });
 }
 

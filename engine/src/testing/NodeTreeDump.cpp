@@ -115,6 +115,18 @@ const Node* findNodeByClassOrName(const Node& root, const std::string& name) {
     return nullptr;
 }
 
+const Node* findVisibleNodeByName(const Node& root, const std::string& name, const Rect& screen) {
+    if (!root.isVisible()) return nullptr;
+    if (root.getName() == name) {
+        const Rect box = root.getWorldBoundingBox();
+        if (screen.containsPoint({box.midX(), box.midY()})) return &root;
+    }
+    for (const RefPtr<Node>& child : root.getChildren()) {
+        if (const Node* found = findVisibleNodeByName(*child, name, screen)) return found;
+    }
+    return nullptr;
+}
+
 std::string dumpNodeTree(const Node& root) {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);

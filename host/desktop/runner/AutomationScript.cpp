@@ -35,6 +35,7 @@ constexpr VerbForm kForms[] = {
     {"foreground", Verb::Foreground, 0},
     {"quit", Verb::Quit, 0},
     {"until", Verb::Until, -1},
+    {"wheel", Verb::Wheel, 3},
 };
 
 // How long `until` waits when the script gives no limit.
@@ -63,6 +64,35 @@ std::vector<std::string> words(const std::string& text) {
     std::vector<std::string> result;
     for (std::string word; in >> word;) result.push_back(word);
     return result;
+}
+
+std::string offScreen(const std::string& x, const std::string& y, engine::Size screen) {
+    std::ostringstream message;
+    message << "point (" << x << ", " << y << ") is off the screen (0.." << screen.width << ", 0.."
+            << screen.height << ")";
+    return message.str();
+}
+
+// wheel X Y DY [Shift|Ctrl]
+std::string parseWheel(const std::vector<std::string>& parts, engine::Size screen, ScriptCommand& command) {
+    if (parts.size() != 3 && parts.size() != 4) return "'wheel' takes X Y DY and at most one of Shift, Ctrl";
+    double values[3];
+    for (size_t i = 0; i < 3; ++i) {
+        const std::optional<double> value = finiteNumber(parts[i]);
+        if (!value) return "'" + parts[i] + "' is not a number";
+        values[i] = *value;
+    }
+    if (values[0] < 0 || values[1] < 0 || values[0] > screen.width || values[1] > screen.height)
+        return offScreen(parts[0], parts[1], screen);
+    command.at = engine::Vec2(static_cast<float>(values[0]), static_cast<float>(values[1]));
+    command.amount = engine::Vec2(0, static_cast<float>(values[2]));
+    if (parts.size() == 4) {
+        const std::optional<unsigned> modifier = engine::modifierFromName(parts[3]);
+        if (!modifier || (*modifier != engine::kModifierShift && *modifier != engine::kModifierCtrl))
+            return "'wheel' takes Shift or Ctrl after the numbers, not '" + parts[3] + "'";
+        command.modifiers = *modifier;
+    }
+    return "";
 }
 
 // The command of one line, or the reason it is not one.
@@ -100,9 +130,9 @@ std::string parseLine(const std::string& line, engine::Size screen, ScriptComman
             return "";
         }
         if (form->verb == Verb::Key) {
-            const std::optional<engine::TextKey> key =
-                parts.size() == 1 ? engine::textKeyFromName(parts[0]) : std::nullopt;
-            if (!key) return "'key' needs one of Return, Escape, BackSpace";
+            const std::optional<engine::KeyEvent> key =
+                parts.size() == 1 ? engine::keyChordFromText(parts[0]) : std::nullopt;
+            if (!key) return "'key' needs a key, as in Return, Escape, BackSpace, Delete, AC_Back or Ctrl+Z";
             command.key = *key;
             return "";
         }
@@ -112,6 +142,12 @@ std::string parseLine(const std::string& line, engine::Size screen, ScriptComman
     }
 
     const std::vector<std::string> parts = words(rest);
+    if (form->verb == Verb::Tap && parts.size() == 1 && parts[0].size() > 1 && parts[0][0] == '@') {
+        command.verb = Verb::TapNode;
+        command.text = parts[0].substr(1);
+        return "";
+    }
+    if (form->verb == Verb::Wheel) return parseWheel(parts, screen, command);
     if (static_cast<int>(parts.size()) != form->numbers) {
         return "'" + verbName + "' takes " + std::to_string(form->numbers) + " number" +
                (form->numbers == 1 ? "" : "s") + ", not " + std::to_string(parts.size());
@@ -124,12 +160,8 @@ std::string parseLine(const std::string& line, engine::Size screen, ScriptComman
     }
     const auto point = [&](size_t index, engine::Vec2& out) -> std::string {
         const double x = values[index], y = values[index + 1];
-        if (x < 0 || y < 0 || x > screen.width || y > screen.height) {
-            std::ostringstream message;
-            message << "point (" << parts[index] << ", " << parts[index + 1] << ") is off the screen (0.."
-                    << screen.width << ", 0.." << screen.height << ")";
-            return message.str();
-        }
+        if (x < 0 || y < 0 || x > screen.width || y > screen.height)
+            return offScreen(parts[index], parts[index + 1], screen);
         out = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
         return "";
     };

@@ -7,7 +7,7 @@
 
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
-#include "engine/platform/TextInput.h"
+#include "engine/platform/KeyEvent.h"
 
 struct ScriptCommand {
     enum class Verb {
@@ -24,21 +24,28 @@ struct ScriptCommand {
         Background,
         Foreground,
         Quit,
-        Until
+        Until,
+        TapNode,
+        Wheel
     };
 
     Verb verb = Verb::Quit;
     // Line number in the script, from 1.
     int line = 0;
-    // Points in design units, origin bottom left, y up: tap, down, move, up use `at`; drag goes from `at` to
-    // `to`.
+    // Points in design units, origin bottom left, y up: tap, down, move, up and wheel use `at`; drag goes
+    // from `at` to `to`.
     engine::Vec2 at;
     engine::Vec2 to;
+    // wheel: the notches (y > 0 up) and the modifiers held (engine::KeyModifier bits).
+    engine::Vec2 amount;
+    unsigned modifiers = engine::kModifierNone;
     // wait and drag; until: the longest wait.
     double seconds = 0;
-    // type: the text (UTF-8); shot and dump: the file; until: the node's class or name.
+    // type: the text (UTF-8); shot and dump: the file; until: the node's class or name; tap @NAME: the
+    // node's name.
     std::string text;
-    engine::TextKey key = engine::TextKey::Return;
+    // key: the key and its modifiers ("Ctrl+Shift+Z", "Delete", "AC_Back").
+    engine::KeyEvent key{engine::Key::Return};
 };
 
 struct AutomationScript {

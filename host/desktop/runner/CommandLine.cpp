@@ -218,11 +218,13 @@ std::string CommandLine::usage(const std::string& dataFolder) {
            "\n"
            "Script commands (design units, origin bottom left, y up; '#' starts a comment line):\n"
            "  wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 S\n"
-           "  type TEXT | key Return|Escape|BackSpace | shot FILE | dump FILE\n"
-           "  background | foreground | quit | until NAME [S]  (waits up to S s, default 10, for a node\n"
-           "  whose class or name is NAME)\n"
+           "  tap @NAME  (the centre of the visible node named NAME) | wheel X Y DY [Shift|Ctrl]\n"
+           "  type TEXT | key [MODIFIER+...]KEY  (SDL key names, '_' for a space: Return, Escape,\n"
+           "  BackSpace, Delete, AC_Back; modifiers Shift, Ctrl, Alt, Gui: Ctrl+Z, Ctrl+Shift+Z)\n"
+           "  shot FILE | dump FILE | background | foreground | quit | until NAME [S]  (waits up to S s,\n"
+           "  default 10, for a node whose class or name is NAME)\n"
            "\n"
            "A headless run with a script ends when the script does, unless --seconds is given.\n"
-           "Exit codes: 0 done, 1 the run failed (window, files, a node that never came), 2 bad options or\n"
-           "script, 128 + N ended by signal N (SIGINT, SIGTERM).\n";
+           "Exit codes: 0 done, 1 the run failed (window, files, a node that never came or that a tap did\n"
+           "not find), 2 bad options or script, 128 + N ended by signal N (SIGINT, SIGTERM).\n";
 }

@@ -2,10 +2,11 @@
 // it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/math/Vec2.h"
-#include "engine/platform/TextInput.h"
+#include "engine/platform/KeyEvent.h"
 
 // Points are in design units, origin bottom left, y up. Input takes the path
 // of real events (the platform's event queue), without a frame passing.
@@ -22,7 +23,9 @@ public:
     virtual void touchMove(engine::Vec2 point) = 0;
     virtual void touchUp(engine::Vec2 point) = 0;
     virtual void type(const std::string& utf8) = 0;
-    virtual void key(engine::TextKey key) = 0;
+    virtual void key(const engine::KeyEvent& key) = 0;
+    // The mouse wheel turned by `amount` notches at `point` with `modifiers` held.
+    virtual void wheel(engine::Vec2 point, engine::Vec2 amount, unsigned modifiers) = 0;
     // The application loses the screen / regains it.
     virtual void background() = 0;
     virtual void foreground() = 0;
@@ -32,4 +35,6 @@ public:
     [[nodiscard]] virtual bool saveTree(const std::string& path) = 0;
     // A node whose class or name is `name` is in the running scene.
     virtual bool hasNode(const std::string& name) const = 0;
+    // The centre of the running scene's shown node named `name`, or nothing.
+    virtual std::optional<engine::Vec2> visibleNodeCentre(const std::string& name) const = 0;
 };

@@ -41,8 +41,12 @@ void RuntimeDriver::type(const std::string& utf8) {
     pushInput([&utf8](engine::Window& w) { w.pushText(utf8); });
 }
 
-void RuntimeDriver::key(engine::TextKey key) {
+void RuntimeDriver::key(const engine::KeyEvent& key) {
     pushInput([key](engine::Window& w) { w.pushKey(key); });
+}
+
+void RuntimeDriver::wheel(engine::Vec2 point, engine::Vec2 amount, unsigned modifiers) {
+    pushInput([=](engine::Window& w) { w.pushWheel(point, amount, modifiers); });
 }
 
 void RuntimeDriver::background() {
@@ -65,6 +69,15 @@ bool RuntimeDriver::saveTree(const std::string& path) {
 bool RuntimeDriver::hasNode(const std::string& name) const {
     const engine::Scene* scene = engine::Director::instance().getRunningScene();
     return scene && engine::findNodeByClassOrName(*scene, name) != nullptr;
+}
+
+std::optional<engine::Vec2> RuntimeDriver::visibleNodeCentre(const std::string& name) const {
+    const engine::Scene* scene = engine::Director::instance().getRunningScene();
+    const engine::Rect screen{{0, 0}, engine::Director::instance().getVisibleSize()};
+    const engine::Node* node = scene ? engine::findVisibleNodeByName(*scene, name, screen) : nullptr;
+    if (node == nullptr) return std::nullopt;
+    const engine::Rect box = node->getWorldBoundingBox();
+    return engine::Vec2(box.midX(), box.midY());
 }
 
 std::optional<engine::WindowPlacement> RuntimeDriver::windowPlacement() const {

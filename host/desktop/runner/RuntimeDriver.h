@@ -29,12 +29,14 @@ public:
     void touchMove(engine::Vec2 point) override;
     void touchUp(engine::Vec2 point) override;
     void type(const std::string& utf8) override;
-    void key(engine::TextKey key) override;
+    void key(const engine::KeyEvent& key) override;
+    void wheel(engine::Vec2 point, engine::Vec2 amount, unsigned modifiers) override;
     void background() override;
     void foreground() override;
     bool saveScreenshot(const std::string& path) override;
     bool saveTree(const std::string& path) override;
     bool hasNode(const std::string& name) const override;
+    std::optional<engine::Vec2> visibleNodeCentre(const std::string& name) const override;
 
     // The window's size, place and full-screen state now; nothing without a window.
     std::optional<engine::WindowPlacement> windowPlacement() const;

@@ -73,6 +73,19 @@ void ScriptPlayer::waitForNode(const ScriptCommand& command) {
     }
 }
 
+void ScriptPlayer::tapNode(const ScriptCommand& command) {
+    const std::optional<engine::Vec2> centre = driver_.visibleNodeCentre(command.text);
+    if (!centre) {
+        engine::logf(engine::LogLevel::Error, "SCRIPT", "line %d: no visible node '%s' to tap", command.line,
+                     command.text.c_str());
+        ++failures_;
+        stopped_ = true;
+        return;
+    }
+    driver_.touchDown(*centre);
+    driver_.touchUp(*centre);
+}
+
 void ScriptPlayer::perform(const ScriptCommand& command) {
     using Verb = ScriptCommand::Verb;
     switch (command.verb) {
@@ -123,6 +136,12 @@ void ScriptPlayer::perform(const ScriptCommand& command) {
             break;
         case Verb::Until:
             waitForNode(command);
+            break;
+        case Verb::TapNode:
+            tapNode(command);
+            break;
+        case Verb::Wheel:
+            driver_.wheel(command.at, command.amount, command.modifiers);
             break;
     }
 }

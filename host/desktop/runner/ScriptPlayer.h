@@ -25,8 +25,8 @@ public:
     bool isStopped() const { return stopped_; }
     // Application time run so far, seconds.
     double getElapsed() const { return elapsed_; }
-    // shot and dump commands whose file could not be written, and until commands whose node did not
-    // appear (each logged with its line).
+    // shot and dump commands whose file could not be written, until commands whose node did not
+    // appear and taps of a node that was not there (each logged with its line).
     int getFailures() const { return failures_; }
 
 private:
@@ -37,6 +37,8 @@ private:
     void drag(const ScriptCommand& command);
     // Runs frames until the node is in the scene; past the limit the run fails and stops.
     void waitForNode(const ScriptCommand& command);
+    // Taps the centre of the visible node named in the command; without one the run fails and stops.
+    void tapNode(const ScriptCommand& command);
 
     RunDriver& driver_;
     std::optional<double> limit_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ConsentFixture.h"
+#include "engine/platform/KeyEvent.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 
@@ -39,6 +40,9 @@ protected:
             // The guide checks the device every second: give the OK button a check to follow the setting.
             harness->wait(1.0f);
             tap(what == "ok" ? guide->getOkButton() : guide->getBackButton());
+        } else if (what == "escape") {
+            // The back key, on whatever popup is in front.
+            harness->key(engine::KeyEvent{engine::Key::Escape});
         } else if (what == "ads on" || what == "ads off") {
             device.adsAllowed = what == "ads on";
         } else {
@@ -76,6 +80,11 @@ TEST_F(UPPopups, AnswersLeadFromPopupToPopupAndEndWhenTheDeviceSettingMatches) {
         {true, {"disagree", "got it", "guide back"}, "agreement", {}},
         {true, {"disagree", "notice back"}, "agreement", {}},
         {true, {"disagree", "notice back", "agree"}, "", {UP_AGREED}},
+        // Escape presses the back buttons; the agreement has none and stays.
+        {true, {"disagree", "escape"}, "agreement", {}},
+        {false, {"agree", "escape"}, "agreement", {}},
+        {true, {"escape"}, "agreement", {}},
+        {true, {"escape", "agree"}, "", {UP_AGREED}},
     };
     for (const Case& c : cases) {
         std::string path;

@@ -1,6 +1,7 @@
 // A seeded editing session for the crash runs: an automation script that adds, moves, reorders and deletes
-// stickers on the view screen, makes, revises and deletes characters through the character list and the
-// editor, and the scenes (sticker kinds and character count) that its finished operations leave.
+// stickers on the view screen, takes canvas steps back and brings them again (Ctrl+Z, Ctrl+Shift+Z), makes,
+// revises and deletes characters through the character list and the editor, and the scenes (sticker kinds
+// and character count) that its finished operations leave.
 #pragma once
 
 #include <algorithm>
@@ -101,11 +102,24 @@ inline std::string launchLines() {
 }
 
 inline Session makeSession(uint32_t seed, int operations) {
+    // The canvas's stickers in drawing order (a touched sticker goes on top).
     struct Live {
         int type, num;
         size_t spot;
         bool text;
     };
+    // What a canvas step brings back: the stickers and the background item, and how many of the canvas's
+    // own steps (scene writes that changed something) the operation took.
+    struct Canvas {
+        std::vector<Live> live;
+        int bg;
+    };
+    struct Step {
+        Canvas before;
+        int steps;
+    };
+    // The canvas keeps this many steps.
+    constexpr int kHistorySteps = 100;
     std::mt19937 random(seed);
     const auto pick = [&random](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
     std::vector<Live> live;
@@ -118,6 +132,16 @@ inline Session makeSession(uint32_t seed, int operations) {
         return free.empty() ? spots().size() : free[pick(free.size())];
     };
     int characters = 0;
+    // The background item of the tab whose first items are backgrounds; -1: the stored default.
+    int bg = -1;
+    std::vector<Step> undoable, redoable;
+    int undoableSteps = 0;
+    const auto retake = [&](const Canvas& state) {
+        live = state.live;
+        bg = state.bg;
+        std::fill(taken.begin(), taken.end(), false);
+        for (const Live& l : live) taken[l.spot] = true;
+    };
     const auto scene = [&live, &characters]() {
         Scene now;
         for (const Live& s : live) now.stickers.emplace_back(s.type, s.num);
@@ -167,7 +191,27 @@ inline Session makeSession(uint32_t seed, int operations) {
     mark();
     for (int op = 0; op < operations; ++op) {
         const size_t spot = freeSpot();
-        const int choice = static_cast<int>(pick(15));
+        const int choice = static_cast<int>(pick(19));
+        const Canvas before{live, bg};
+        int steps = 0;
+        if (choice >= 15) {
+            // Canvas steps back or forward again: the keys once for each step the
+            // operation took, a short wait after each.
+            const bool back = choice < 17;
+            std::vector<Step>& from = back ? undoable : redoable;
+            if (from.empty()) continue;
+            const Step step = from.back();
+            from.pop_back();
+            (back ? redoable : undoable).push_back({{live, bg}, step.steps});
+            undoableSteps += back ? -step.steps : step.steps;
+            for (int i = 0; i < step.steps; ++i)
+                out << "key " << (back ? "Ctrl+Z" : "Ctrl+Shift+Z") << "\nwait 0.2\n";
+            retake(step.before);
+            session.scenes.push_back(scene());
+            ++session.operations;
+            mark();
+            continue;
+        }
         if (choice >= 10) {
             tap(kCharacterTabX, kTabY, 0.3);
             if (choice < 12 || characters == 0) {
@@ -197,6 +241,7 @@ inline Session makeSession(uint32_t seed, int operations) {
             } else {
                 // A sticker of the newest character, put on the canvas and dropped on the trash bar again.
                 tap(kNewestX, kListRowY, 0.3);
+                steps = 2;
                 live.push_back({VIEW_CHARSTICKER, characters, spots().size(), false});
                 session.scenes.push_back(scene());
                 ++session.operations;
@@ -216,24 +261,35 @@ inline Session makeSession(uint32_t seed, int operations) {
                 << kFirstRowY - kRowStepY * static_cast<float>(cell / 6) << "\nwait 0.3\n";
             // The first two items of that tab are backgrounds: they change the background, no sticker comes.
             if (tab.type == VIEW_CORSALY && order[cell] < 2) {
+                if (bg != order[cell]) {
+                    bg = order[cell];
+                    undoable.push_back({before, 1});
+                    redoable.clear();
+                    undoableSteps += 1;
+                }
                 session.scenes.push_back(scene());
                 ++session.operations;
                 mark();
                 continue;
             }
             live.push_back({tab.type, order[cell], spot, tab.type == VIEW_SPEECHBUBBLE});
+            steps = 2;
             session.scenes.push_back(scene());
             out << "drag " << kSpawnX << " " << kSpawnY << " " << spots()[spot].x << " " << spots()[spot].y
                 << " 0.3\nwait 0.3\n";
             taken[spot] = true;
         } else if (choice < 6 && spot < spots().size()) {
-            // Move a sticker to a free place.
-            Live& s = live[pick(live.size())];
+            // Move a sticker to a free place; it comes to the front too.
+            const size_t index = pick(live.size());
+            Live s = live[index];
             out << "drag " << spots()[s.spot].x << " " << spots()[s.spot].y << " " << spots()[spot].x << " "
                 << spots()[spot].y << " 0.3\nwait 0.3\n";
             taken[s.spot] = false;
             taken[spot] = true;
             s.spot = spot;
+            live.erase(live.begin() + static_cast<long>(index));
+            live.push_back(s);
+            steps = 1;
         } else if (choice < 8) {
             // Bring a picture sticker to the front by touching it (a text sticker would open its text entry).
             std::vector<size_t> pictures;
@@ -241,8 +297,13 @@ inline Session makeSession(uint32_t seed, int operations) {
                 if (!live[i].text) pictures.push_back(i);
             }
             if (pictures.empty()) continue;
-            const Live& s = live[pictures[pick(pictures.size())]];
+            const size_t index = pictures[pick(pictures.size())];
+            const Live s = live[index];
             out << "tap " << spots()[s.spot].x << " " << spots()[s.spot].y << "\nwait 0.3\n";
+            // Already on top, the touch changes nothing and is no step.
+            steps = index + 1 < live.size() ? 1 : 0;
+            live.erase(live.begin() + static_cast<long>(index));
+            live.push_back(s);
         } else {
             // Delete: drop a sticker on the trash bar.
             const size_t index = pick(live.size());
@@ -251,6 +312,17 @@ inline Session makeSession(uint32_t seed, int operations) {
                 << " 0.4\nwait 0.3\n";
             taken[live[index].spot] = false;
             live.erase(live.begin() + static_cast<long>(index));
+            steps = 1;
+        }
+        // A step of the canvas forgets what was undone; past the canvas's limit the oldest steps go.
+        if (steps > 0) {
+            undoable.push_back({before, steps});
+            redoable.clear();
+            undoableSteps += steps;
+            while (undoableSteps > kHistorySteps) {
+                undoableSteps -= undoable.front().steps;
+                undoable.erase(undoable.begin());
+            }
         }
         session.scenes.push_back(scene());
         ++session.operations;

@@ -34,11 +34,16 @@ TEST(AutomationScriptTest, readsEveryCommandAndSkipsCommentsAndBlankLines) {
         "foreground\n"
         "quit\n"
         "until TitleScene\n"
-        "until play_button 2.5\n",
+        "until play_button 2.5\n"
+        "key Ctrl+Shift+Z\n"
+        "key AC_Back\n"
+        "tap @undoButton\n"
+        "wheel 600 900 -2\n"
+        "wheel 0 2208 1.5 Shift\n",
         "s.txt", kScreen);
     ASSERT_EQ(script.error, "");
     const std::vector<ScriptCommand>& c = script.commands;
-    ASSERT_EQ(c.size(), 15u);
+    ASSERT_EQ(c.size(), 20u);
     EXPECT_EQ(c[0].verb, Verb::Wait);
     EXPECT_EQ(c[0].seconds, 0.5);
     EXPECT_EQ(c[0].line, 3);
@@ -53,7 +58,8 @@ TEST(AutomationScriptTest, readsEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(c[5].seconds, 0.25);
     EXPECT_EQ(c[6].verb, Verb::Type);
     EXPECT_EQ(c[6].text, "안녕 #hello  world") << "the rest of the line, '#' and spaces included";
-    EXPECT_EQ(c[7].key, engine::TextKey::BackSpace);
+    EXPECT_EQ(c[7].key.key, engine::Key::BackSpace);
+    EXPECT_EQ(c[7].key.modifiers, engine::kModifierNone);
     EXPECT_EQ(c[8].text, "out dir/a b.png");
     EXPECT_EQ(c[9].verb, Verb::Dump);
     EXPECT_EQ(c[10].verb, Verb::Background);
@@ -65,6 +71,17 @@ TEST(AutomationScriptTest, readsEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(c[13].seconds, 10) << "the default limit";
     EXPECT_EQ(c[14].text, "play_button");
     EXPECT_EQ(c[14].seconds, 2.5);
+    EXPECT_EQ(c[15].key.key, engine::Key::Z);
+    EXPECT_EQ(c[15].key.modifiers, engine::kModifierCtrl | engine::kModifierShift);
+    EXPECT_EQ(c[16].key.key, engine::Key::AcBack);
+    EXPECT_EQ(c[17].verb, Verb::TapNode);
+    EXPECT_EQ(c[17].text, "undoButton");
+    EXPECT_EQ(c[18].verb, Verb::Wheel);
+    EXPECT_EQ(c[18].at, Vec2(600, 900));
+    EXPECT_EQ(c[18].amount, Vec2(0, -2));
+    EXPECT_EQ(c[18].modifiers, engine::kModifierNone);
+    EXPECT_EQ(c[19].amount, Vec2(0, 1.5f));
+    EXPECT_EQ(c[19].modifiers, engine::kModifierShift);
 }
 
 TEST(AutomationScriptTest, aBadLineRejectsTheWholeScriptNamingTheLine) {
@@ -85,8 +102,15 @@ TEST(AutomationScriptTest, aBadLineRejectsTheWholeScriptNamingTheLine) {
         {"drag 1 2 3 4 0", "'drag' needs seconds above 0"},
         {"drag 1 2 3 9999 1", "point (3, 9999) is off the screen (0..1242, 0..2208)"},
         {"type", "'type' needs the text to type"},
-        {"key Tab", "'key' needs one of Return, Escape, BackSpace"},
-        {"key", "'key' needs one of Return, Escape, BackSpace"},
+        {"key NoSuchKey", "'key' needs a key, as in Return, Escape, BackSpace, Delete, AC_Back or Ctrl+Z"},
+        {"key Hyper+Z", "'key' needs a key, as in Return, Escape, BackSpace, Delete, AC_Back or Ctrl+Z"},
+        {"key Ctrl+Z Y", "'key' needs a key, as in Return, Escape, BackSpace, Delete, AC_Back or Ctrl+Z"},
+        {"key", "'key' needs a key, as in Return, Escape, BackSpace, Delete, AC_Back or Ctrl+Z"},
+        {"tap @", "'tap' takes 2 numbers, not 1"},
+        {"wheel 1 2", "'wheel' takes X Y DY and at most one of Shift, Ctrl"},
+        {"wheel 1 2 3 Alt", "'wheel' takes Shift or Ctrl after the numbers, not 'Alt'"},
+        {"wheel 1 9999 3", "point (1, 9999) is off the screen (0..1242, 0..2208)"},
+        {"wheel 1 2 up", "'up' is not a number"},
         {"shot   ", "'shot' needs a file name"},
         {"quit now", "'quit' takes 0 numbers, not 1"},
         {"tap 0x10 5", "'0x10' is not a number"},

@@ -29,8 +29,18 @@ public:
     void touchMove(engine::Vec2 p) override { record("move", p); }
     void touchUp(engine::Vec2 p) override { record("up", p); }
     void type(const std::string& utf8) override { events.push_back("type " + utf8); }
-    void key(engine::TextKey key) override {
-        events.push_back(std::string("key ") + engine::textKeyName(key));
+    void key(const engine::KeyEvent& key) override {
+        events.push_back("key " + engine::keyName(key.key) + (key.modifiers != 0 ? " +mods" : ""));
+    }
+    void wheel(engine::Vec2 p, engine::Vec2 amount, unsigned modifiers) override {
+        std::ostringstream line;
+        line << "wheel " << p.x << " " << p.y << " " << amount.y << " " << modifiers;
+        events.push_back(line.str());
+    }
+    // A node named "Button" shows at (40, 50).
+    std::optional<engine::Vec2> visibleNodeCentre(const std::string& name) const override {
+        if (name != "Button") return std::nullopt;
+        return engine::Vec2(40, 50);
     }
     void background() override { events.push_back("background"); }
     void foreground() override { events.push_back("foreground"); }
@@ -71,11 +81,13 @@ TEST(ScriptPlayerTest, playsEveryCommandOnTheDriverInOrder) {
     ScriptPlayer player(driver, std::nullopt);
     player.play(
         script("wait 0.5\ntap 10 20\ntype héllo\nkey Escape\nbackground\nwait 0.1\nforeground\n"
-               "shot a.png\ndump t.json\ndown 1 2\nmove 3 4\nup 5 6\n"));
+               "shot a.png\ndump t.json\ndown 1 2\nmove 3 4\nup 5 6\nkey Ctrl+Z\ntap @Button\n"
+               "wheel 7 8 -1 Ctrl\n"));
     EXPECT_EQ(driver.events,
               (std::vector<std::string>{"frames 30", "down 10 20", "up 10 20", "type héllo", "key Escape",
                                         "background", "frames 6", "foreground", "shot a.png", "dump t.json",
-                                        "down 1 2", "move 3 4", "up 5 6"}));
+                                        "down 1 2", "move 3 4", "up 5 6", "key Z +mods", "down 40 50",
+                                        "up 40 50", "wheel 7 8 -1 2"}));
     EXPECT_FALSE(player.isStopped());
     EXPECT_NEAR(player.getElapsed(), 0.6, 1e-9);
     EXPECT_EQ(player.getFailures(), 0);
@@ -183,6 +195,17 @@ TEST(ScriptPlayerTest, untilRunsFramesUntilTheNodeAppearsAndFailsTheRunPastItsLi
         EXPECT_TRUE(player.isStopped());
         EXPECT_EQ(log.count("SCRIPT: line 2: no node 'Title' appeared within 1 s"), 1u);
     }
+}
+
+TEST(ScriptPlayerTest, tappingANodeThatDoesNotShowFailsTheRunWithOneLine) {
+    testing_support::LogCapture log;
+    RecordingDriver driver;
+    ScriptPlayer player(driver, std::nullopt);
+    player.play(script("tap @Missing\ntap 1 1\n"));
+    EXPECT_TRUE(driver.events.empty()) << "no touch, and the run stopped";
+    EXPECT_EQ(player.getFailures(), 1);
+    EXPECT_TRUE(player.isStopped());
+    EXPECT_EQ(log.count("SCRIPT: line 1: no visible node 'Missing' to tap"), 1u);
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ std::vector<std::string> namedFiles() {
                                "texture/share/btn_exit",
                                "texture/share/btn_sound",
                                "texture/share/btn_sfx",
+                               "texture/share/btn_undo",
+                               "texture/share/btn_redo",
                                "texture/shop/btn_color_palette",
                                "texture/shop/btn_x",
                                "texture/ui/edit/bg_color",

@@ -258,6 +258,22 @@ void moon(cairo_t* cr) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
+// A hooked arrow pointing left (undo); the redo pictogram is its mirror image.
+void turnArrow(cairo_t* cr, bool forward) {
+    if (forward) cairo_scale(cr, -1, 1);
+    cairo_move_to(cr, -20, -14);
+    cairo_line_to(cr, 14, -14);
+    cairo_arc(cr, 14, 8, 22, -kPi / 2, kPi / 2);
+    cairo_line_to(cr, -8, 30);
+    stroke(cr, 13);
+    cairo_move_to(cr, -42, -14);
+    cairo_line_to(cr, -16, -36);
+    cairo_line_to(cr, -16, 8);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    if (forward) cairo_scale(cr, -1, 1);
+}
+
 void drawIcon(cairo_t* cr, Icon icon) {
     switch (icon) {
         case Icon::Gear:
@@ -385,6 +401,12 @@ void drawIcon(cairo_t* cr, Icon icon) {
             break;
         case Icon::Moon:
             moon(cr);
+            break;
+        case Icon::Undo:
+            turnArrow(cr, false);
+            break;
+        case Icon::Redo:
+            turnArrow(cr, true);
             break;
     }
 }

@@ -36,6 +36,8 @@ enum class Icon {
     Paw,
     Shutter,
     Moon,
+    Undo,
+    Redo,
 };
 
 // Draws the pictogram centred on (cx, cy) inside a square of side `size` (pixels, y down).

@@ -1,5 +1,6 @@
 // The shared buttons and panels (texture/share) and the colour-panel pieces (texture/shop).
 #include <string>
+#include <utility>
 
 #include "Draw.h"
 #include "interface/Faces.h"
@@ -38,6 +39,18 @@ void writeShareButtons(const std::filesystem::path& root) {
     for (const auto& b : round) {
         writeButton(root, kShare + b.name, b.side, b.side,
                     [&](cairo_t* cr, double w, double h) { roundButton(cr, w, h, b.fill, b.icon); });
+    }
+    // Undo and redo: smaller round buttons, with a greyed picture for when there is nothing to take back.
+    for (const auto& [name, icon] : {std::pair{"btn_undo", Icon::Undo}, std::pair{"btn_redo", Icon::Redo}}) {
+        constexpr int kSide = 130;
+        writeButton(root, kShare + name, kSide, kSide, [icon = icon](cairo_t* cr, double w, double h) {
+            roundButton(cr, w, h, tone::kLilac, icon);
+        });
+        // As tall as the two others, so that the button keeps its place when it turns grey.
+        writePicture(root, kShare + name + "_dis.png", kSide, kSide + kPressShift,
+                     [icon = icon](cairo_t* cr, double, double) {
+                         roundButton(cr, kSide, kSide, tone::kPaleGrey.darker(0.15), icon);
+                     });
     }
     const struct {
         const char* name;

@@ -8,8 +8,10 @@
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/platform/GraphicsDevice.h"
+#include "engine/platform/KeyEvent.h"
 #include "engine/platform/PixelMapping.h"
 #include "engine/platform/TextInput.h"
+#include "engine/platform/WheelEvent.h"
 
 namespace engine {
 
@@ -64,14 +66,17 @@ public:
     virtual void quitRequested() = 0;
     virtual void enteredBackground() = 0;  // minimised, or the platform took the screen
     virtual void enteredForeground() = 0;
-    // The mouse wheel or a trackpad scrolled by `amount` notches (fractions from
-    // precise devices) with the pointer at `design`: y > 0 away from the user
-    // (up), x > 0 to the right. Ignored unless a sink handles it.
-    virtual void wheelScrolled(Vec2 design, Vec2 amount) {
-        (void)design;
-        (void)amount;
-    }
+    // The mouse wheel or a trackpad scrolled. Ignored unless a sink handles it.
+    virtual void wheelScrolled(const WheelEvent& wheel) { (void)wheel; }
+    // A key went down (auto-repeats included). By default the keys that text
+    // entry knows (Return and keypad Enter, Escape and the back key, BackSpace)
+    // go to the focused text handler.
+    virtual void keyPressed(const KeyEvent& key);
 };
+
+// The text-entry key of a key press (Return, Escape for the back key too,
+// BackSpace), or nothing for a key that text entry does not take.
+std::optional<TextKey> textKeyOf(const KeyEvent& key);
 
 class Window {
 public:
@@ -108,11 +113,14 @@ public:
     void pushMouseDown(Vec2 design);
     void pushMouseMove(Vec2 design);
     void pushMouseUp(Vec2 design);
-    // A wheel event of `amount` notches with the pointer at `design`.
-    void pushWheel(Vec2 design, Vec2 amount);
+    // A wheel event of `amount` notches with the pointer at `design`, with `modifiers` (KeyModifier bits)
+    // held for it alone.
+    void pushWheel(Vec2 design, Vec2 amount, unsigned modifiers = kModifierNone);
     void pushText(const std::string& utf8);
     void pushComposition(const std::string& utf8, int cursor);
     void pushKey(TextKey key);
+    // A key press with its modifiers, as the keyboard makes it.
+    void pushKey(const KeyEvent& key);
     void pushMinimize();
     void pushRestore();
     void pushQuit();

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/KeyEvent.h"
 #include "engine/platform/TextInput.h"
 
 namespace engine {
@@ -66,8 +68,13 @@ public:
     void touchMove(Vec2 point);
     void touchUp(Vec2 point);
     void tap(Vec2 point);
-    // The mouse wheel turned by `amount` notches (y > 0 up) with the pointer at `point`.
-    void wheel(Vec2 point, Vec2 amount);
+    // Taps the centre of the running scene's shown node named `name` whose centre is on the screen
+    // (findVisibleNodeByName); false, and
+    // no touch, when there is none.
+    [[nodiscard]] bool tapNode(const std::string& name);
+    // The mouse wheel turned by `amount` notches (y > 0 up) with the pointer at `point` and `modifiers`
+    // (KeyModifier bits) held.
+    void wheel(Vec2 point, Vec2 amount, unsigned modifiers = kModifierNone);
     // Down at `from`, one move per frame for `seconds`, up at `to`.
     void drag(Vec2 from, Vec2 to, float seconds);
 
@@ -75,6 +82,8 @@ public:
     void type(const std::string& utf8);
     void compose(const std::string& utf8, int cursor);
     void key(TextKey key);
+    // A key with modifiers: key({Key::Z, kModifierCtrl}).
+    void key(const KeyEvent& key);
 
     // Minimises and restores the window.
     void background();
@@ -110,5 +119,8 @@ std::string dumpNodeTree(const Node& root);
 // The first node of the subtree, depth first, whose name or class is `name` (a class with or
 // without its namespace: "engine::Sprite" or "Sprite"); null when there is none.
 const Node* findNodeByClassOrName(const Node& root, const std::string& name);
+// The first node of the subtree, depth first, named `name` and shown: it and every ancestor up to `root`
+// visible, and the centre of its world bounding box on `screen` (design units). Null when there is none.
+const Node* findVisibleNodeByName(const Node& root, const std::string& name, const Rect& screen);
 
 }  // namespace engine
