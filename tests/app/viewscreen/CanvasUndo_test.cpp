@@ -341,6 +341,22 @@ TEST_F(CanvasUndoTest, escapeClosesEachOverlayAsItsCancelDoesAndWithNothingOpenA
     EXPECT_FALSE(GameData::getInstance()->isCaptureView);
     EXPECT_EQ(open<CaptureViewLayer>(), nullptr);
 
+    // The name entry: the name it started with, handed over as its end.
+    std::vector<std::string> changed, ended;
+    viewLayer()->generateNameChangeUi(
+        "Luna", [&](const std::string& name) { changed.push_back(name); },
+        [&](const std::string& name) { ended.push_back(name); });
+    harness->step();
+    harness->type("xy");
+    harness->step();
+    ASSERT_FALSE(changed.empty());
+    EXPECT_EQ(changed.back(), "Lunaxy");
+    press(kEscape);
+    EXPECT_EQ(open<NameChangeUi>(), nullptr);
+    ASSERT_FALSE(changed.empty());
+    EXPECT_EQ(changed.back(), "Luna");
+    EXPECT_EQ(ended, (std::vector<std::string>{"Luna"}));
+
     // Nothing open: the exit question of the settings panel, and Escape leaves it as "no".
     press(kEscape);
     YesNoConfirmPopUpUi* quit = open<YesNoConfirmPopUpUi>();
