@@ -9,6 +9,7 @@
 #include "app/UiLayer.h"
 #include "data/StoreNotice.h"
 #include "engine/scene/Scene.h"
+#include "ui/NoticeLabel.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -46,6 +47,7 @@ void GameScene::init() {
     generateTouchEffectLayer();
     gameReady();
     gameStart();
+    StoreNotice::setShow([](NoticeTextId id) { NoticeLabel::show(NoticeText::get(id)); });
     StoreNotice::showStoreState();
 }
 

@@ -13,15 +13,18 @@ void CharacterSaveDataManager::init() {
 
 void CharacterSaveDataManager::decideUnreadableFlags() {
     // Characters are packed from slot 1: a slot before an occupied one held a
-    // character too, so a damaged flag there hides none of the characters after it.
+    // character too. A freed slot has its record reset, so a record that is not
+    // marks a character as well.
     bool laterOccupied = false;
     for (int slot = kMaxCharacterCnt; slot >= 1; --slot) {
         CharacterSaveData& data = saveDataVec[static_cast<std::size_t>(slot)];
         if (data.isHaveUnreadable) {
-            data.isHave = laterOccupied;
+            CharacterBodyInfo cleared = data.bodyInfo;
+            cleared.reset();
+            data.isHave = laterOccupied || !(cleared == data.bodyInfo);
             engine::logf(engine::LogLevel::Warning, "SAVEDATA",
-                         "slot %d has an unreadable occupied flag; read as %s from the slots after it", slot,
-                         laterOccupied ? "occupied" : "free");
+                         "slot %d has an unreadable occupied flag; read as %s", slot,
+                         data.isHave ? "occupied" : "free");
         }
         laterOccupied = laterOccupied || data.isHave;
     }

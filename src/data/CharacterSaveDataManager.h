@@ -18,7 +18,8 @@ public:
 
     // Loads slots 0 to 100 from the settings store (again, if called twice) and
     // counts them. A slot whose occupied flag is unreadable counts as occupied
-    // when a slot after it is (logged), so no character after it is hidden.
+    // when a slot after it is, or when its record is not a reset one (logged),
+    // so no character after it is hidden and none is written over.
     void init();
     // Counts the occupied slots from slot 1 up to the first free one.
     void renewHaveDataCnt();

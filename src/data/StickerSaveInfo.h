@@ -5,6 +5,7 @@
 #include <string>
 
 #include "character/CharacterBodyInfo.h"
+#include "data/StickerTransform.h"
 #include "engine/math/Vec2.h"
 
 class StickerBase;
@@ -23,6 +24,8 @@ struct StickerSaveInfo {
     CharacterBodyInfo bodyInfo;
     // UTF-8; empty for characters and objects, the typed text or the placeholder for text stickers.
     std::string str;
+    // Size, angle and mirror; untransformed for a record stored without them.
+    StickerTransform transform;
     StickerBase* sticker = nullptr;
 
     // True when (type, num) names a sticker that can be drawn: a character of

@@ -1,40 +1,43 @@
 // The notices about the store, each shown once.
 #include "data/StoreNotice.h"
 
+#include <utility>
+
 #include "engine/store/SettingsStore.h"
-#include "locale/NoticeText.h"
-#include "ui/NoticeLabel.h"
 
 namespace {
 
-struct Shown {
-    bool failure = false;     // since the last write that succeeded
-    bool storeState = false;  // this run
+struct State {
+    std::function<void(NoticeTextId)> show;
+    bool failureShown = false;     // since the last write that succeeded
+    bool storeStateShown = false;  // this run
 };
 
-Shown& shown() {
-    static Shown instance;
+State& state() {
+    static State instance;
     return instance;
 }
 
 }  // namespace
 
+void StoreNotice::setShow(std::function<void(NoticeTextId)> show) { state().show = std::move(show); }
+
 void StoreNotice::reportWrite(bool committed) {
-    Shown& state = shown();
+    State& now = state();
     if (committed) {
-        state.failure = false;
+        now.failureShown = false;
         return;
     }
-    if (state.failure || state.storeState) return;
-    state.failure = true;
-    NoticeLabel::show(NoticeText::get(NoticeTextId::kChangesNotSaved));
+    if (now.failureShown || now.storeStateShown || !now.show) return;
+    now.failureShown = true;
+    now.show(NoticeTextId::kChangesNotSaved);
 }
 
 void StoreNotice::showStoreState() {
-    Shown& state = shown();
-    if (state.storeState || engine::SettingsStore::shared().keepsChanges()) return;
-    state.storeState = true;
-    NoticeLabel::show(NoticeText::get(NoticeTextId::kStoreReadOnly));
+    State& now = state();
+    if (now.storeStateShown || !now.show || engine::SettingsStore::shared().keepsChanges()) return;
+    now.storeStateShown = true;
+    now.show(NoticeTextId::kStoreReadOnly);
 }
 
-void StoreNotice::reset() { shown() = {}; }
+void StoreNotice::reset() { state() = {}; }

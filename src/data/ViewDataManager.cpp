@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "character/CharacterBody.h"
+#include "data/StickerText.h"
 #include "data/StoreNotice.h"
-#include "data/StoredText.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/TextField.h"
@@ -107,6 +107,10 @@ bool ViewDataManager::loadStickerData(int i) {
     record->position = {finiteOrZero(store.getFloat(indexed(stickerXposKey, i))),
                         finiteOrZero(store.getFloat(indexed(stickerYposKey, i)))};
     record->str = store.getString(indexed(stickerStrKey, i));
+    record->transform = StickerTransform{store.getFloat(indexed(stickerScaleKey, i), 1.0f),
+                                         store.getFloat(indexed(stickerRotationKey, i), 0.0f),
+                                         store.getBool(indexed(stickerFlipKey, i), false)}
+                            .normalized();
     if (!StickerSaveInfo::isKnownSticker(record->type, record->num)) {
         engine::logf(engine::LogLevel::Warning, kTag,
                      "record %d names no sticker (type %d, item %d); dropped", i, record->type, record->num);
@@ -119,7 +123,7 @@ bool ViewDataManager::loadStickerData(int i) {
     }
     bool cut = false;
     const size_t storedBytes = record->str.size();
-    record->str = StoredText::forSticker(record->type, record->num, std::move(record->str), &cut);
+    record->str = StickerText::bounded(record->type, record->num, std::move(record->str), &cut);
     if (cut) {
         engine::logf(engine::LogLevel::Warning, kTag, "record %d has a text of %zu bytes; cut to %zu", i,
                      storedBytes, record->str.size());
@@ -175,6 +179,7 @@ void ViewDataManager::renewStickerSaveInfo(int i) {
     record->num = sticker.getNum();
     record->position = sticker.getPosition();
     record->str = sticker.getStr();
+    record->transform = sticker.getTransform();
     if (record->type != 0) return;
     auto* character = dynamic_cast<CharacterSticker*>(&sticker);
     if (character != nullptr && character->getCharacterBody() != nullptr) {
@@ -191,6 +196,10 @@ void ViewDataManager::saveStickerData(int i, StickerSaveInfo* record) {
     store.setFloat(indexed(stickerXposKey, i), record->position.x);
     store.setFloat(indexed(stickerYposKey, i), record->position.y);
     store.setString(indexed(stickerStrKey, i), record->str);
+    // Always written, so that keys left by a record once stored at this index never reach this one.
+    store.setFloat(indexed(stickerScaleKey, i), record->transform.scale);
+    store.setFloat(indexed(stickerRotationKey, i), record->transform.rotation);
+    store.setBool(indexed(stickerFlipKey, i), record->transform.flip);
     if (record->type == 0) {
         record->bodyInfo.saveUserDefaultData(indexed(stickerBodyInfoKey, i));
     } else {

@@ -17,7 +17,8 @@ class StickerBase;
 // Stored form: "viewdata_bgtype" and "viewdata_stickercnt" (integers), and
 // for record i = 1 to the count "viewdata_sticker_type_" + i, "..._num_" + i
 // (integers), "..._xpos_" + i, "..._ypos_" + i (floats), "..._str_" + i
-// (text) and, for characters only, the character record's keys under
+// (text), "..._scale_" + i, "..._rotation_" + i (floats, 1 and 0 when absent),
+// "..._flip_" + i (bool, false when absent) and, for characters only, the character record's keys under
 // "viewdata_sticker_bodyinfo_" + i. Record i of the store is saveInfoVec[i - 1];
 // keys past the count stay in the store unread.
 //
@@ -65,7 +66,7 @@ public:
     // Every record bound to `sticker` keeps its values and is bound to none (the sticker is going).
     void unbindSticker(const StickerBase* sticker);
     // Refreshes record i (1-based) from its sticker: type, item, position,
-    // text and, for a character, the body's record. Nothing for an index
+    // text, transform and, for a character, the body's record. Nothing for an index
     // outside the records or a record without a sticker.
     void renewStickerSaveInfo(int i);
     // Writes record i's keys; a record that is not a character drops its body info instead.
@@ -107,6 +108,9 @@ private:
     const std::string stickerYposKey = "viewdata_sticker_ypos_";
     const std::string stickerBodyInfoKey = "viewdata_sticker_bodyinfo_";
     const std::string stickerStrKey = "viewdata_sticker_str_";
+    const std::string stickerScaleKey = "viewdata_sticker_scale_";
+    const std::string stickerRotationKey = "viewdata_sticker_rotation_";
+    const std::string stickerFlipKey = "viewdata_sticker_flip_";
     int32_t bgType = 0;
     int32_t stickerCnt = 0;
     std::vector<std::unique_ptr<StickerSaveInfo>> saveInfoVec;

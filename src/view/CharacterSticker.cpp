@@ -1,6 +1,8 @@
 // The character sticker: the slot's body at sticker scale.
 #include "view/CharacterSticker.h"
 
+#include <cmath>
+
 #include "character/CharacterBody.h"
 #include "engine/scene/BakedNode.h"
 
@@ -14,6 +16,8 @@ constexpr float kTouchCenterY = 300;
 // layers would be resampled twice, into the texture and onto the screen, and outlines would differ visibly
 // from the body drawn directly; a capture of the canvas is also taken at one pixel per unit.
 constexpr float kBakePixelsPerUnit = 1;
+// Bake densities are whole quarters of the sticker's scale.
+constexpr float kBakeDensitySteps = 4;
 
 }  // namespace
 
@@ -34,4 +38,10 @@ void CharacterSticker::generateSpr() {
     engine::RefPtr<CharacterBody> body = CharacterBody::create(num);
     body->setScale(kBodyScale);
     characterBody = bodyBake->addChild(body);
+}
+
+void CharacterSticker::transformChanged() {
+    if (bodyBake == nullptr) return;
+    const float steps = std::ceil(transform.scale * kBakeDensitySteps);
+    bodyBake->setPixelsPerUnit(kBakePixelsPerUnit * steps / kBakeDensitySteps);
 }

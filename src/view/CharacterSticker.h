@@ -21,6 +21,9 @@ class BakedNode;
 // is drawn into a texture of its own whenever what it draws changes (its look
 // is set once the canvas gives it the stored record) and shown as one quad,
 // at one pixel per unit of the canvas (about 2 MB for a dressed figure).
+// A scaled sticker bakes at its drawn size, rounded up to a quarter of its
+// own, so it stays as sharp as an unscaled one and a gesture rebakes it only
+// every quarter step.
 class CharacterSticker : public StickerBase {
 public:
     static engine::RefPtr<CharacterSticker> create(int type, int num);
@@ -34,6 +37,9 @@ public:
     engine::BakedNode* getBodyBake() const { return bodyBake; }
 
     CharacterSticker() = default;
+
+protected:
+    void transformChanged() override;
 
 private:
     CharacterBody* characterBody = nullptr;

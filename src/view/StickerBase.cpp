@@ -33,9 +33,33 @@ bool StickerBase::init(int type, int number) {
 }
 
 engine::Rect StickerBase::getTouchRect() {
+    if (transform.isIdentity()) return uprightTouchRect();
+    return getNodeToParentTransform().applyToRect(getLocalTouchRect());
+}
+
+engine::Rect StickerBase::uprightTouchRect() const {
     const engine::Vec2 center = getPosition() + touchCenter;
     return {center.x - touchSize.width / 2, center.y - touchSize.height / 2, touchSize.width,
             touchSize.height};
+}
+
+engine::Rect StickerBase::getLocalTouchRect() const {
+    return {touchCenter.x - touchSize.width / 2, touchCenter.y - touchSize.height / 2, touchSize.width,
+            touchSize.height};
+}
+
+bool StickerBase::containsTouchPoint(engine::Vec2 point) const {
+    if (transform.isIdentity()) return uprightTouchRect().containsPoint(point);
+    return getLocalTouchRect().containsPoint(getParentToNodeTransform().apply(point));
+}
+
+void StickerBase::setTransform(const StickerTransform& value) {
+    const StickerTransform next = value.normalized();
+    if (next == transform) return;
+    transform = next;
+    setScale(transform.flip ? -transform.scale : transform.scale, transform.scale);
+    setRotation(transform.rotation);
+    transformChanged();
 }
 
 void StickerBase::dataInit() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "data/StickerTransform.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
@@ -14,13 +15,19 @@
 // typeInit(), generateSpr() and typeGenerate() in that order. Every kind turns
 // the debug overlay of its touch rectangle off in typeInit(); a kind that
 // leaves it on gets a translucent red rectangle over the area that takes touches.
+//
+// The sticker's transform (size, angle, mirror) is the node's own scale and
+// rotation about its position; the touch rectangle is turned and scaled with
+// it, and a point is tested in the sticker's own space, so a turned sticker
+// takes touches exactly where it is drawn.
 class StickerBase : public engine::Node {
 public:
     static constexpr int kTouchAreaZOrder = 10;
 
     // Always true: a missing picture leaves an empty sprite, never a failed sticker.
     virtual bool init(int type, int num);
-    // The touch rectangle in the parent's (the canvas's) coordinates.
+    // The touch rectangle in the parent's (the canvas's) coordinates; for a
+    // transformed sticker, the upright box around the turned rectangle.
     virtual engine::Rect getTouchRect();
     // Brings the sticker in line with its stored record; nothing in the base.
     virtual void renew() {}
@@ -47,6 +54,15 @@ public:
     virtual engine::Vec2 getTouchCenter() { return touchCenter; }
     virtual void setTouchCenter(engine::Vec2 center) { touchCenter = center; }
 
+    // Whether the turned and scaled touch rectangle holds `point` (the canvas's coordinates).
+    bool containsTouchPoint(engine::Vec2 point) const;
+    // The touch rectangle's own centre and corners, before the transform: the centre of every turn.
+    engine::Rect getLocalTouchRect() const;
+
+    const StickerTransform& getTransform() const { return transform; }
+    // Shows the sticker with `value` (kept inside its limits); the position stays where it is.
+    void setTransform(const StickerTransform& value);
+
     engine::Size getTouchSize() const { return touchSize; }
     void setTouchSize(engine::Size size) { touchSize = size; }
     bool getIsShowTouchArea() const { return isShowTouchArea; }
@@ -58,6 +74,8 @@ public:
 protected:
     // A record still bound to the sticker keeps its last values instead of pointing at a freed node.
     ~StickerBase() override;
+    // After every change of the transform; a kind that draws from a texture of its own re-renders it.
+    virtual void transformChanged() {}
 
     int stickerType = 0;
     int stickerState = 0;
@@ -66,4 +84,9 @@ protected:
     bool isShowTouchArea = false;
     engine::Size touchSize;
     engine::Vec2 touchCenter;
+    StickerTransform transform;
+
+private:
+    // The touch rectangle of an untransformed sticker, in the canvas's coordinates.
+    engine::Rect uprightTouchRect() const;
 };

@@ -73,6 +73,7 @@ bool ViewSpace::init() {
     generateSaveData();
     generateTrashCanSpr();
     generateTouch();
+    generateSelectionFrame();
     hideTrashCan();
     addStickerCnt = 0;
     return true;
@@ -87,6 +88,7 @@ void ViewSpace::generateSaveData() {
         StickerBase* sticker = addSticker(record->type, record->num, false);
         if (sticker == nullptr) continue;
         sticker->setPosition(record->position);
+        sticker->setTransform(record->transform);
         record->sticker = sticker;
         switch (sticker->getStickerState()) {
             case STICKER_CHARACTER:
@@ -204,10 +206,7 @@ void ViewSpace::restoreStickers(const std::vector<engine::RefPtr<StickerBase>>& 
 }
 
 bool ViewSpace::checkTouch(engine::Vec2 point) {
-    StickerBase* hit = nullptr;
-    for (StickerBase* sticker : stickerVec) {
-        if (sticker->getTouchRect().containsPoint(point)) hit = sticker;
-    }
+    StickerBase* hit = stickerAt(point);
     if (hit == nullptr) return false;
     selectSticker = hit;
     return true;
@@ -260,7 +259,10 @@ bool ViewSpace::onTouchBegan(const engine::Touch& touch) {
     if (game.isEditView) return false;
     if (!game.isHideBar && touch.getLocation().y <= kBoardHeight + kTabStripHeight) return false;
     const engine::Vec2 point = canvasPoint(touch);
+    isTouchFrame = selectionFrame->touchBegan(point);
+    if (isTouchFrame) return true;
     isTouchSticker = checkTouch(point);
+    selectionFrame->showFor(isTouchSticker && !game.isHideBar ? selectSticker : nullptr);
     isOnTrash = false;
     moveDistance = 0;
     beforeTouchPos = point;
@@ -276,6 +278,10 @@ bool ViewSpace::onTouchBegan(const engine::Touch& touch) {
 }
 
 void ViewSpace::onTouchMoved(const engine::Touch& touch) {
+    if (isTouchFrame) {
+        selectionFrame->touchMoved(canvasPoint(touch));
+        return;
+    }
     if (!isTouchSticker || selectSticker == nullptr) return;
     const engine::Vec2 point = canvasPoint(touch);
     const engine::Vec2 offset = point - beforeTouchPos;
@@ -291,7 +297,12 @@ void ViewSpace::onTouchMoved(const engine::Touch& touch) {
     }
 }
 
-void ViewSpace::onTouchEnded(const engine::Touch&) {
+void ViewSpace::onTouchEnded(const engine::Touch& touch) {
+    if (isTouchFrame) {
+        isTouchFrame = false;
+        finishFrameTouch(selectionFrame->touchEnded(canvasPoint(touch)));
+        return;
+    }
     if (!isTouchSticker || selectSticker == nullptr) return;
     isTouchSticker = false;
     if (!GameData::getInstance()->isHideBar) {

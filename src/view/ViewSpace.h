@@ -7,6 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Node.h"
+#include "view/SelectionFrame.h"
 
 namespace engine {
 class Sprite;
@@ -14,6 +15,7 @@ class Touch;
 }  // namespace engine
 
 class StickerBase;
+struct StickerTransform;
 
 // stickerVec lists the stickers from the bottom of the drawing order to the
 // top and is parallel to the scene store's records (ViewDataManager): record
@@ -26,6 +28,9 @@ class StickerBase;
 // over the tab strip while a sticker is held; a release over it deletes the
 // sticker with one sound, and a release after at most 6 units of travel opens
 // text entry on a text sticker. Every release of a held sticker stores the scene.
+// A picked sticker shows the selection frame (scale and turn by its handle,
+// mirror, send to back); a touch outside every sticker and frame control
+// takes it away. Every finished transform stores the scene.
 // Touch points are taken in the canvas's own coordinates, so the lowered-board
 // and capture shifts of the canvas node are followed.
 class ViewSpace : public engine::Node {
@@ -39,6 +44,7 @@ public:
     static constexpr int kStickerZOrder = 2;
     static constexpr int kReorderedZOrder = 1;
     static constexpr int kTrashCanZOrder = 0;
+    static constexpr int kSelectionFrameZOrder = 3;
 
     // Null if init() fails.
     static engine::RefPtr<ViewSpace> create();
@@ -69,6 +75,13 @@ public:
     // Whether `rect` intersects the trash rectangle (the tab strip).
     bool checkOnTrash(const engine::Rect& rect) const;
     void selectStickerMove(engine::Vec2 offset);
+    // Puts `sticker` first in the drawing order and in the records, behind every other sticker.
+    void sendToBack(StickerBase* sticker);
+    // Gives `sticker` `transform` about the centre of its touch rectangle and stores the scene.
+    void transformSticker(StickerBase* sticker, const StickerTransform& transform);
+    // The top-most sticker whose turned touch rectangle holds `point`, or null.
+    StickerBase* stickerAt(engine::Vec2 point) const;
+    SelectionFrame* getSelectionFrame() const { return selectionFrame; }
 
     // The trash bar is hidden by opacity alone; the pressed picture shows while a held sticker is over it.
     void showTrashCan();
@@ -90,6 +103,9 @@ private:
     void generateSaveData();
     void generateTrashCanSpr();
     void generateTouch();
+    void generateSelectionFrame();
+    // A touch on the frame's controls ended with `outcome`.
+    void finishFrameTouch(SelectionFrame::Outcome outcome);
 
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
@@ -106,6 +122,8 @@ private:
     StickerBase* selectSticker = nullptr;
     engine::Vec2 beforeTouchPos;
     engine::Sprite* trashCanSpr = nullptr;
+    SelectionFrame* selectionFrame = nullptr;
+    bool isTouchFrame = false;
     bool isTouchSticker = false;
     bool isOnTrash = false;
     bool isShowTrashCan = false;

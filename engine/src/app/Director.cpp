@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/ui/Keyboard.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -74,8 +75,10 @@ Director& Director::instance() {
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       touches_(std::make_unique<TouchDispatcher>()),
-      input_(std::make_unique<Input>(*this)) {
+      input_(std::make_unique<Input>(*this)),
+      keyboard_(std::make_unique<Keyboard>()) {
     Stage::install(this);
+    Keyboard::install(keyboard_.get());
 }
 
 Director::~Director() = default;
@@ -98,7 +101,10 @@ void Director::shutdown() {
     afterDraw_.clear();
     SpriteFrameCache::instance().removeSpriteFrames();
     TextureCache::instance().removeAllTextures();
+    // The preload's workers are joined: their wake-ups belong to the run that ends.
+    frameStartTasks_.discard();
     window_.reset();
+    keyboard_->reset();
     // The scheduler stays: services hold its main-thread queue for the whole process.
     touches_ = std::make_unique<TouchDispatcher>();
     onBackground_ = nullptr;
@@ -195,6 +201,7 @@ void Director::drawFrame() {
     if (!window_) return;
     GraphicsDevice& g = window_->graphics();
     g.resetStats();
+    frameStartTasks_.drain();
     g.beginFrame(window_->screenMapping(), window_->designArea());
     if (runningScene_) runningScene_->visit(g, AffineTransform::identity());
     g.endFrame();
@@ -255,6 +262,7 @@ std::optional<Image> Director::renderToImage(Node& node, const Rect& area, Color
 Image Director::readWindowPixels() {
     if (!window_) return {};
     GraphicsDevice& g = window_->graphics();
+    frameStartTasks_.drain();
     g.beginFrame(window_->screenMapping(), window_->designArea());
     if (runningScene_) runningScene_->visit(g, AffineTransform::identity());
     Image image = g.readPixels();

@@ -119,6 +119,10 @@ void Runtime::stop() {
     AudioEngine::end();
     // 5. HTTP: transfers in flight are aborted, their completions dropped.
     HttpClient::endShared();
+    // What the run left for the main thread (the completions of its picture writes and requests) ends
+    // with it, so the next run's first tick runs none of it.
+    RenderTexture::waitForSaves();
+    Director::instance().getScheduler().mainThreadQueue().discard();
     // 4. Settings store: everything committed is in its file.
     SettingsStore::closeShared();
     runtimeRunning() = false;

@@ -6,7 +6,6 @@
 #include "GraphicsDeviceImpl.h"
 #include "TextureStorage.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FrameStartTasks.h"
 #include "engine/platform/Texture.h"
 
 namespace engine {
@@ -104,14 +103,7 @@ void GraphicsDevice::popClipRect() {
     level.pending.setClip(level.clips.back());
 }
 
-MainThreadQueue& frameStartTasks() {
-    // Never destroyed: workers may post while the process ends.
-    static auto* tasks = new MainThreadQueue();
-    return *tasks;
-}
-
 void GraphicsDevice::beginFrame(const PixelMapping& screen, const Rect& designArea, Color4B clear) {
-    frameStartTasks().drain();
     Impl& d = *impl_;
     if (d.targets.size() > 1) {
         logf(LogLevel::Error, "RENDER", "frame started with %d render targets still open",

@@ -7,9 +7,9 @@
 #include "SpriteFrameCachePreload.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/FrameStartTasks.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameList.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
@@ -130,7 +130,13 @@ void SpriteFrameCache::preloadSpriteFramesWithFiles(const std::vector<std::strin
         if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
     }
     if (paths.empty()) return;
-    preload_ = std::make_unique<Preload>(std::move(paths), frameStartTasks());
+    Stage* stage = Stage::current();
+    if (!stage) {
+        logf(LogLevel::Error, "SPRITE", "cannot preload %zu frame lists before the director exists",
+             paths.size());
+        return;
+    }
+    preload_ = std::make_unique<Preload>(std::move(paths), stage->frameStartTasks());
 }
 
 SpriteFrameCache::PreloadProgress SpriteFrameCache::preloadProgress() const {

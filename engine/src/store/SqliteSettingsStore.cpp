@@ -318,7 +318,50 @@ int SqliteSettingsStore::salvageFrom(const std::string& path) {
     int copied = copyRows(source, "SELECT key, type, value FROM settings ORDER BY key");
     copied += copyRows(source, "SELECT key, type, value FROM settings ORDER BY key DESC");
     sqlite3_close(source);
+    // The leaves that no path from the root reaches any more (a cut file loses
+    // interior pages first) still hold their rows.
+    copied += copyPageRows(readRowsFromPages(path));
     return transaction.end() ? copied : 0;
+}
+
+int SqliteSettingsStore::copyPageRows(const std::vector<SalvagedRow>& rows) {
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(db_, "INSERT OR IGNORE INTO settings (key, type, value) VALUES (?1, ?2, ?3)", -1,
+                           &insert, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(insert);
+        return 0;
+    }
+    int copied = 0;
+    for (const SalvagedRow& row : rows) {
+        ValueType type;
+        if (row.type < 0 || row.type > INT_MAX || !typeFromCode(static_cast<int>(row.type), &type)) continue;
+        sqlite3_bind_text(insert, 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(insert, 2, row.type);
+        switch (row.kind) {
+            case SalvagedRow::Kind::Null:
+                sqlite3_bind_null(insert, 3);
+                break;
+            case SalvagedRow::Kind::Integer:
+                sqlite3_bind_int64(insert, 3, row.integer);
+                break;
+            case SalvagedRow::Kind::Float:
+                sqlite3_bind_double(insert, 3, row.real);
+                break;
+            case SalvagedRow::Kind::Text:
+                sqlite3_bind_text(insert, 3, row.bytes.data(), static_cast<int>(row.bytes.size()),
+                                  SQLITE_STATIC);
+                break;
+            case SalvagedRow::Kind::Blob:
+                sqlite3_bind_blob(insert, 3, row.bytes.data(), static_cast<int>(row.bytes.size()),
+                                  SQLITE_STATIC);
+                break;
+        }
+        if (sqlite3_step(insert) == SQLITE_DONE && sqlite3_changes(db_) > 0) ++copied;
+        sqlite3_reset(insert);
+        sqlite3_clear_bindings(insert);
+    }
+    sqlite3_finalize(insert);
+    return copied;
 }
 
 SqliteSettingsStore::SqliteSettingsStore(sqlite3* db, std::string path, bool readOnly)

@@ -3,7 +3,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "PageSalvage.h"
 #include "engine/store/SettingsStore.h"
 
 struct sqlite3;
@@ -100,6 +102,8 @@ private:
     // Copies the rows of `source` (a connection to another store) that `sql`
     // reaches into this store until a row cannot be read; rows copied.
     int copyRows(sqlite3* source, const char* sql);
+    // Copies rows read from the pages of a damaged file, over no key this store has; rows copied.
+    int copyPageRows(const std::vector<SalvagedRow>& rows);
 
     sqlite3* db_;
     std::string path_;

@@ -4,24 +4,24 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/Keyboard.h"
+
 namespace engine {
 namespace {
 
-std::vector<KeyboardDelegate*>& delegates() {
-    // Never destroyed: delegates that are statics themselves may unregister after it at exit.
-    static auto* list = new std::vector<KeyboardDelegate*>();
-    return *list;
-}
-
 bool isRegistered(const KeyboardDelegate* delegate) {
-    const auto& list = delegates();
+    Keyboard* keyboard = Keyboard::current();
+    if (!keyboard) return false;
+    const auto& list = keyboard->delegates();
     return std::find(list.begin(), list.end(), delegate) != list.end();
 }
 
 // Calls each delegate registered when the notification starts and still registered when its turn comes.
 template <typename Call>
 void notifyAll(Call call) {
-    const std::vector<KeyboardDelegate*> snapshot = delegates();
+    Keyboard* keyboard = Keyboard::current();
+    if (!keyboard) return;
+    const std::vector<KeyboardDelegate*> snapshot = keyboard->delegates();
     for (KeyboardDelegate* delegate : snapshot) {
         if (isRegistered(delegate)) call(*delegate);
     }
@@ -35,11 +35,14 @@ void KeyboardDelegate::keyboardWillShow(const KeyboardInfo&) {}
 void KeyboardDelegate::keyboardWillHide(const KeyboardInfo&) {}
 
 void KeyboardDelegate::registerKeyboardDelegate() {
-    if (!isRegistered(this)) delegates().push_back(this);
+    Keyboard* keyboard = Keyboard::current();
+    if (keyboard && !isRegistered(this)) keyboard->delegates().push_back(this);
 }
 
 void KeyboardDelegate::unregisterKeyboardDelegate() {
-    auto& list = delegates();
+    Keyboard* keyboard = Keyboard::current();
+    if (!keyboard) return;
+    auto& list = keyboard->delegates();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 

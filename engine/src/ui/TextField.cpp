@@ -3,15 +3,11 @@
 
 #include "Utf8.h"
 #include "engine/scene/Visible.h"
+#include "engine/ui/Keyboard.h"
 #include "engine/ui/KeyboardDelegate.h"
 
 namespace engine {
 namespace {
-
-TextField*& fieldHoldingKeyboard() {
-    static TextField* field = nullptr;
-    return field;
-}
 
 // The desktop keyboard covers nothing: a zero-height strip along the bottom of the screen.
 KeyboardInfo keyboardInfo() {
@@ -86,13 +82,15 @@ void TextField::setContentSize(Size size) {
 
 bool TextField::attachWithIME() {
     if (attached_) return true;
-    TextField* previous = fieldHoldingKeyboard();
+    Keyboard* keyboard = Keyboard::current();
+    if (!keyboard) return false;
+    TextField* previous = keyboard->holder();
     if (previous) {
         previous->releaseKeyboard(false);
         previous->refreshLabel();
     }
     attached_ = true;
-    fieldHoldingKeyboard() = this;
+    keyboard->setHolder(this);
 
     // A callback may close the keyboard and so release the field: it stays alive until the callback returns.
     TextInputHandler handler;
@@ -126,7 +124,8 @@ bool TextField::detachWithIME() {
 void TextField::releaseKeyboard(bool closeInput) {
     attached_ = false;
     composition_.clear();
-    if (fieldHoldingKeyboard() == this) fieldHoldingKeyboard() = nullptr;
+    Keyboard* keyboard = Keyboard::current();
+    if (keyboard && keyboard->holder() == this) keyboard->setHolder(nullptr);
     TextInput::clearHandler(this);
     if (closeInput) TextInput::stop();
 }

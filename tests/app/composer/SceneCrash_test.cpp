@@ -17,8 +17,10 @@
 
 #include "catalogue/ItemTypes.h"
 #include "data/ViewDataManager.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/store/SettingsStore.h"
+#include "support/ChildProcess.h"
 #include "support/TemporaryDirectory.h"
 #include "view/StickerBase.h"
 
@@ -73,7 +75,11 @@ void setValues(StickerBase& sticker, int id, int generation) {
     sticker.setStr(std::to_string(generation));
 }
 
-[[noreturn]] void runWriter(const std::string& directory) {
+// With `fullDiskSpells`, the disk is full for two generations out of five (a file-size limit that no
+// write may pass), so writes fail and come back while the writer goes on.
+[[noreturn]] void runWriter(const std::string& directory, bool fullDiskSpells) {
+    // Every write that a full disk refuses is logged; the writer's lines are nobody's to read.
+    if (fullDiskSpells) engine::setLogSink([](engine::LogLevel, const std::string&, const std::string&) {});
     engine::FileUtils::setWritablePath(directory);
     engine::SettingsStore::closeShared();
     ViewDataManager& data = *ViewDataManager::getInstance();
@@ -83,6 +89,7 @@ void setValues(StickerBase& sticker, int id, int generation) {
     std::vector<int> ids;
     int nextId = 1;
     for (int generation = 1;; ++generation) {
+        if (fullDiskSpells) testing_support::limitFileSize(generation % 5 < 2 ? 0 : RLIM_INFINITY);
         for (std::size_t i = 0; i < stickers.size(); ++i) {
             setValues(*stickers[i], ids[i], generation);
             data.getStickerSaveInfo(stickers[i].get())->bodyInfo.changeCateType(PART_HAIR, generation % 1000);
@@ -108,7 +115,7 @@ void setValues(StickerBase& sticker, int id, int generation) {
     }
 }
 
-TEST(SceneCrash, everySceneReadBackAfterAKillIsWhole) {
+void killWriterAndReadBack(bool fullDiskSpells) {
     const char* rounds = ::getenv("LUNADEX_SCENE_CRASH_ROUNDS");
     const int roundCnt = rounds ? std::max(1, std::atoi(rounds)) : 100;
     testing_support::TemporaryDirectory dir;
@@ -122,7 +129,7 @@ TEST(SceneCrash, everySceneReadBackAfterAKillIsWhole) {
         SCOPED_TRACE("round " + std::to_string(round));
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) runWriter(dir.path());
+        if (child == 0) runWriter(dir.path(), fullDiskSpells);
         std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -160,5 +167,9 @@ TEST(SceneCrash, everySceneReadBackAfterAKillIsWhole) {
     engine::FileUtils::setWritablePath("");
     EXPECT_GT(scenesSeen, roundCnt / 2) << "too few rounds got as far as a stored scene to test anything";
 }
+
+TEST(SceneCrash, everySceneReadBackAfterAKillIsWhole) { killWriterAndReadBack(false); }
+
+TEST(SceneCrash, everySceneReadBackAfterAKillBetweenSpellsOfAFullDiskIsWhole) { killWriterAndReadBack(true); }
 
 }  // namespace

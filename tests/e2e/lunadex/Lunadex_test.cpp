@@ -208,6 +208,9 @@ TEST_F(LunadexBinaryTest, theStoreDumpPrintsEveryKeyWithItsTypeAndValue) {
               "name\tstring\tLuna\\tMoon\n"
               "playcnt\tinteger\t3\n"
               "scale\tfloat\t0.5\n");
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(at("data"))) ++files;
+    EXPECT_EQ(files, 1u) << "the dump leaves no journal files beside the store";
 }
 
 TEST_F(LunadexBinaryTest, theStoreDumpOfADamagedStoreSaysSoAndChangesNothing) {

@@ -14,7 +14,9 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Visible.h"
+#include "engine/scheduler/Scheduler.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/KeyboardDelegate.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
@@ -106,6 +108,32 @@ TEST(Runtime, aHeadlessRunDrawsOneFrameInItsDrawIntervalAndTheNextRunEveryFrameA
     std::unique_ptr<Runtime> next = Runtime::start(nullptr, smallScreen(), headlessIn(dir));
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(Director::instance().getDrawInterval(), 1);
+}
+
+// What one run leaves registered or queued does not reach the next one in the same process.
+TEST(Runtime, aSecondRunStartsWithoutTheDelegatesAndTasksOfTheFirst) {
+    struct CountingDelegate : KeyboardDelegate {
+        void keyboardWillShow(const KeyboardInfo&) override { ++shows; }
+        int shows = 0;
+    };
+    testing_support::TemporaryDirectory dir;
+    CountingDelegate outlivesTheRun;
+    int staleTasksRun = 0;
+    {
+        std::unique_ptr<Runtime> runtime = Runtime::start(nullptr, smallScreen(), headlessIn(dir));
+        ASSERT_NE(runtime, nullptr);
+        outlivesTheRun.registerKeyboardDelegate();
+        ASSERT_TRUE(outlivesTheRun.isKeyboardDelegateRegistered());
+        Director::instance().frameStartTasks().post([&staleTasksRun] { ++staleTasksRun; });
+        Director::instance().getScheduler().mainThreadQueue().post([&staleTasksRun] { ++staleTasksRun; });
+    }
+    std::unique_ptr<Runtime> next = Runtime::start(nullptr, smallScreen(), headlessIn(dir));
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(outlivesTheRun.isKeyboardDelegateRegistered());
+    KeyboardDelegate::notifyWillShow({});
+    EXPECT_EQ(outlivesTheRun.shows, 0);
+    next->frame();
+    EXPECT_EQ(staleTasksRun, 0);
 }
 
 TEST(VirtualClock, keepsPaceWithRealTimeOnlyWhileAskedTo) {

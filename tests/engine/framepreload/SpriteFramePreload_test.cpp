@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/app/Director.h"
-#include "engine/platform/FrameStartTasks.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/Harness.h"
@@ -145,8 +144,8 @@ TEST_F(SpriteFramePreload, shuttingDownDuringThePreloadJoinsTheWorkers) {
     harness.director().shutdown();
     EXPECT_FALSE(cache().isPreloading());
     EXPECT_EQ(cache().frameCount(), 0u);
-    // Wake-ups the workers posted before they stopped find nothing to do.
-    frameStartTasks().drain();
+    // Wake-ups the workers posted before they stopped end with the run.
+    EXPECT_TRUE(harness.director().frameStartTasks().empty());
     EXPECT_EQ(cache().frameCount(), 0u);
     EXPECT_EQ(TextureCache::instance().count(), 0u);
 }

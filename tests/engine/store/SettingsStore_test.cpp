@@ -255,7 +255,8 @@ const UnusableFile kUnusableFiles[] = {
          fillStore(path);
          const auto size = std::filesystem::file_size(path);
          std::filesystem::resize_file(path, size / 2);
-     }},
+     },
+     true},
     {"database with a damaged page",
      [](const std::string& path) {
          fillStore(path);

@@ -16,9 +16,10 @@ void writeShop(const std::filesystem::path& root);         // texture/shop/*
 void writeBoard(const std::filesystem::path& root);        // texture/ui: guide strip, board, tab strip
 void writeEditPieces(const std::filesystem::path& root);   // texture/ui/edit/*
 void writeViewPieces(const std::filesystem::path& root);   // texture/ui/view/* and view/capture/*
-void writeTouchEffect(const std::filesystem::path& root);  // texture/effect/touch/touch_effect_0..5.png
-void writeConsent(const std::filesystem::path& root);      // UserPrivacy/*.png
-void writeEditTabs(const std::filesystem::path& root);     // texture/ui/edit/taplist/taplist_<keyword>.png
-void writeViewTabs(const std::filesystem::path& root);     // texture/ui/view/taplist/taplist_<keyword>.png
+void writeSelectionFrame(const std::filesystem::path& root);  // texture/ui/view/btn_frame_*.png
+void writeTouchEffect(const std::filesystem::path& root);     // texture/effect/touch/touch_effect_0..5.png
+void writeConsent(const std::filesystem::path& root);         // UserPrivacy/*.png
+void writeEditTabs(const std::filesystem::path& root);        // texture/ui/edit/taplist/taplist_<keyword>.png
+void writeViewTabs(const std::filesystem::path& root);        // texture/ui/view/taplist/taplist_<keyword>.png
 
 }  // namespace assetgen::ui

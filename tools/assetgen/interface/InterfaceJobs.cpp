@@ -17,6 +17,7 @@ std::vector<Job> interfaceJobs() {
         {"board", ui::writeBoard},
         {"edit pieces", ui::writeEditPieces},
         {"view pieces", ui::writeViewPieces},
+        {"selection frame", ui::writeSelectionFrame},
         {"touch effect", ui::writeTouchEffect},
         {"consent", ui::writeConsent},
         {"edit tabs", ui::writeEditTabs},

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/MainThreadQueue.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -17,6 +18,7 @@
 namespace engine {
 
 class GraphicsDevice;
+class Keyboard;
 class Node;
 class Scene;
 class Scheduler;
@@ -77,6 +79,8 @@ public:
 
     Scheduler& getScheduler() { return *scheduler_; }
     MainThreadQueue& mainThreadQueue() override;
+    // Run before each window frame is drawn; what is left when the run ends is dropped (shutdown).
+    MainThreadQueue& frameStartTasks() override { return frameStartTasks_; }
     TouchDispatcher& getTouchDispatcher() { return *touches_; }
 
     // One frame of `dt` seconds: the only place a frame is drawn. Runtime::frame
@@ -115,9 +119,11 @@ private:
     void logStats(float dt);
 
     std::unique_ptr<Window> window_;
+    MainThreadQueue frameStartTasks_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<TouchDispatcher> touches_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<Keyboard> keyboard_;
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> pendingScene_;
     Size design_;

@@ -59,6 +59,8 @@ struct RuntimeOptions {
 //      with the design size and frame interval; texture, frame and font caches
 //   8. the application launched (without one, background and foreground stop
 //      and start the animation)
+// Stopping also waits for the picture writes in flight and drops what the run
+// left on the main-thread queue: a second run in the process starts clean.
 class Runtime {
 public:
     // Null, logged, when the window cannot be opened or the application does not launch.

@@ -27,6 +27,13 @@ public:
         for (auto& task : batch) task();
     }
 
+    // Drops what is queued without running it: the work it belonged to has ended.
+    void discard() {
+        std::vector<std::function<void()>> dropped;
+        std::lock_guard<std::mutex> lock(mutex_);
+        dropped.swap(tasks_);
+    }
+
     bool empty() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return tasks_.empty();

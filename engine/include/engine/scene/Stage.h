@@ -25,8 +25,12 @@ public:
     virtual Size getVisibleSize() const = 0;
     // The device drawing the window; null while there is no window.
     virtual GraphicsDevice* getGraphics() const = 0;
-    // Runs on the main thread at the start of the next frame.
+    // Runs on the main thread at the start of the next tick.
     virtual MainThreadQueue& mainThreadQueue() = 0;
+    // Runs on the main thread when the next window frame begins, before anything is drawn: for example
+    // the upload of a picture decoded in the background, so it is on the device in the frame after its
+    // decode ends. Kept apart from the tick's queue, whose tasks are the application's own completions.
+    virtual MainThreadQueue& frameStartTasks() = 0;
     // Runs `callback` once, right after the next frame is drawn (before it shows).
     virtual void runAfterNextDraw(std::function<void()> callback) = 0;
 

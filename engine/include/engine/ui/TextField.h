@@ -61,7 +61,8 @@ public:
     void setContentSize(Size size) override;
 
     // Opens the keyboard for this field (notifying will-show unless another field
-    // held it). True once attached, also when it already was.
+    // held it). True once attached, also when it already was; false before the director (which
+    // owns the keyboard) exists.
     bool attachWithIME();
     // Closes the keyboard (notifying will-hide). False when the field was not attached.
     bool detachWithIME();

@@ -1,0 +1,58 @@
+// The canvas's transforms: the selection frame, sending a sticker to the back, wheel and pinch changes.
+#include <algorithm>
+
+#include "data/ViewDataManager.h"
+#include "view/StickerBase.h"
+#include "view/StickerPivot.h"
+#include "view/ViewSpace.h"
+
+void ViewSpace::generateSelectionFrame() {
+    selectionFrame = addChild(SelectionFrame::create(), kSelectionFrameZOrder);
+}
+
+StickerBase* ViewSpace::stickerAt(engine::Vec2 point) const {
+    // The last match is the one drawn on top.
+    const auto found =
+        std::find_if(stickerVec.rbegin(), stickerVec.rend(),
+                     [point](const StickerBase* sticker) { return sticker->containsTouchPoint(point); });
+    return found == stickerVec.rend() ? nullptr : *found;
+}
+
+void ViewSpace::sendToBack(StickerBase* sticker) {
+    const auto found = std::find(stickerVec.begin(), stickerVec.end(), sticker);
+    if (found == stickerVec.end()) return;
+    const std::size_t idx = static_cast<std::size_t>(found - stickerVec.begin());
+    stickerVec.erase(found);
+    stickerVec.insert(stickerVec.begin(), sticker);
+    // The records are parallel to the stickers: record idx moves with its sticker.
+    auto& records = ViewDataManager::getInstance()->getSaveInfoVec();
+    if (idx < records.size()) {
+        std::unique_ptr<StickerSaveInfo> record = std::move(records[idx]);
+        records.erase(records.begin() + static_cast<std::ptrdiff_t>(idx));
+        records.insert(records.begin(), std::move(record));
+    }
+    for (StickerBase* each : stickerVec) reorderChild(each, kReorderedZOrder);
+    ViewDataManager::getInstance()->save();
+}
+
+void ViewSpace::transformSticker(StickerBase* sticker, const StickerTransform& transform) {
+    if (sticker == nullptr || std::find(stickerVec.begin(), stickerVec.end(), sticker) == stickerVec.end())
+        return;
+    if (transform.normalized() == sticker->getTransform()) return;
+    StickerPivot::setTransformAboutCentre(*sticker, transform);
+    ViewDataManager::getInstance()->save();
+}
+
+void ViewSpace::finishFrameTouch(SelectionFrame::Outcome outcome) {
+    StickerBase* sticker = selectionFrame->getTarget();
+    switch (outcome) {
+        case SelectionFrame::Outcome::Transformed:
+            ViewDataManager::getInstance()->save();
+            break;
+        case SelectionFrame::Outcome::SendToBack:
+            sendToBack(sticker);
+            break;
+        case SelectionFrame::Outcome::Nothing:
+            break;
+    }
+}
