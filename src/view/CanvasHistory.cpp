@@ -21,12 +21,13 @@ const CanvasHistory*& listeningHistory() {
 }
 
 bool sameRecord(const StickerSaveInfo& a, const StickerSaveInfo& b) {
-    return a.type == b.type && a.num == b.num && a.position == b.position && a.str == b.str &&
-           a.bodyInfo == b.bodyInfo;
+    return a.type == b.type && a.num == b.num && a.position == b.position && a.transform == b.transform &&
+           a.str == b.str && a.bodyInfo == b.bodyInfo;
 }
 
-// Puts the sticker where its record says, with its text and its character.
+// Puts the sticker where its record says, with its transform, its text and its character.
 void showRecord(StickerBase& sticker, const StickerSaveInfo& record) {
+    sticker.setTransform(record.transform);
     sticker.setPosition(record.position);
     if (auto* text = dynamic_cast<TextSticker*>(&sticker); text && text->getStr() != record.str) {
         text->setStr(record.str);

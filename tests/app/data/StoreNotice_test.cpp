@@ -39,7 +39,7 @@ protected:
 
 TEST_F(StoreNoticeTest, aStoreThatTakesNoWritesSaysSoOnceWhenTheGameSceneIsUp) {
     manager().addObjectSticker(2, 1);
-    engine::SettingsStore::resetShared();
+    engine::SettingsStore::closeShared();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(
