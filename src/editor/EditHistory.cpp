@@ -9,11 +9,11 @@ constexpr const char* kCommitKey = "EditHistory.commit";
 
 }  // namespace
 
-engine::RefPtr<EditHistory> EditHistory::create(CharacterBody* body) {
-    return engine::makeRef<EditHistory>(body);
+engine::RefPtr<EditHistory> EditHistory::create(CharacterBody* edited) {
+    return engine::makeRef<EditHistory>(edited);
 }
 
-EditHistory::EditHistory(CharacterBody* body) : body(body), steps(body->getBodyInfo()) {
+EditHistory::EditHistory(CharacterBody* edited) : body(edited), steps(edited->getBodyInfo()) {
     body->setSavedCallBack([this] { onBodySaved(); });
 }
 

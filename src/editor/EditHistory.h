@@ -15,7 +15,7 @@ class CharacterBody;
 // step before / after and write the whole slot, one transaction each.
 class EditHistory : public engine::Node {
 public:
-    static engine::RefPtr<EditHistory> create(CharacterBody* body);
+    static engine::RefPtr<EditHistory> create(CharacterBody* edited);
 
     // Nothing when there is no step to take.
     void undo();
@@ -24,7 +24,7 @@ public:
     bool canRedo() const { return steps.canRedo(); }
 
 protected:
-    explicit EditHistory(CharacterBody* body);
+    explicit EditHistory(CharacterBody* edited);
     ~EditHistory() override;
 
 private:

@@ -23,16 +23,16 @@ engine::RefPtr<engine::MenuItemImage> button(const char* picture, const char* na
 
 }  // namespace
 
-engine::RefPtr<UndoRedoButtons> UndoRedoButtons::create(Action undo, Action redo, State canUndo,
+engine::RefPtr<UndoRedoButtons> UndoRedoButtons::create(const Action& undo, const Action& redo, State canUndo,
                                                         State canRedo) {
     engine::RefPtr<UndoRedoButtons> buttons = engine::makeRef<UndoRedoButtons>();
     buttons->canUndo = std::move(canUndo);
     buttons->canRedo = std::move(canRedo);
-    buttons->init(std::move(undo), std::move(redo));
+    buttons->init(undo, redo);
     return buttons;
 }
 
-void UndoRedoButtons::init(Action undo, Action redo) {
+void UndoRedoButtons::init(const Action& undo, const Action& redo) {
     engine::RefPtr<engine::MenuItemImage> undoItem = button("btn_undo", "undoButton", undo);
     engine::RefPtr<engine::MenuItemImage> redoItem = button("btn_redo", "redoButton", redo);
     undoItem->setPosition(-kPitch / 2, 0);

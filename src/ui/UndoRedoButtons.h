@@ -22,7 +22,8 @@ public:
 
     static constexpr float kPitch = 150;
 
-    static engine::RefPtr<UndoRedoButtons> create(Action undo, Action redo, State canUndo, State canRedo);
+    static engine::RefPtr<UndoRedoButtons> create(const Action& undo, const Action& redo, State canUndo,
+                                                  State canRedo);
 
     // Enables or greys out each button from the state functions.
     void renew();
@@ -41,7 +42,7 @@ protected:
 private:
     friend struct engine::RefFactory;
 
-    void init(Action undo, Action redo);
+    void init(const Action& undo, const Action& redo);
 
     engine::Menu* menu = nullptr;
     engine::MenuItemImage* undoBtn = nullptr;

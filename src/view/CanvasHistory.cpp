@@ -51,11 +51,11 @@ bool CanvasState::operator==(const CanvasState& other) const {
     return true;
 }
 
-engine::RefPtr<CanvasHistory> CanvasHistory::create(ViewSpace* canvas) {
-    return engine::makeRef<CanvasHistory>(canvas);
+engine::RefPtr<CanvasHistory> CanvasHistory::create(ViewSpace* shown) {
+    return engine::makeRef<CanvasHistory>(shown);
 }
 
-CanvasHistory::CanvasHistory(ViewSpace* canvas) : canvas(canvas), steps(captureScene()) {
+CanvasHistory::CanvasHistory(ViewSpace* shown) : canvas(shown), steps(captureScene()) {
     ViewDataManager::getInstance()->setSceneWrittenFunc([this] { onSceneWritten(); });
     listeningHistory() = this;
 }

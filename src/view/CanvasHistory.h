@@ -34,7 +34,7 @@ struct CanvasState {
 // is held.
 class CanvasHistory : public engine::Node {
 public:
-    static engine::RefPtr<CanvasHistory> create(ViewSpace* canvas);
+    static engine::RefPtr<CanvasHistory> create(ViewSpace* shown);
 
     void undo();
     void redo();
@@ -45,7 +45,7 @@ public:
     static CanvasState captureScene();
 
 protected:
-    explicit CanvasHistory(ViewSpace* canvas);
+    explicit CanvasHistory(ViewSpace* shown);
     ~CanvasHistory() override;
 
 private:
