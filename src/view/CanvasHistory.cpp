@@ -92,7 +92,7 @@ void CanvasHistory::commit() {
 }
 
 bool CanvasHistory::prepareStep() {
-    if (canvas->getIsTouchSticker()) return false;
+    if (canvas->isHoldingTouch()) return false;
     if (isScheduled(kCommitKey)) commit();
     return true;
 }

@@ -94,6 +94,8 @@ public:
     engine::Sprite* getTrashCanSpr() const { return trashCanSpr; }
     bool getIsShowTrashCan() const { return isShowTrashCan; }
     bool getIsTouchSticker() const { return isTouchSticker; }
+    // A sticker or its selection frame is held by the touch in progress.
+    bool isHoldingTouch() const { return isTouchSticker || isTouchFrame; }
     int getAddStickerCnt() const { return addStickerCnt; }
     static engine::Rect getTrashRect();
 
