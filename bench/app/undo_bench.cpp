@@ -26,7 +26,7 @@ constexpr int kCharacterCnt = 100;
 
 void storeDressedCharacter() {
     CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
-    if (slots.getHaveDataCnt() == 0) (void)slots.addData();
+    if (slots.getHaveDataCnt() == 0 && !slots.addData()) return;
     CharacterSaveData& slot = *slots.getSaveData(1);
     const int items[][2] = {{PART_HAIR, 80},      {PART_EYE, 69},  {PART_TOPCLOTHES, 57}, {PART_COAT, 107},
                             {PART_BOTCLOTHES, 4}, {PART_SHOES, 9}, {PART_ACCESSORY, 13}};

@@ -25,6 +25,9 @@ void ViewSpaceManager::generateViewSpace() {
     viewSpaceNode = target->addChild(canvas, kViewSpaceZOrder);
     viewSpace = dynamic_cast<ViewSpace*>(canvas.get());
     if (viewSpace) canvasHistory = viewSpace->addChild(CanvasHistory::create(viewSpace));
+    // The trash bar and the held sticker are drawn above the palette, which the interface layer holds.
+    if (engine::Node* scene = target->getParent(); scene && viewSpace)
+        scene->addChild(viewSpace->getHeldLayer(), kHeldLayerZOrder);
 }
 
 void ViewSpaceManager::changeView(bool toEdit) {

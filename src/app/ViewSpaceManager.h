@@ -7,14 +7,18 @@ class CanvasHistory;
 class ViewSpace;
 
 // gameReady() creates the canvas (ScreenSeams::createViewSpace, ViewSpace by
-// default) and adds it to the target, the world layer, at z 11. The canvas
-// node is what slides with the view switch and what the view screen shifts for
-// the lowered board and the capture; getViewSpace() is that node as a
-// ViewSpace, null when the creation point made something else. A ViewSpace gets
-// its undo history (CanvasHistory) as a child.
+// default) and adds it to the target, the world layer, at z 11, and the
+// canvas's held layer (trash bar, held sticker) to the game scene above the
+// interface layer. The canvas node is what slides with the view switch;
+// getViewSpace() is that node as a ViewSpace, null when the creation point
+// made something else. A ViewSpace gets its undo history (CanvasHistory) as a
+// child.
 class ViewSpaceManager : public BaseManager {
 public:
     static constexpr int kViewSpaceZOrder = 11;
+    // The canvas's held layer on the game scene: above the interface layer (0), below the notices (111)
+    // and the overlays.
+    static constexpr int kHeldLayerZOrder = 1;
 
     void initManager() override {}
     void endManager() override {}

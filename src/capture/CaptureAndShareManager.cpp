@@ -2,6 +2,8 @@
 // written in the background, then the gallery or share call and the flash.
 #include "capture/CaptureAndShareManager.h"
 
+#include <algorithm>
+
 #include "bridge/AnalyticsCommunicator.h"
 #include "bridge/CaptureAndShareCommunicator.h"
 #include "engine/action/Fade.h"
@@ -10,7 +12,10 @@
 #include "engine/base/Log.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "locale/NoticeText.h"
+#include "ui/NoticeLabel.h"
 #include "ui/SoundManager.h"
+#include "view/ViewSpace.h"
 
 namespace {
 
@@ -28,7 +33,16 @@ CaptureAndShareManager::CaptureAndShareManager() = default;
 
 CaptureAndShareManager::~CaptureAndShareManager() = default;
 
-void CaptureAndShareManager::captureRectRatio(engine::Node* node, int type, bool save, bool share) {
+engine::Rect CaptureAndShareManager::frameRect(int type, engine::Size visible) {
+    if (type == 1) return {0, 0, visible.width, visible.height};
+    // On a screen too short for the square above the palette, the square keeps its size and ends at the top.
+    const float bottom = std::min(ViewSpace::kBoardHeight + ViewSpace::kTabStripHeight,
+                                  std::max(0.0f, visible.height - visible.width));
+    return {0, bottom, visible.width, visible.width};
+}
+
+void CaptureAndShareManager::captureRectRatio(engine::Node* node, int type, bool save, bool share,
+                                              std::function<void()> onWritten) {
     if (!node || !target) {
         engine::logf(engine::LogLevel::Error, "CAPTURE", "capture of type %d without a %s", type,
                      node ? "target" : "node");
@@ -36,10 +50,9 @@ void CaptureAndShareManager::captureRectRatio(engine::Node* node, int type, bool
     }
     isSave = save;
     isShare = share;
-    const engine::Size frame =
-        type == 1 ? engine::Size(visibleWidth, visibleHeight) : engine::Size(visibleWidth, visibleWidth);
-    const engine::Vec2 origin(0, visibleHeight * 0.5f - frame.height * 0.5f);
-    generateRenderTexture(frame, origin);
+    writtenCallFunc = std::move(onWritten);
+    const engine::Rect frame = frameRect(type, {visibleWidth, visibleHeight});
+    generateRenderTexture(frame.size, frame.origin);
     capture(node);
     // The pending save keeps the texture alive until its pixels are read.
     renderTexture->removeFromParent();
@@ -63,17 +76,25 @@ void CaptureAndShareManager::capture(engine::Node* node) {
     // game scene it was taken for has ended.
     std::weak_ptr<bool> manager = alive;
     engine::RefPtr<engine::Node> world(target);
-    renderTexture->saveToFile(kFileName, [this, manager, world](bool ok, const std::string& path) {
+    std::function<void()> onWritten = std::move(writtenCallFunc);
+    writtenCallFunc = nullptr;
+    renderTexture->saveToFile(kFileName, [this, manager, world, onWritten](bool ok, const std::string& path) {
         if (manager.expired() || target != world.get() || !world->isRunning()) return;
         captureCallBack(ok, path);
+        if (ok && onWritten) onWritten();
     });
 }
 
 void CaptureAndShareManager::captureCallBack(bool ok, const std::string& path) {
-    if (!ok) return;
+    if (!ok) {
+        engine::logf(engine::LogLevel::Error, "CAPTURE", "the picture was not written (%s)", path.c_str());
+        NoticeLabel::show(NoticeText::get(NoticeTextId::kPictureNotSaved));
+        return;
+    }
     if (isSave) {
         CaptureAndShareCommunicator::captureSaveGallery(path.c_str());
         AnalyticsCommunicator::callAnalyticsEvent(kEventCategory, kEventAction, "Capture Save");
+        NoticeLabel::show(NoticeText::get(NoticeTextId::kPictureSaved));
     } else if (isShare) {
         CaptureAndShareCommunicator::captureShare(path.c_str());
         AnalyticsCommunicator::callAnalyticsEvent(kEventCategory, kEventAction, "Capture Share");

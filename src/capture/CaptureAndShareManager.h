@@ -2,11 +2,13 @@
 // handed to the gallery or the share sheet.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/BaseManager.h"
 #include "engine/base/Ref.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
@@ -33,18 +35,27 @@ public:
     void gameOver() override {}
     void update(float /*dt*/) override {}
 
-    // Captures `node` (the target) in the frame of `type`: 0 the W x W square centred
-    // on the screen, 1 the whole W x H screen. Once kFileName is written in the
+    // The screen region a capture of `type` takes: 1 the whole W x H screen, 0 the
+    // W x W square standing on the tab strip (screen y 704 to 704 + W), the part of
+    // the scene the user composes above the palette. The scene never moves for a
+    // capture, so the file shows the stickers where they stand on the background.
+    static engine::Rect frameRect(int type, engine::Size visible);
+
+    // Captures `node` (the target) in the frame of `type` (frameRect). Once kFileName is written in the
     // writable directory it goes to the gallery (save) or the share sheet (share),
-    // and the screen flashes.
-    void captureRectRatio(engine::Node* node, int type, bool save, bool share);
+    // the screen flashes and `onWritten` runs; a gallery save is confirmed by a
+    // notice. A picture that could not be written flashes nothing, runs nothing
+    // and says so in a notice.
+    void captureRectRatio(engine::Node* node, int type, bool save, bool share,
+                          std::function<void()> onWritten = {});
     // A size.width x size.height render texture that receives the screen from
     // `origin` to origin + size, attached to the target.
     void generateRenderTexture(engine::Size size, engine::Vec2 origin);
     // Draws `node` with its children into the render texture and asks for the file.
     void capture(engine::Node* node);
-    // The file is written (ok) at the full `path`: gallery or share by the flags, then the flash,
-    // then both flags clear. A failed write does nothing.
+    // The file is written (ok) at the full `path`: gallery (with the "saved" notice) or share by the
+    // flags, then the flash, then both flags clear. A failed write shows the "not saved" notice, logged,
+    // and leaves the flags as they were.
     void captureCallBack(bool ok, const std::string& path);
     // A white full-screen flash over the target (0.05 s in, 0.1 s out) with the shutter sound.
     void captureEffect();
@@ -55,6 +66,8 @@ public:
 private:
     engine::RefPtr<engine::RenderTexture>
         renderTexture;  // only between generateRenderTexture and the save request
+    // What the capture being taken runs once its file is written; moved into its completion.
+    std::function<void()> writtenCallFunc;
     bool isSave = false;
     bool isShare = false;
     // Completions arrive frames later; they act only while this manager exists.

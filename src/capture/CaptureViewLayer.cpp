@@ -35,9 +35,8 @@ constexpr float kHashTagFontSize = 45;
 constexpr int kRateTextId = 5;
 constexpr int kHashTagTextId = 9;
 
-// The mask picture is 4 x 4 pixels: 120.75 in scale makes each strip 483 units tall, the space above and
-// below the centred square on a 1242 x 2208 screen.
-constexpr float kMaskScaleY = 120.75f;
+// The mask picture is 4 x 4 pixels: a quarter of a length as scale covers that length.
+constexpr float kMaskScale = 0.25f;
 constexpr engine::Color3B kMaskColor{175, 175, 175};
 constexpr engine::Color3B kHashTagColor{93, 93, 93};
 
@@ -96,10 +95,11 @@ void CaptureViewLayer::generateMask() {
     lowerMask = addChild(engine::Sprite::create(kMaskImage));
     lowerMask->setAnchorPoint({0.5f, 0.0f});
     lowerMask->setPosition(visibleWidth / 2, 0);
-    for (engine::Sprite* mask : {upperMask, lowerMask}) {
-        mask->setScale(visibleWidth * 0.25f, kMaskScaleY);
-        mask->setColor(kMaskColor);
-    }
+    // The masks cover what the square frame leaves out, above and below it.
+    const engine::Rect square = CaptureAndShareManager::frameRect(0, {visibleWidth, visibleHeight});
+    upperMask->setScale(visibleWidth * kMaskScale, (visibleHeight - square.maxY()) * kMaskScale);
+    lowerMask->setScale(visibleWidth * kMaskScale, square.minY() * kMaskScale);
+    for (engine::Sprite* mask : {upperMask, lowerMask}) mask->setColor(kMaskColor);
 }
 
 void CaptureViewLayer::generateBtns() {
@@ -152,11 +152,18 @@ void CaptureViewLayer::onChangeFrameBtn() {
 
 void CaptureViewLayer::onCaptureBtn() {
     CaptureAndShareManager* manager = captureManager();
-    manager->captureRectRatio(manager->getTarget(), captureType, true, false);
+    // Only a picture that was written counts; the layer is kept until then.
+    const engine::RefPtr<CaptureViewLayer> self(this);
+    manager->captureRectRatio(manager->getTarget(), captureType, true, false,
+                              [self] { self->countScreenshot(); });
+}
+
+void CaptureViewLayer::countScreenshot() {
     UserData* user = UserData::getInstance();
     user->captureCnt += 1;
     engine::SettingsStore::shared().setInteger(UserData::kCaptureCntKey, user->captureCnt);
-    checkRateUs();
+    // Closed meanwhile: the count stays, the question waits for the next screenshot.
+    if (getParent() != nullptr) checkRateUs();
 }
 
 void CaptureViewLayer::checkRateUs() {

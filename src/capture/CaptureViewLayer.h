@@ -43,7 +43,7 @@ public:
 
     // What the buttons do, each after the click sound.
     void onChangeFrameBtn();
-    // Captures for the gallery, counts the screenshot and may ask for a rating.
+    // Captures for the gallery; once the picture is written it counts and may ask for a rating.
     void onCaptureBtn();
     void onShareBtn();
     void onCloseBtn();
@@ -58,6 +58,8 @@ private:
     void generateMask();
     void generateBtns();
     void generateLabel();
+    // A written screenshot: the count goes up and is stored, then the rate question may come.
+    void countScreenshot();
     // After the count of a screenshot: the rate question, when its rules say so.
     void checkRateUs();
     void showRatePopup();

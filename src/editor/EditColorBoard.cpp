@@ -15,6 +15,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "ui/ModalOverlay.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void EditColorBoard::onTestRgbBtn() {
         target->changeCustomHairColor(shown->getSelectColor(), true);
     });
     openPanel = panel;
-    panelParent()->addChild(panel, kRgbPanelZOrder);
+    ModalOverlay::add(*panelParent(), panel, kRgbPanelZOrder);
 }
 
 SelectRGBPanel* EditColorBoard::getOpenPanel() const {

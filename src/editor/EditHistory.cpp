@@ -9,8 +9,8 @@ constexpr const char* kCommitKey = "EditHistory.commit";
 
 }  // namespace
 
-engine::RefPtr<EditHistory> EditHistory::create(CharacterBody* edited) {
-    return engine::makeRef<EditHistory>(edited);
+engine::RefPtr<EditHistory> EditHistory::create(CharacterBody* body) {
+    return engine::makeRef<EditHistory>(body);
 }
 
 EditHistory::EditHistory(CharacterBody* edited) : body(edited), steps(edited->getBodyInfo()) {

@@ -15,7 +15,7 @@ class CharacterBody;
 // step before / after and write the whole slot, one transaction each.
 class EditHistory : public engine::Node {
 public:
-    static engine::RefPtr<EditHistory> create(CharacterBody* edited);
+    static engine::RefPtr<EditHistory> create(CharacterBody* body);
 
     // Nothing when there is no step to take.
     void undo();

@@ -18,6 +18,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "locale/CountryText.h"
+#include "ui/ModalOverlay.h"
 #include "ui/SoundManager.h"
 #include "ui/UndoRedoButtons.h"
 #include "ui/YesNoConfirmPopUpUi.h"
@@ -132,9 +133,9 @@ void EditLayer::onXBtn() {
     engine::RefPtr<YesNoConfirmPopUpUi> popup = YesNoConfirmPopUpUi::create();
     popup->getNameLabel()->setString(CountryText::getInstance()->getTypeText(kSaveQuestionText));
     popup->renewNameLabelSize();
-    YesNoConfirmPopUpUi* question = addChild(popup, kPopupZOrder);
+    YesNoConfirmPopUpUi* question = ModalOverlay::add(*this, popup, kPopupZOrder);
     question->setYesFunc(&EditLayer::keepAndClose);
-    // The popup is this layer's child, so the layer outlives its callbacks.
+    // The popup is modal: this layer goes only through its answers, so it outlives their callbacks.
     question->setNoFunc([this] { declineAndClose(); });
     // Left without an answer, the question only goes away.
     question->setLeaveFunc([] {});

@@ -1,6 +1,9 @@
 // Building the undo and redo buttons and greying them out when there is nothing to do.
 #include "ui/UndoRedoButtons.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "ui/SoundManager.h"
@@ -10,10 +13,10 @@ namespace {
 constexpr const char* kClick = "sound/click.wav";
 
 engine::RefPtr<engine::MenuItemImage> button(const char* picture, const char* name,
-                                             const UndoRedoButtons::Action& action) {
+                                             UndoRedoButtons::Action action) {
     const std::string base = std::string("texture/share/") + picture;
     engine::RefPtr<engine::MenuItemImage> item = engine::MenuItemImage::create(
-        base + ".png", base + "_prs.png", base + "_dis.png", [action](engine::MenuItem*) {
+        base + ".png", base + "_prs.png", base + "_dis.png", [action = std::move(action)](engine::MenuItem*) {
             SoundManager::effectSound(kClick, false);
             if (action) action();
         });
@@ -23,18 +26,18 @@ engine::RefPtr<engine::MenuItemImage> button(const char* picture, const char* na
 
 }  // namespace
 
-engine::RefPtr<UndoRedoButtons> UndoRedoButtons::create(const Action& undo, const Action& redo, State canUndo,
+engine::RefPtr<UndoRedoButtons> UndoRedoButtons::create(Action undo, Action redo, State canUndo,
                                                         State canRedo) {
     engine::RefPtr<UndoRedoButtons> buttons = engine::makeRef<UndoRedoButtons>();
     buttons->canUndo = std::move(canUndo);
     buttons->canRedo = std::move(canRedo);
-    buttons->init(undo, redo);
+    buttons->init(std::move(undo), std::move(redo));
     return buttons;
 }
 
-void UndoRedoButtons::init(const Action& undo, const Action& redo) {
-    engine::RefPtr<engine::MenuItemImage> undoItem = button("btn_undo", "undoButton", undo);
-    engine::RefPtr<engine::MenuItemImage> redoItem = button("btn_redo", "redoButton", redo);
+void UndoRedoButtons::init(Action undo, Action redo) {
+    engine::RefPtr<engine::MenuItemImage> undoItem = button("btn_undo", "undoButton", std::move(undo));
+    engine::RefPtr<engine::MenuItemImage> redoItem = button("btn_redo", "redoButton", std::move(redo));
     undoItem->setPosition(-kPitch / 2, 0);
     redoItem->setPosition(kPitch / 2, 0);
     undoBtn = undoItem.get();

@@ -22,8 +22,7 @@ public:
 
     static constexpr float kPitch = 150;
 
-    static engine::RefPtr<UndoRedoButtons> create(const Action& undo, const Action& redo, State canUndo,
-                                                  State canRedo);
+    static engine::RefPtr<UndoRedoButtons> create(Action undo, Action redo, State canUndo, State canRedo);
 
     // Enables or greys out each button from the state functions.
     void renew();
@@ -42,7 +41,7 @@ protected:
 private:
     friend struct engine::RefFactory;
 
-    void init(const Action& undo, const Action& redo);
+    void init(Action undo, Action redo);
 
     engine::Menu* menu = nullptr;
     engine::MenuItemImage* undoBtn = nullptr;

@@ -113,8 +113,8 @@ void YesNoConfirmPopUpUi::renewNameLabelSize() {
     // Measured against the unscaled width, so that calling it again (or after a
     // longer text) still fits the base instead of compounding the last scale.
     const float textWidth = nameLabel->getContentSize().width;
-    const float baseWidth = bg->getContentSize().width;
-    nameLabel->setScale(textWidth > baseWidth ? baseWidth / textWidth : 1.0f);
+    const float room = bg->getContentSize().width - 2 * kTextMargin;
+    nameLabel->setScale(textWidth > room ? room / textWidth : 1.0f);
 }
 
 void YesNoConfirmPopUpUi::setLeaveFunc(Callback callback) {

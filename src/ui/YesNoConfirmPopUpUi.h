@@ -59,9 +59,12 @@ public:
     // The close button of a question that can be left (node name closeButton), else null.
     engine::MenuItemImage* getLeaveBtn() const { return leaveBtn; }
 
-    // Fits the question into the popup base: a label wider than the base is
-    // scaled to exactly its width, any other is shown at scale 1. Call it after
-    // each change of the text.
+    // Inside the base's frame a question keeps this much room on each side.
+    static constexpr float kTextMargin = 80;
+
+    // Fits the question into the popup base, inside its frame: a label wider
+    // than the base less both margins is scaled to exactly that width, any
+    // other is shown at scale 1. Call it after each change of the text.
     void renewNameLabelSize();
 
     // What the buttons do: the callback if set, then the popup leaves its parent.

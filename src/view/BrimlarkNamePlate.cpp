@@ -26,17 +26,19 @@ void BrimlarkNamePlate::generateSpeechLabel() {
     label->setPosition(look.labelOffset);
     addChild(label);
     speechLabel = label.get();
+    fitLabel(look.fontSize);
 }
 
 void BrimlarkNamePlate::renewLabel() {
     speechLabel->setString(str);
-    if (isPlaceholder()) {
-        if (!getLook().isSmallPlaceholder) return;
+    const Look look = getLook();
+    if (!isPlaceholder()) {
+        speechLabel->setOpacity(255);
+        speechLabel->setScale(1);
+        speechLabel->setColor(engine::Color3B::white());
+    } else if (look.isSmallPlaceholder) {
         speechLabel->setScale(kSmallPlaceholderScale);
         speechLabel->setColor(engine::Color3B::black());
-        return;
     }
-    speechLabel->setOpacity(255);
-    speechLabel->setScale(1);
-    speechLabel->setColor(engine::Color3B::white());
+    fitLabel(look.fontSize);
 }

@@ -10,6 +10,8 @@
 // opacity; the placeholder keeps the label as created (white, scale 1) on the
 // big plates and is drawn black at scale 2 on the small ones. A new plate gets
 // its placeholder look on its first frame (a once-callback keyed "asdzxc").
+// A name or placeholder that would run past the plate at the size's font is
+// drawn in the largest smaller font that keeps it inside (TextSticker::fitLabel).
 class BrimlarkNamePlate : public TextSticker {
 public:
     static constexpr const char* kPlaceholder = "랩네임을 입력해주세요!";

@@ -21,8 +21,8 @@ const CanvasHistory*& listeningHistory() {
 }
 
 bool sameRecord(const StickerSaveInfo& a, const StickerSaveInfo& b) {
-    return a.type == b.type && a.num == b.num && a.position == b.position && a.transform == b.transform &&
-           a.str == b.str && a.bodyInfo == b.bodyInfo;
+    return a.type == b.type && a.num == b.num && a.position == b.position && a.str == b.str &&
+           a.transform == b.transform && a.bodyInfo == b.bodyInfo;
 }
 
 // Puts the sticker where its record says, with its transform, its text and its character.
@@ -51,11 +51,11 @@ bool CanvasState::operator==(const CanvasState& other) const {
     return true;
 }
 
-engine::RefPtr<CanvasHistory> CanvasHistory::create(ViewSpace* shown) {
-    return engine::makeRef<CanvasHistory>(shown);
+engine::RefPtr<CanvasHistory> CanvasHistory::create(ViewSpace* canvas) {
+    return engine::makeRef<CanvasHistory>(canvas);
 }
 
-CanvasHistory::CanvasHistory(ViewSpace* shown) : canvas(shown), steps(captureScene()) {
+CanvasHistory::CanvasHistory(ViewSpace* composed) : canvas(composed), steps(captureScene()) {
     ViewDataManager::getInstance()->setSceneWrittenFunc([this] { onSceneWritten(); });
     listeningHistory() = this;
 }
@@ -92,7 +92,7 @@ void CanvasHistory::commit() {
 }
 
 bool CanvasHistory::prepareStep() {
-    if (canvas->isHoldingTouch()) return false;
+    if (canvas->getIsTouchSticker() || canvas->getIsTouchFrame()) return false;
     if (isScheduled(kCommitKey)) commit();
     return true;
 }

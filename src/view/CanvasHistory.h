@@ -34,7 +34,7 @@ struct CanvasState {
 // or its selection frame is held.
 class CanvasHistory : public engine::Node {
 public:
-    static engine::RefPtr<CanvasHistory> create(ViewSpace* shown);
+    static engine::RefPtr<CanvasHistory> create(ViewSpace* canvas);
 
     void undo();
     void redo();
@@ -45,7 +45,7 @@ public:
     static CanvasState captureScene();
 
 protected:
-    explicit CanvasHistory(ViewSpace* shown);
+    explicit CanvasHistory(ViewSpace* composed);
     ~CanvasHistory() override;
 
 private:

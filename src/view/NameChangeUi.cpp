@@ -13,6 +13,7 @@
 #include "ui/SoundManager.h"
 #include "ui/StaticUtils.h"
 #include "ui/TouchBlockLayer.h"
+#include "view/TextEntryField.h"
 
 namespace {
 
@@ -61,13 +62,17 @@ void NameChangeUi::init(const std::string& start, StrCallFunc changeFunc, StrCal
     endStrCallFunc = std::move(endFunc);
 
     const engine::Vec2 centre(visibleWidth * 0.5f, visibleHeight * 0.5f);
-    textField =
-        addChild(engine::TextField::create("", CountryText::getInstance()->getCountryFont(), kFieldFontSize),
-                 kFieldZOrder);
-    textField->setContentSize({kFieldWidth, kFieldHeight});
-    textField->setAlignment(engine::TextHAlignment::Center);
-    textField->setPosition(centre.x, centre.y + kFieldRise);
-    textField->setVisible(true);
+    entryField = addChild(TextEntryField::create(CountryText::getInstance()->getCountryFont(), kFieldFontSize,
+                                                 {kFieldWidth, kFieldHeight}),
+                          kFieldZOrder);
+    entryField->setPosition(centre.x, centre.y + kFieldRise);
+    textField = entryField->getTextField();
+    // The field belongs to the overlay, so the filter never outlives it.
+    textField->setInputFilter([this](const std::string& proposed) {
+        if (proposed.size() <= kMaxNameBytes) return true;
+        entryField->refuse();
+        return false;
+    });
 
     blackBg = addChild(engine::Sprite::create(kPixel));
     blackBg->setPosition(centre);
@@ -137,11 +142,7 @@ void NameChangeUi::cancel() {
 
 void NameChangeUi::update(float) {
     if (isEnterStr && textField->getString() != nowStr) {
-        if (textField->getString().size() > kMaxNameBytes) {
-            textField->setString(nowStr);
-        } else {
-            nowStr = textField->getString();
-        }
+        nowStr = textField->getString();
         if (changeStrCallFunc) changeStrCallFunc(nowStr);
     }
     okBtn->setColor(okBtn->isSelected() ? kOkPressedColor : kOkColor);

@@ -14,10 +14,12 @@ class MenuItemImage;
 class Sprite;
 class TextField;
 }  // namespace engine
+class TextEntryField;
 
-// The field starts with the current name. Every accepted change is reported
-// at once to the change callback; a text longer than 39 bytes of UTF-8 is
-// refused (the field snaps back to the last accepted text). OK, Return or the
+// The field (a framed box with a blinking caret, TextEntryField) starts with
+// the current name. Every accepted change is reported at once to the change
+// callback; a keystroke that would make the name longer than 39 bytes of
+// UTF-8 is refused whole, with a shake of the field and a click. OK, Return or the
 // keyboard closing ends the entry: the end callback gets the name once and the
 // overlay removes itself on the next frame.
 class NameChangeUi : public engine::Node, public engine::KeyboardDelegate {
@@ -43,9 +45,10 @@ public:
     void cancel();
 
     engine::TextField* getTextField() const { return textField; }
+    TextEntryField* getEntryField() const { return entryField; }
     const std::string& getNowStr() const { return nowStr; }
 
-    // Takes the field's text into the name, or refuses it when too long; tints the OK button while pressed.
+    // Takes the field's text into the name; tints the OK button while pressed.
     void update(float dt) override;
 
 protected:
@@ -65,6 +68,7 @@ private:
     StrCallFunc changeStrCallFunc;
     StrCallFunc endStrCallFunc;
     engine::TextField* textField = nullptr;
+    TextEntryField* entryField = nullptr;
     engine::Sprite* blackBg = nullptr;
     engine::Label* titleLabel = nullptr;
     engine::MenuItemImage* okBtn = nullptr;

@@ -27,9 +27,11 @@ void SpeechBubbleSticker::generateSpeechLabel() {
     label->setColor(engine::Color3B::black());
     addChild(label);
     speechLabel = label.get();
+    fitLabel(kFontSize);
 }
 
 void SpeechBubbleSticker::renewLabel() {
     speechLabel->setString(str);
     speechLabel->setOpacity(isPlaceholder() ? kPlaceholderOpacity : 255);
+    fitLabel(kFontSize);
 }

@@ -11,6 +11,7 @@
 #include "locale/CountryText.h"
 #include "ui/SoundManager.h"
 #include "ui/StaticUtils.h"
+#include "view/TextEntryField.h"
 
 namespace {
 
@@ -25,8 +26,10 @@ constexpr float kFieldWidth = 480;
 constexpr float kFieldHeight = 80;
 constexpr float kFieldFontSize = 50;
 constexpr float kFieldOffsetY = 250;
-// Board and tab strip: the part of the screen the dimming covers.
+// Board and tab strip, and the top guide strip: the parts of the screen the dimming covers. The sticker
+// being written on stays bright between them.
 constexpr float kDimHeight = layout::kTabStripTop;
+constexpr float kTopGuideHeight = 262;
 // The pixel picture is 4 x 4: a quarter of a size as scale covers that size.
 constexpr float kPixelCover = 0.25f;
 constexpr uint8_t kDimOpacity = 178;
@@ -68,17 +71,18 @@ bool SpeechBubbleStrChangeUi::init(const std::string& start, StrCallback changeF
 }
 
 void SpeechBubbleStrChangeUi::generateTextField() {
-    engine::RefPtr<engine::TextField> field =
-        engine::TextField::create("", CountryText::getInstance()->getCountryFont(), kFieldFontSize);
-    field->setContentSize({kFieldWidth, kFieldHeight});
-    field->setAlignment(engine::TextHAlignment::Center);
+    engine::RefPtr<TextEntryField> field = TextEntryField::create(
+        CountryText::getInstance()->getCountryFont(), kFieldFontSize, {kFieldWidth, kFieldHeight});
     field->setPosition(visibleWidth / 2, visibleHeight / 2 + kFieldOffsetY);
-    field->setVisible(false);
-    field->setString(startStr);
+    textField = field->getTextField();
+    textField->setString(startStr);
     // The field belongs to the overlay, so the filter never outlives it.
-    field->setInputFilter([this](const std::string& proposed) { return fits(proposed); });
-    addChild(field, kTextFieldZOrder);
-    textField = field.get();
+    textField->setInputFilter([this](const std::string& proposed) {
+        if (fits(proposed)) return true;
+        entryField->refuse();
+        return false;
+    });
+    entryField = addChild(field, kTextFieldZOrder);
 }
 
 void SpeechBubbleStrChangeUi::generateOkBtn() {
@@ -103,6 +107,14 @@ void SpeechBubbleStrChangeUi::generateOkBtn() {
     dim->setColor(engine::Color3B::black());
     dim->setOpacity(kDimOpacity);
     addChild(dim);
+
+    engine::RefPtr<engine::Sprite> topDim = engine::Sprite::create(kPixel);
+    topDim->setAnchorPoint({0.5f, 1});
+    topDim->setPosition(visibleWidth / 2, visibleHeight);
+    topDim->setScale(visibleWidth * kPixelCover, kTopGuideHeight * kPixelCover);
+    topDim->setColor(engine::Color3B::black());
+    topDim->setOpacity(kDimOpacity);
+    addChild(topDim);
 }
 
 bool SpeechBubbleStrChangeUi::fits(const std::string& text) const {

@@ -1,5 +1,5 @@
-// The text-entry overlay of the text stickers: a hidden text field on the keyboard, an OK button and a dimmed
-// board.
+// The text-entry overlay of the text stickers: a framed field on the keyboard, an OK button, and the board
+// and top guide strip dimmed.
 #pragma once
 
 #include <functional>
@@ -12,16 +12,19 @@ namespace engine {
 class MenuItemImage;
 class TextField;
 }  // namespace engine
+class TextEntryField;
 
-// Opening attaches the hidden field to the keyboard; the sticker hears each
-// accepted text through the change callback and the final text once through
-// the end callback, when OK is tapped or the keyboard closes (Return). A text
-// longer than maxStrCnt bytes of UTF-8 is refused whole, so a limit never
-// cuts a character in two; what an input method is still composing does not
-// count until it is committed, and the sticker shows it after the accepted
-// text while it is composed. A touch block under the overlay takes every touch
-// that misses its button. The overlay removes itself on the next frame after
-// entry ends, once (the removal is keyed "removeself").
+// Opening attaches the field (a framed box with a blinking caret,
+// TextEntryField) to the keyboard; the sticker hears each accepted text
+// through the change callback and the final text once through the end
+// callback, when OK is tapped or the keyboard closes (Return). A text longer
+// than maxStrCnt bytes of UTF-8 is refused whole, so a limit never cuts a
+// character in two, and the refusal shakes the field with a click; what an
+// input method is still composing does not count until it is committed, and
+// the sticker shows it after the accepted text while it is composed. A touch
+// block under the overlay takes every touch that misses its button. The
+// overlay removes itself on the next frame after entry ends, once (the
+// removal is keyed "removeself").
 class SpeechBubbleStrChangeUi : public engine::Node, public engine::KeyboardDelegate {
 public:
     using StrCallback = std::function<void(const std::string&)>;
@@ -62,6 +65,7 @@ public:
     void setCancelFunc(std::function<void()> callback) { cancelFunc = std::move(callback); }
 
     bool getIsEnterStr() const { return isEnterStr; }
+    TextEntryField* getEntryField() const { return entryField; }
 
     SpeechBubbleStrChangeUi();
 
@@ -81,6 +85,7 @@ private:
     StrCallback endStrCallFunc;
     std::function<void()> cancelFunc;
     engine::TextField* textField = nullptr;
+    TextEntryField* entryField = nullptr;
     std::string nowStr;
     engine::MenuItemImage* okBtn = nullptr;
     int maxStrCnt = 0;

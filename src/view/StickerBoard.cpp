@@ -23,8 +23,6 @@ constexpr const char* kUpDownBar = "texture/share/bg_updownbtn.png";
 constexpr const char* kDownBtn = "texture/share/btn_down.png";
 constexpr const char* kDownBtnPressed = "texture/share/btn_down_prs.png";
 constexpr const char* kClick = "sound/click.wav";
-// The tab strip's content is a little wider than the screen, so it scrolls a little.
-constexpr float kTapListContentWidth = 1295;
 constexpr float kTapListViewHeight = 185;
 constexpr float kFirstTapX = 92.5f;
 constexpr float kTapY = 87.5f;
@@ -42,10 +40,10 @@ engine::RefPtr<StickerBoard> StickerBoard::create() {
 }
 
 std::vector<int> StickerBoard::tapListTypes() {
-    // Name plates (type 6) exist only as stored stickers: the palette never offers them.
-    static const std::vector<int> order = {VIEW_CHARSTICKER,     VIEW_BG,      VIEW_OBJSTICKER,
-                                           VIEW_SPEECHBUBBLE,    VIEW_CORSALY, VIEW_PETSTICKER,
-                                           VIEW_CHRISTMASSTICKER};
+    // Name plates come last, after every tab the palette has always had.
+    static const std::vector<int> order = {VIEW_CHARSTICKER,      VIEW_BG,      VIEW_OBJSTICKER,
+                                           VIEW_SPEECHBUBBLE,     VIEW_CORSALY, VIEW_PETSTICKER,
+                                           VIEW_CHRISTMASSTICKER, VIEW_BRIMLARK};
     return order;
 }
 
@@ -72,7 +70,9 @@ bool StickerBoard::init() {
 
 void StickerBoard::generateTapListScroll() {
     engine::RefPtr<engine::Node> container = engine::Node::create();
-    container->setContentSize({kTapListContentWidth, kTapListViewHeight});
+    // Wider than the screen, so the strip scrolls: half a pitch of margin at either end.
+    const float contentWidth = kFirstTapX * 2 + kTapPitch * static_cast<float>(tapListTypes().size() - 1);
+    container->setContentSize({contentWidth, kTapListViewHeight});
     tapListScroll =
         addChild(engine::ScrollView::create({kBoardWidth, kTapListViewHeight}, container), kTapListZOrder);
     tapListScroll->setDirection(engine::ScrollView::Direction::Horizontal);

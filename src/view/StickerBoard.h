@@ -21,8 +21,9 @@ class ViewItemArray;
 // The board's origin is the centre of the board area, the bottom 529 units of
 // the screen; the tab strip is the 175 units above it (screen y 529 to 704),
 // the lower/raise control sits on top of the strip. One tab per view type in
-// the order 0, 1, 2, 3, 7, 4, 5; type 6 (name plates) gets none. Tab 0 shows
-// the character list, any other the item grid of its type.
+// the order 0, 1, 2, 3, 7, 4, 5, 6 (name plates, last); the strip scrolls to
+// show the tabs past the screen's edge. Tab 0 shows the character list, any
+// other the item grid of its type.
 //
 // The board's own listener records, for the cells below it, whether the touch
 // in progress began on the board or above it (GameData::isOutBoardTouch).

@@ -1,6 +1,9 @@
 // Text stickers: the picture, the stored text and the text entry they open.
 #include "view/TextSticker.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/GameData.h"
 #include "app/GameScene.h"
 #include "data/ViewDataManager.h"
@@ -26,6 +29,24 @@ void TextSticker::typeInit() {
 void TextSticker::generateSpr() {
     spr = StickerPicture::add(*this, stickerType, num);
     touchSize = StickerPicture::shownSize(*spr);
+}
+
+void TextSticker::fitLabel(float fontSize) {
+    if (speechLabel == nullptr || spr == nullptr) return;
+    const engine::Size picture = StickerPicture::shownSize(*spr);
+    const float roomWidth = picture.width * kTextRoomWidth;
+    const float roomHeight = picture.height * kTextRoomHeight;
+    speechLabel->setFontSize(fontSize);
+    // Glyph sizes follow the font size closely but not exactly: a few rounds settle it.
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        const engine::Size text = speechLabel->getContentSize();
+        const float width = text.width * std::abs(speechLabel->getScaleX());
+        const float height = text.height * std::abs(speechLabel->getScaleY());
+        if (width <= roomWidth && height <= roomHeight) return;
+        const float fit = std::min(roomWidth / width, roomHeight / height);
+        speechLabel->setFontSize(speechLabel->getFontSize() * fit * (round == 0 ? 1.0f : 0.97f));
+    }
 }
 
 void TextSticker::renew() {

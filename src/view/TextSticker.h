@@ -55,7 +55,15 @@ public:
 
     bool isPlaceholder() const { return str == getPlaceholder(); }
 
+    // Of the picture's shown size, the part the text may take: the frame of a plate or a bubble stays clear.
+    static constexpr float kTextRoomWidth = 0.85f;
+    static constexpr float kTextRoomHeight = 0.7f;
+
 protected:
+    // The label at `fontSize`, or smaller where its text (at the label's scale) would run past the room
+    // on the picture.
+    void fitLabel(float fontSize);
+
     engine::Label* speechLabel = nullptr;
     engine::Sprite* spr = nullptr;
     SpeechBubbleStrChangeUi* strChangeUi = nullptr;

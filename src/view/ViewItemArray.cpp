@@ -2,7 +2,9 @@
 #include "view/ViewItemArray.h"
 
 #include "catalogue/ItemStatics.h"
+#include "catalogue/ItemTypes.h"
 #include "engine/ui/ScrollView.h"
+#include "view/StickerBase.h"
 #include "view/StickerBoard.h"
 #include "view/ViewItemBox.h"
 
@@ -30,6 +32,11 @@ engine::RefPtr<ViewItemArray> ViewItemArray::create(int type) {
 bool ViewItemArray::init(int type) {
     partType = type;
     itemCnt = ItemStatics::getViewItemMaxCnt(type);
+    if (type == VIEW_BRIMLARK) {
+        int plates = 0;
+        for (int num = 0; num < itemCnt; ++num) plates += isOffered(type, num) ? 1 : 0;
+        itemCnt = plates;
+    }
     generateScrollView();
     generateLists();
     return true;
@@ -40,6 +47,11 @@ void ViewItemArray::renewPartType(int type) {
     scrollView = nullptr;
     boxVec.clear();
     init(type);
+}
+
+bool ViewItemArray::isOffered(int type, int num) {
+    if (ItemStatics::isHideViewItem(type, num)) return false;
+    return type != VIEW_BRIMLARK || StickerBase::isTextKind(ItemStatics::getStickerStateByType(type, num));
 }
 
 void ViewItemArray::allRenewBox() {
@@ -65,7 +77,7 @@ void ViewItemArray::generateLists() {
     engine::Node* container = scrollView->getContainer();
     int shown = 0;
     for (const int num : ItemStatics::getViewItemArraySort(partType)) {
-        if (ItemStatics::isHideViewItem(partType, num)) continue;
+        if (!isOffered(partType, num)) continue;
         ViewItemBox* box = container->addChild(ViewItemBox::create(partType, num));
         const int row = shown / kColumns;
         box->setPosition(kFirstX + kColumnPitch * static_cast<float>(shown % kColumns),

@@ -14,7 +14,8 @@ class ViewItemBox;
 // scroll view fills the board area, 1242 x 529, and starts on the first row.
 // Items the palette does not offer (ItemStatics::isHideViewItem) get no cell
 // and the following cells move up, but the content height still counts them:
-// Hc = 204 x (count / 6 + 1) + 50.
+// Hc = 204 x (count / 6 + 1) + 50. The name-plate type offers its plates
+// only (its other items are no plates), and counts only those.
 class ViewItemArray : public engine::Node {
 public:
     static constexpr int kColumns = 6;
@@ -27,6 +28,8 @@ public:
 
     // Shows another type: the old grid goes, a new one is built.
     void renewPartType(int type);
+    // Whether the grid of `type` has a cell for item `num`.
+    static bool isOffered(int type, int num);
     // Every cell's allRenew().
     void allRenewBox();
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "locale/CountryText.h"
+#include "ui/ModalOverlay.h"
 #include "ui/SettingLayer.h"
 #include "ui/SoundManager.h"
 #include "ui/YesNoConfirmPopUpUi.h"
@@ -24,6 +25,7 @@
 #include "view/CharacterStickerArray.h"
 #include "view/NameChangeUi.h"
 #include "view/StickerBoard.h"
+#include "view/ViewSpace.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ void ViewLayer::generateBtns() {
 
 void ViewLayer::onSettingBtn() {
     SoundManager::effectSound(kClick, false);
-    addChild(SettingLayer::create(), kPopupZOrder);
+    ModalOverlay::add(*this, SettingLayer::create(), kPopupZOrder);
 }
 
 void ViewLayer::onCameraBtn() {
@@ -99,7 +101,7 @@ void ViewLayer::onResetBtn() {
     engine::RefPtr<YesNoConfirmPopUpUi> popup = YesNoConfirmPopUpUi::create();
     popup->getNameLabel()->setString(CountryText::getInstance()->getTypeText(kResetQuestionText));
     popup->renewNameLabelSize();
-    addChild(popup, kPopupZOrder);
+    ModalOverlay::add(*this, popup, kPopupZOrder);
     popup->setYesFunc([] {
         GameDirector& director = *GameDirector::getInstance();
         director.getViewSpaceManager()->allReset();
@@ -115,33 +117,24 @@ void ViewLayer::setBarsVisible(bool visible) {
     if (UiManager* ui = GameDirector::getInstance()->getUiManager()) ui->changeTopGuideVisible(visible);
 }
 
-void ViewLayer::setCanvasY(float y) {
-    ViewSpaceManager* canvas = GameDirector::getInstance()->getViewSpaceManager();
-    if (canvas && canvas->getViewSpaceNode()) canvas->getViewSpaceNode()->setPositionY(y);
-}
-
 void ViewLayer::changeUpDownBar(bool down) {
     GameData::getInstance()->isHideBar = down;
     setBarsVisible(!down);
     if (down) {
         // Board and tab strip go below the bottom edge; only the raise control's bar stays on screen.
         stickerBoard->setPositionY(-StickerBoard::kBoardHeight / 2 - StickerBoard::kTapListHeight);
-        setCanvasY(layout::loweredCanvasShift(engine::visibleSize()));
-    } else {
-        stickerBoard->setPositionY(StickerBoard::kBoardHeight / 2);
-        setCanvasY(0);
+        return;
     }
+    stickerBoard->setPositionY(StickerBoard::kBoardHeight / 2);
+    ViewSpaceManager* canvas = GameDirector::getInstance()->getViewSpaceManager();
+    if (canvas && canvas->getViewSpace()) canvas->getViewSpace()->liftStickersAboveBoard();
 }
 
 void ViewLayer::changeViewType(bool capture) {
     GameData::getInstance()->isCaptureView = capture;
     setBarsVisible(!capture);
     stickerBoard->setVisible(!capture);
-    if (!capture) {
-        setCanvasY(0);
-        return;
-    }
-    setCanvasY(layout::loweredCanvasShift(engine::visibleSize()));
+    if (!capture) return;
     CaptureViewLayer* captureLayer = addChild(CaptureViewLayer::create(), kCaptureLayerZOrder);
     captureLayer->setCleanCallFunc([this] { changeViewType(false); });
 }
@@ -153,5 +146,6 @@ void ViewLayer::onStickerBoard() { stickerBoard->changeTapListEnabled(true); }
 void ViewLayer::renewCharacterStickerArray() { stickerBoard->getCharacterStickerArray()->renewArray(); }
 
 void ViewLayer::generateNameChangeUi(const std::string& name, NameFunc changeFunc, NameFunc endFunc) {
-    addChild(NameChangeUi::create(name, std::move(changeFunc), std::move(endFunc)), kNameChangeZOrder);
+    ModalOverlay::add(*this, NameChangeUi::create(name, std::move(changeFunc), std::move(endFunc)),
+                      kNameChangeZOrder);
 }

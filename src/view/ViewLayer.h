@@ -14,13 +14,15 @@ class Menu;
 class CanvasControls;
 class StickerBoard;
 
-// States: Normal (buttons, palette and top guide strip shown, canvas at
-// y 0); Lowered (GameData::isHideBar: buttons and guide hidden, the palette
-// below the screen but for its raise control, the canvas moved down by
-// shift so the square above the tab strip is centred on the screen); Capture
-// (GameData::isCaptureView: buttons, guide and palette hidden, canvas
-// moved as for Lowered, the capture layer on top). Capture always starts
-// from Normal: the camera button is hidden while the palette is lowered.
+// States: Normal (buttons, palette and top guide strip shown); Lowered
+// (GameData::isHideBar: buttons and guide hidden, the palette below the
+// screen but for its raise control); Capture (GameData::isCaptureView:
+// buttons, guide and palette hidden, the capture layer on top). The canvas
+// and the background never move between the states, so every sticker keeps
+// its place on the background in what is seen and in what is captured.
+// Capture always starts from Normal: the camera button is hidden while the
+// palette is lowered. Raising the palette lifts every sticker it would hide
+// whole back above the tab strip.
 class ViewLayer : public engine::Node, public StickerBoardControl {
 public:
     using NameFunc = std::function<void(const std::string& text)>;
@@ -41,7 +43,8 @@ public:
     void onResetBtn();
     // The character list rebuilds itself from the saved characters.
     void renewCharacterStickerArray();
-    // The name entry overlay, at z 12313 of this screen.
+    // The name entry overlay, at z 12313 above the interface (ModalOverlay), as the settings panel and the
+    // reset question at z 123123.
     void generateNameChangeUi(const std::string& name, NameFunc changeFunc, NameFunc endFunc);
 
     engine::Menu* getBtnMenu() const { return btnMenu; }
@@ -60,7 +63,6 @@ private:
     void onCameraBtn();
     // The buttons and the top guide strip together.
     void setBarsVisible(bool visible);
-    static void setCanvasY(float y);
 
     float visibleWidth = 0;
     float visibleHeight = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/GameData.h"
 #include "app/GameDirector.h"
@@ -56,10 +57,21 @@ engine::RefPtr<ViewSpace> ViewSpace::create() {
     return canvas;
 }
 
-ViewSpace::ViewSpace() {
+ViewSpace::ViewSpace() : heldLayer(engine::Node::create()) {
     const engine::Size visible = engine::visibleSize();
     visibleWidth = visible.width;
     visibleHeight = visible.height;
+}
+
+void ViewSpace::onEnter() {
+    engine::Node::onEnter();
+    if (heldLayer->getParent() == nullptr) addChild(heldLayer.get(), std::numeric_limits<int>::max());
+}
+
+void ViewSpace::onExit() {
+    // The held layer shows this canvas's bar and stickers only: it goes with the canvas.
+    if (heldLayer->getParent() != this) heldLayer->removeFromParent();
+    engine::Node::onExit();
 }
 
 engine::Rect ViewSpace::getTrashRect() {
@@ -74,6 +86,7 @@ bool ViewSpace::init() {
     generateTrashCanSpr();
     generateTouch();
     generateSelectionFrame();
+    generateWheelListener();
     hideTrashCan();
     addStickerCnt = 0;
     return true;
@@ -110,7 +123,7 @@ void ViewSpace::generateTrashCanSpr() {
     engine::RefPtr<engine::Sprite> trash = engine::Sprite::create(kTrashCan);
     trash->setOpacity(255);
     trash->setPosition(visibleWidth / 2, kBoardHeight + kTabStripHeight / 2);
-    addChild(trash, kTrashCanZOrder);
+    heldLayer->addChild(trash, kTrashCanZOrder);
     trashCanSpr = trash.get();
 }
 
@@ -120,6 +133,7 @@ void ViewSpace::generateTouch() {
     listener->onTouchBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
+    listener->onTouchCancelled = [this](const engine::Touch& touch) { onTouchCancelled(touch); };
     addTouchListener(listener);
 }
 
@@ -219,6 +233,38 @@ void ViewSpace::selectStickerMove(engine::Vec2 offset) {
     selectSticker->setPosition(selectSticker->getPosition() + offset);
 }
 
+bool ViewSpace::liftAboveBoard(StickerBase& sticker) const {
+    const float pickable = kBoardHeight + kTabStripHeight;
+    const engine::Rect rect = sticker.getTouchRect();
+    if (rect.maxY() > pickable) return false;
+    sticker.setPositionY(sticker.getPositionY() + pickable + kBoardClearance - rect.minY());
+    return true;
+}
+
+bool ViewSpace::liftStickersAboveBoard() {
+    bool moved = false;
+    for (StickerBase* sticker : stickerVec) moved = liftAboveBoard(*sticker) || moved;
+    if (moved) ViewDataManager::getInstance()->save();
+    return moved;
+}
+
+void ViewSpace::liftSelectSticker() {
+    engine::Node* above = heldLayer->getParent();
+    if (selectSticker == nullptr || above == nullptr || above == this) return;
+    heldLayer->setPosition(above->convertToNodeSpace(convertToWorldSpace({0, 0})));
+    const engine::RefPtr<StickerBase> keep(selectSticker);
+    selectSticker->removeFromParent();
+    heldLayer->addChild(selectSticker, kHeldStickerZOrder);
+}
+
+void ViewSpace::dropSelectSticker() {
+    if (selectSticker == nullptr || selectSticker->getParent() != heldLayer.get()) return;
+    const engine::RefPtr<StickerBase> keep(selectSticker);
+    selectSticker->removeFromParent();
+    // Arriving last among equal z-orders, it is drawn on top, where the pick put it.
+    addChild(selectSticker, kReorderedZOrder);
+}
+
 void ViewSpace::showTrashCan() {
     if (isShowTrashCan) return;
     isShowTrashCan = true;
@@ -268,6 +314,7 @@ bool ViewSpace::onTouchBegan(const engine::Touch& touch) {
     beforeTouchPos = point;
     if (isTouchSticker) {
         zOrderReorder();
+        liftSelectSticker();
         addStickerCnt = 0;
         if (!game.isHideBar) {
             setStickerBoardShown(false);
@@ -305,16 +352,37 @@ void ViewSpace::onTouchEnded(const engine::Touch& touch) {
     }
     if (!isTouchSticker || selectSticker == nullptr) return;
     isTouchSticker = false;
-    if (!GameData::getInstance()->isHideBar) {
-        StickerBase* sticker = selectSticker;
-        if (isOnTrash) {
-            SoundManager::effectSound(kDeleteSound, false);
-            ViewDataManager::getInstance()->deleteStickerData(sticker);
-            removeFromStickerVec(sticker);
-            sticker->removeFromParent();
-        } else if (moveDistance <= kTapTravel && StickerBase::isTextKind(sticker->getStickerState())) {
+    StickerBase* sticker = selectSticker;
+    if (GameData::getInstance()->isHideBar) {
+        dropSelectSticker();
+        ViewDataManager::getInstance()->save();
+        return;
+    }
+    if (isOnTrash) {
+        SoundManager::effectSound(kDeleteSound, false);
+        ViewDataManager::getInstance()->deleteStickerData(sticker);
+        removeFromStickerVec(sticker);
+        sticker->removeFromParent();
+    } else {
+        dropSelectSticker();
+        liftAboveBoard(*sticker);
+        if (moveDistance <= kTapTravel && StickerBase::isTextKind(sticker->getStickerState())) {
             if (auto* text = dynamic_cast<TextSticker*>(sticker)) text->startEnterStr();
         }
+    }
+    setStickerBoardShown(true);
+    offTrashCan();
+    hideTrashCan();
+    ViewDataManager::getInstance()->save();
+}
+
+void ViewSpace::onTouchCancelled(const engine::Touch&) {
+    if (!isTouchSticker || selectSticker == nullptr) return;
+    isTouchSticker = false;
+    StickerBase* sticker = selectSticker;
+    dropSelectSticker();
+    if (!GameData::getInstance()->isHideBar) {
+        liftAboveBoard(*sticker);
         setStickerBoardShown(true);
         offTrashCan();
         hideTrashCan();

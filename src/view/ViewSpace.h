@@ -31,8 +31,18 @@ struct StickerTransform;
 // A picked sticker shows the selection frame (scale and turn by its handle,
 // mirror, send to back); a touch outside every sticker and frame control
 // takes it away. Every finished transform stores the scene.
-// Touch points are taken in the canvas's own coordinates, so the lowered-board
-// and capture shifts of the canvas node are followed.
+// Touch points are taken in the canvas's own coordinates.
+//
+// The trash bar and the sticker being held live in the held layer, which the
+// game scene draws above its interface layer: the palette would otherwise
+// cover both, and the user would neither see the bar nor what they drag over
+// it. The held layer is placed over the canvas whenever a sticker is lifted
+// into it, so positions mean the same in both; the sticker goes back into
+// the canvas on release, on top of the drawing order.
+//
+// No sticker stays where it cannot be picked: one whose touch rectangle lies
+// wholly under the raised board (y <= 704) is moved straight up until its
+// rectangle clears the tab strip, on release and when the board is raised.
 class ViewSpace : public engine::Node {
 public:
     static constexpr float kBoardHeight = layout::kBoardHeight;
@@ -44,11 +54,13 @@ public:
     static constexpr int kStickerZOrder = 2;
     static constexpr int kReorderedZOrder = 1;
     static constexpr int kTrashCanZOrder = 0;
+    static constexpr int kHeldStickerZOrder = 1;
+    // A lifted sticker's touch rectangle starts this far above the tab strip, so that it is off the trash.
+    static constexpr float kBoardClearance = 1;
     static constexpr int kSelectionFrameZOrder = 3;
 
     // Null if init() fails.
     static engine::RefPtr<ViewSpace> create();
-
     // Rebuilds the stored scene, adds the (hidden) trash bar and the touch listener.
     virtual bool init();
 
@@ -75,6 +87,13 @@ public:
     // Whether `rect` intersects the trash rectangle (the tab strip).
     bool checkOnTrash(const engine::Rect& rect) const;
     void selectStickerMove(engine::Vec2 offset);
+    // Every sticker whose touch rectangle lies wholly under the raised board moves straight up until the
+    // rectangle clears the tab strip; the scene is stored when one moved. True when one moved.
+    bool liftStickersAboveBoard();
+
+    // Where the trash bar and the held sticker are drawn: the game scene puts it above its interface
+    // layer. Until it has a parent, the canvas keeps it as its own top child.
+    engine::Node* getHeldLayer() const { return heldLayer.get(); }
     // Puts `sticker` first in the drawing order and in the records, behind every other sticker.
     void sendToBack(StickerBase* sticker);
     // Gives `sticker` `transform` about the centre of its touch rectangle and stores the scene.
@@ -94,24 +113,38 @@ public:
     engine::Sprite* getTrashCanSpr() const { return trashCanSpr; }
     bool getIsShowTrashCan() const { return isShowTrashCan; }
     bool getIsTouchSticker() const { return isTouchSticker; }
-    // A sticker or its selection frame is held by the touch in progress.
-    bool isHoldingTouch() const { return isTouchSticker || isTouchFrame; }
+    // A touch is on the selection frame's controls.
+    bool getIsTouchFrame() const { return isTouchFrame; }
     int getAddStickerCnt() const { return addStickerCnt; }
     static engine::Rect getTrashRect();
 
     ViewSpace();
+
+protected:
+    void onEnter() override;
+    void onExit() override;
 
 private:
     void generateSaveData();
     void generateTrashCanSpr();
     void generateTouch();
     void generateSelectionFrame();
+    // The wheel over a sticker scales it, or turns it with Shift held.
+    void generateWheelListener();
     // A touch on the frame's controls ended with `outcome`.
     void finishFrameTouch(SelectionFrame::Outcome outcome);
 
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
     void onTouchEnded(const engine::Touch& touch);
+    // A touch taken away (the window lost it): the sticker is put down where it is, nothing deleted or
+    // opened.
+    void onTouchCancelled(const engine::Touch& touch);
+    // The held sticker into the held layer, over the canvas, and back into the canvas on top.
+    void liftSelectSticker();
+    void dropSelectSticker();
+    // Moves `sticker` up when its touch rectangle lies wholly under the raised board; true when it moved.
+    bool liftAboveBoard(StickerBase& sticker) const;
     // The touch in canvas coordinates.
     engine::Vec2 canvasPoint(const engine::Touch& touch) const;
     void removeFromStickerVec(StickerBase* sticker);
@@ -124,6 +157,7 @@ private:
     StickerBase* selectSticker = nullptr;
     engine::Vec2 beforeTouchPos;
     engine::Sprite* trashCanSpr = nullptr;
+    engine::RefPtr<engine::Node> heldLayer;
     SelectionFrame* selectionFrame = nullptr;
     bool isTouchFrame = false;
     bool isTouchSticker = false;

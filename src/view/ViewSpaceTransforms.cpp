@@ -1,13 +1,32 @@
 // The canvas's transforms: the selection frame, sending a sticker to the back, wheel and pinch changes.
 #include <algorithm>
 
+#include "app/GameData.h"
 #include "data/ViewDataManager.h"
+#include "engine/input/WheelListener.h"
 #include "view/StickerBase.h"
 #include "view/StickerPivot.h"
 #include "view/ViewSpace.h"
 
 void ViewSpace::generateSelectionFrame() {
     selectionFrame = addChild(SelectionFrame::create(), kSelectionFrameZOrder);
+}
+
+void ViewSpace::generateWheelListener() {
+    // A child of the canvas: the handler never outlives it.
+    addChild(engine::WheelListener::create([this](const engine::WheelEvent& wheel) {
+        const GameData& game = *GameData::getInstance();
+        if (game.isEditView || game.isCaptureView || isTouchSticker || isTouchFrame) return false;
+        // Over the raised board the wheel scrolls the palette.
+        if (!game.isHideBar && wheel.point.y <= kBoardHeight + kTabStripHeight) return false;
+        StickerBase* sticker = stickerAt(wheel.point - getPosition());
+        const bool turn = (wheel.modifiers & engine::kModifierShift) != 0;
+        // Some systems turn Shift and the wheel into a sideways scroll.
+        const float notches = wheel.amount.y != 0 ? wheel.amount.y : turn ? -wheel.amount.x : 0;
+        if (sticker == nullptr || notches == 0) return false;
+        transformSticker(sticker, StickerPivot::wheeled(sticker->getTransform(), notches, turn));
+        return true;
+    }));
 }
 
 StickerBase* ViewSpace::stickerAt(engine::Vec2 point) const {

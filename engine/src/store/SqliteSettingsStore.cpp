@@ -27,7 +27,7 @@ constexpr int kSchemaVersion = 1;
 
 // Files up to this size get the full integrity check at every open (a few
 // milliseconds); larger ones only after an unclean shutdown, quick_check otherwise.
-constexpr std::uintmax_t kFullCheckBytes = 4 * 1024 * 1024;
+constexpr std::uintmax_t kFullCheckBytes = std::uintmax_t{4} * 1024 * 1024;
 
 // A key no one writes: the probe of whether the file takes writes inserts it and takes it back.
 constexpr const char* kProbeKey = "\x01write-probe";

@@ -9,9 +9,15 @@
 #include <iterator>
 
 #include "CaptureFixture.h"
+#include "data/UserData.h"
 #include "engine/app/Director.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Label.h"
+#include "view/StickerBase.h"
+#include "view/ViewLayer.h"
+#include "view/ViewSpace.h"
 
 namespace {
 
@@ -50,7 +56,7 @@ TEST_F(CaptureAndShareManagerTest, eachFrameHoldsTheWorldLayerAloneForItsRegionW
     addSticker();
     addSticker();
     openCaptureLayer();
-    for (const Case& frame : {Case{0, 1242, 483}, Case{1, 2208, 0}}) {
+    for (const Case& frame : {Case{0, 1242, 704}, Case{1, 2208, 0}}) {
         SCOPED_TRACE(frame.type);
         if (layer->getCaptureType() != frame.type) tapAndSettle(kFrameBtn);
         ASSERT_EQ(layer->getCaptureType(), frame.type);
@@ -124,17 +130,48 @@ TEST_F(CaptureAndShareManagerTest, twoCapturesInFlightWriteWholeFilesAndTheFirst
     EXPECT_EQ(leftovers, 0);
 }
 
-TEST_F(CaptureAndShareManagerTest, aWriteThatFailsKeepsThePreviousPictureAndDoesNothingElse) {
+// The notices on the game scene (depth 111), oldest first.
+std::vector<std::string> notices(engine::Node& scene) {
+    std::vector<std::string> texts;
+    for (const engine::RefPtr<engine::Node>& child : scene.getChildren()) {
+        if (child->getLocalZOrder() != 111) continue;
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) texts.push_back(label->getString());
+    }
+    return texts;
+}
+
+TEST_F(CaptureAndShareManagerTest, aSavedScreenshotSaysWhereThePictureWentAndASharedOneSaysNothing) {
     openCaptureLayer();
     harness->tap(kScreenshotBtn);
     finishSaves();
-    harness->wait(0.2f);
+    EXPECT_EQ(notices(*scene), (std::vector<std::string>{"Saved to Pictures"}));
+    harness->wait(1.2f);
+    EXPECT_TRUE(notices(*scene).empty()) << "the notice fades out and goes";
+    harness->tap(kShareBtn);
+    finishSaves();
+    EXPECT_TRUE(notices(*scene).empty()) << "the share sheet shows where a shared picture goes";
+}
+
+// A write that fails part of the way (a file size limit, as a full disk would) keeps the previous picture,
+// calls nothing, flashes nothing, counts nothing and tells the user.
+struct FailedWrite {
+    const char* name;
+    engine::Vec2 button;
+};
+
+class FailedWriteTest : public CaptureTest, public ::testing::WithParamInterface<FailedWrite> {};
+
+TEST_P(FailedWriteTest, aWriteThatFailsKeepsThePreviousPictureShowsNoSuccessAndSaysSo) {
+    openCaptureLayer();
+    harness->tap(kScreenshotBtn);
+    finishSaves();
+    harness->wait(1.2f);
     const std::string previous = readFile(capturePath());
     ASSERT_FALSE(previous.empty());
+    const int counted = UserData::getInstance()->captureCnt;
+    ASSERT_EQ(counted, 1);
 
     addSticker();  // the next picture differs from the one on disk
-
-    // A file size limit stops the next write part of the way, as a full disk would.
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     const sighandler_t oldHandler = signal(SIGXFSZ, SIG_IGN);
@@ -142,7 +179,8 @@ TEST_F(CaptureAndShareManagerTest, aWriteThatFailsKeepsThePreviousPictureAndDoes
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     const size_t before = bridgeCalls.size();
-    harness->tap(kShareBtn);
+    const uint64_t sounds = engine::AudioEngine::shared().effectsStarted();
+    harness->tap(GetParam().button);
     finishSaves();
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, oldHandler);
@@ -150,14 +188,77 @@ TEST_F(CaptureAndShareManagerTest, aWriteThatFailsKeepsThePreviousPictureAndDoes
     EXPECT_TRUE(readFile(capturePath()) == previous);
     EXPECT_TRUE(callsSince(before).empty());
     EXPECT_EQ(flashCount(), 0);
-    EXPECT_TRUE(manager()->getIsShare()) << "the flags stay until the next capture sets them";
+    EXPECT_EQ(engine::AudioEngine::shared().effectsStarted(), sounds + 1) << "the click, no shutter";
+    EXPECT_EQ(UserData::getInstance()->captureCnt, counted);
+    EXPECT_EQ(engine::SettingsStore::shared().getInteger("capturecnt"), counted);
+    EXPECT_EQ(notices(*scene), (std::vector<std::string>{"Could not save the picture"}));
 
-    harness->tap(kShareBtn);
+    harness->wait(1.2f);
+    harness->tap(GetParam().button);
     finishSaves();
-    EXPECT_TRUE(readFile(capturePath()) != previous);
-    EXPECT_EQ(callsSince(before),
-              (std::vector<std::string>{"captureShare " + capturePath(),
-                                        "callAnalyticsEvent Game Data|Complete|Capture Share"}));
+    EXPECT_TRUE(readFile(capturePath()) != previous) << "once space is back the next capture is written";
+    EXPECT_EQ(flashCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenshotOrShare, FailedWriteTest,
+                         ::testing::Values(FailedWrite{"screenshot", {556, 190}},
+                                           FailedWrite{"share", {686, 190}}),
+                         [](const ::testing::TestParamInfo<FailedWrite>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The scene is never moved for the capture screen or the lowered palette, so what is captured is what the
+// user composed: each frame's file equals that region of the world layer as drawn in the normal view, the
+// full frame with the background edge to edge.
+TEST_F(CaptureAndShareManagerTest, theFilesShowTheSceneAsComposedWithEveryStickerOnItsPlaceOfTheBackground) {
+    addSticker();
+    addSticker();
+    ViewSpace* stickers = GameDirector::getInstance()->getViewSpaceManager()->getViewSpace();
+    stickers->getStickerVec()[0]->setPosition(300, 760);  // standing near the floor line
+    stickers->getStickerVec()[1]->setPosition(950, 1850);
+    harness->step();
+    const engine::Rect screen(0, 0, 1242, 2208);
+    const std::optional<Image> composed =
+        engine::Director::instance().renderToImage(*scene->getGameLayer(), screen);
+    ASSERT_TRUE(composed);
+
+    auto* view = dynamic_cast<ViewLayer*>(viewLayer());
+    ASSERT_NE(view, nullptr);
+    view->changeUpDownBar(true);
+    const std::optional<Image> lowered =
+        engine::Director::instance().renderToImage(*scene->getGameLayer(), screen);
+    EXPECT_EQ(firstDifference(*lowered, *composed), "") << "the lowered palette moves nothing of the scene";
+    view->changeUpDownBar(false);
+
+    struct Case {
+        int type;
+        float bottom;
+        int height;
+    };
+    openCaptureLayer();
+    for (const Case& frame : {Case{0, 704, 1242}, Case{1, 0, 2208}}) {
+        SCOPED_TRACE(frame.type);
+        if (layer->getCaptureType() != frame.type) tapAndSettle(kFrameBtn);
+        harness->tap(kScreenshotBtn);
+        finishSaves();
+        const std::optional<Image> captured = Image::load(capturePath());
+        ASSERT_TRUE(captured);
+        ASSERT_EQ(captured->width(), 1242);
+        ASSERT_EQ(captured->height(), frame.height);
+        const int firstRow = 2208 - (static_cast<int>(frame.bottom) + frame.height);
+        std::string difference;
+        for (int y = 0; y < captured->height() && difference.empty(); ++y) {
+            for (int x = 0; x < captured->width(); ++x) {
+                const engine::Color4B p = captured->at(x, y), q = composed->at(x, firstRow + y);
+                if (p.r != q.r || p.g != q.g || p.b != q.b) {
+                    difference = std::to_string(x) + "," + std::to_string(y);
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(difference, "");
+        harness->wait(1.2f);
+    }
 }
 
 }  // namespace

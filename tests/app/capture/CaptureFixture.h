@@ -122,6 +122,14 @@ protected:
         harness->step();
     }
 
+    // The screenshot button, and its picture written: only a written picture counts and may bring the rate
+    // question.
+    void takeScreenshot() {
+        harness->tap(kScreenshotBtn);
+        finishSaves();
+        harness->wait(0.2f);
+    }
+
     std::string capturePath() const { return data.path() + "lastcapture.png"; }
 
     std::vector<std::string> callsSince(size_t start) const {

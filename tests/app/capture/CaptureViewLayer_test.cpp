@@ -36,10 +36,11 @@ TEST_F(CaptureViewLayerTest, theMasksFrameTheSquareAndTheLabelAndButtonsSitWhere
     openCaptureLayer();
     const engine::Rect upper = layer->getUpperMask()->getWorldBoundingBox();
     const engine::Rect lower = layer->getLowerMask()->getWorldBoundingBox();
-    EXPECT_FLOAT_EQ(upper.minY(), 1725);
+    // The square stands on the tab strip (704 to 1946): the scene is captured where the user composed it.
+    EXPECT_FLOAT_EQ(upper.minY(), 1946);
     EXPECT_FLOAT_EQ(upper.maxY(), 2208);
     EXPECT_FLOAT_EQ(lower.minY(), 0);
-    EXPECT_FLOAT_EQ(lower.maxY(), 483);
+    EXPECT_FLOAT_EQ(lower.maxY(), 704);
     for (const engine::Rect& mask : {upper, lower}) {
         EXPECT_FLOAT_EQ(mask.minX(), 0);
         EXPECT_FLOAT_EQ(mask.maxX(), 1242);
@@ -131,7 +132,7 @@ TEST_F(CaptureViewLayerTest, theRateQuestionComesAtTheSecondOrThirdScreenshotOfA
         SCOPED_TRACE("count " + std::to_string(c.countBefore + 1) + ", draw " + std::to_string(c.draw));
         UserData::getInstance()->captureCnt = c.countBefore;
         seedDrawing(c.draw);
-        tapAndSettle(kScreenshotBtn);
+        takeScreenshot();
         EXPECT_EQ(UserData::getInstance()->captureCnt, c.countBefore + 1);
         EXPECT_EQ(engine::SettingsStore::shared().getInteger("capturecnt"), c.countBefore + 1);
         YesNoConfirmPopUpUi* popup = ratePopup();
@@ -151,7 +152,7 @@ TEST_F(CaptureViewLayerTest, eitherAnswerEndsTheQuestionForGoodAndOnlyYesOpensTh
         addSticker();
         openCaptureLayer();
         UserData::getInstance()->captureCnt = 5;
-        tapAndSettle(kScreenshotBtn);
+        takeScreenshot();
         YesNoConfirmPopUpUi* popup = ratePopup();
         ASSERT_NE(popup, nullptr);
         const size_t before = bridgeCalls.size();
@@ -166,13 +167,13 @@ TEST_F(CaptureViewLayerTest, eitherAnswerEndsTheQuestionForGoodAndOnlyYesOpensTh
                              "goUrlLink https://play.google.com/store/apps/details?id=com.quorvel.lunadex"),
                   yes ? 1 : 0);
         harness->step();
-        tapAndSettle(kScreenshotBtn);
+        takeScreenshot();
         EXPECT_EQ(ratePopup(), nullptr);
 
         restart();
         addSticker();
         openCaptureLayer();
-        for (int i = 0; i < 3; ++i) tapAndSettle(kScreenshotBtn);
+        for (int i = 0; i < 3; ++i) takeScreenshot();
         EXPECT_EQ(ratePopup(), nullptr) << "also after a restart";
         EXPECT_EQ(engine::SettingsStore::shared().getInteger("capturecnt"), 10);
 
@@ -184,7 +185,7 @@ TEST_F(CaptureViewLayerTest, eitherAnswerEndsTheQuestionForGoodAndOnlyYesOpensTh
 
 TEST_F(CaptureViewLayerTest, anEmptyCanvasCountsButNeverAsksAndSharingNeitherCountsNorAsks) {
     openCaptureLayer();
-    for (int i = 0; i < 4; ++i) tapAndSettle(kScreenshotBtn);
+    for (int i = 0; i < 4; ++i) takeScreenshot();
     EXPECT_EQ(engine::SettingsStore::shared().getInteger("capturecnt"), 4);
     EXPECT_EQ(ratePopup(), nullptr);
 
@@ -207,13 +208,13 @@ TEST_F(CaptureViewLayerTest, theHashtagButtonsOpenTheTagPagesPercentEncodedWithT
                                         "goUrlLink https://twitter.com/search?q=%23TIRAVINE"}));
 }
 
-TEST_F(CaptureViewLayerTest, theCameraOpensItOverTheCentredSquareAndClosingReturnsToTheNormalView) {
+TEST_F(CaptureViewLayerTest, theCameraOpensItOverTheSceneLeftInPlaceAndClosingReturnsToTheNormalView) {
     const size_t before = bridgeCalls.size();
     openCaptureLayer();
     EXPECT_EQ(callsSince(before), (std::vector<std::string>{"checkAllPermission"}));
     EXPECT_EQ(layer->getLocalZOrder(), kCaptureLayerZOrder);
     EXPECT_TRUE(GameData::getInstance()->isCaptureView);
-    EXPECT_FLOAT_EQ(canvas->getPosition().y, layout::loweredCanvasShift({1242, 2208}));
+    EXPECT_FLOAT_EQ(canvas->getPosition().y, 0);
     ASSERT_TRUE(layer->getCleanCallFunc()) << "the view screen gives it the way back";
 
     tapAndSettle(kCloseBtn);

@@ -14,6 +14,7 @@
 #include "view/CharacterSticker.h"
 #include "view/ObjectSticker.h"
 #include "view/SpeechBubbleSticker.h"
+#include "view/TextSticker.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ struct Plate {
     Vec2 offset;
     float placeholderScale;
     engine::Color3B placeholderColor;
+    bool placeholderShrinks;  // the placeholder at the size's font would run past the plate
 };
 
 class PlateLookTest : public ComposerTest, public ::testing::WithParamInterface<Plate> {};
@@ -131,7 +133,11 @@ TEST_P(PlateLookTest, aNewPlateShowsThePlaceholderInItsSizesLookFromItsFirstFram
     ASSERT_NE(plate, nullptr);
     EXPECT_EQ(plate->getStickerState(), p.kind);
     engine::Label* label = plate->getSpeechLabel();
-    EXPECT_FLOAT_EQ(label->getFontSize(), p.fontSize);
+    if (p.placeholderShrinks) {
+        EXPECT_LT(label->getFontSize(), p.fontSize);
+    } else {
+        EXPECT_FLOAT_EQ(label->getFontSize(), p.fontSize);
+    }
     EXPECT_EQ(label->getPosition(), p.offset);
     EXPECT_EQ(plate->getStr(), "랩네임을 입력해주세요!");
     harness->step();
@@ -147,12 +153,60 @@ TEST_P(PlateLookTest, aNewPlateShowsThePlaceholderInItsSizesLookFromItsFirstFram
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, PlateLookTest,
-    ::testing::Values(Plate{0, STICKER_BRIMLARK_NAME, 24, {0, 3}, 2, engine::Color3B::black()},
-                      Plate{1, STICKER_BRIMLARK_NAME_MIDDLE, 29, {0, 3}, 2, engine::Color3B::black()},
-                      Plate{28, STICKER_BRIMLARK_NAME_MIDDLE, 29, {0, 3}, 2, engine::Color3B::black()},
-                      Plate{2, STICKER_BRIMLARK_NAME_BIG, 65, {0, 3}, 1, engine::Color3B::white()},
-                      Plate{3, STICKER_BRIMLARK_NAME_BIGBIG, 145, {0, 4.5f}, 1, engine::Color3B::white()}),
+    ::testing::Values(
+        Plate{0, STICKER_BRIMLARK_NAME, 24, {0, 3}, 2, engine::Color3B::black(), false},
+        Plate{1, STICKER_BRIMLARK_NAME_MIDDLE, 29, {0, 3}, 2, engine::Color3B::black(), false},
+        Plate{28, STICKER_BRIMLARK_NAME_MIDDLE, 29, {0, 3}, 2, engine::Color3B::black(), false},
+        Plate{2, STICKER_BRIMLARK_NAME_BIG, 65, {0, 3}, 1, engine::Color3B::white(), false},
+        Plate{3, STICKER_BRIMLARK_NAME_BIGBIG, 145, {0, 4.5f}, 1, engine::Color3B::white(), true}),
     [](const auto& info) { return "item" + std::to_string(info.param.item); });
+
+// Every plate and bubble keeps its text inside its picture, the placeholder as much as the longest text its
+// limit admits, shrinking the font only as far as it must.
+struct Fit {
+    int type;
+    int item;
+    float fontSize;    // the kind's own
+    std::string text;  // empty: the placeholder
+};
+
+class TextFitTest : public ComposerTest, public ::testing::WithParamInterface<Fit> {};
+
+TEST_P(TextFitTest, theTextStaysInsideThePictureAtTheLargestFontThatFits) {
+    manager().addObjectSticker(GetParam().type, GetParam().item);
+    auto* text = dynamic_cast<TextSticker*>(sticker(0));
+    ASSERT_NE(text, nullptr);
+    harness->step();
+    if (!GetParam().text.empty()) text->changeStrCallBack(GetParam().text);
+    harness->step();
+    const engine::Rect picture = text->getSpr()->getWorldBoundingBox();
+    const engine::Rect shown = text->getSpeechLabel()->getWorldBoundingBox();
+    EXPECT_GE(shown.minX(), picture.minX());
+    EXPECT_LE(shown.maxX(), picture.maxX());
+    EXPECT_GE(shown.minY(), picture.minY());
+    EXPECT_LE(shown.maxY(), picture.maxY());
+    EXPECT_LE(shown.size.width, picture.size.width * TextSticker::kTextRoomWidth + 0.5f);
+    const float font = text->getSpeechLabel()->getFontSize();
+    EXPECT_LE(font, GetParam().fontSize);
+    if (font < GetParam().fontSize) {
+        EXPECT_TRUE(shown.size.width > picture.size.width * TextSticker::kTextRoomWidth * 0.9f ||
+                    shown.size.height > picture.size.height * TextSticker::kTextRoomHeight * 0.9f)
+            << "shrunk no further than it must, to " << font;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlatesAndBubbles, TextFitTest,
+    ::testing::Values(Fit{VIEW_BRIMLARK, 0, 24, ""}, Fit{VIEW_BRIMLARK, 0, 24, std::string(30, 'W')},
+                      Fit{VIEW_BRIMLARK, 1, 29, ""}, Fit{VIEW_BRIMLARK, 1, 29, std::string(30, 'W')},
+                      Fit{VIEW_BRIMLARK, 2, 65, ""}, Fit{VIEW_BRIMLARK, 2, 65, std::string(30, 'W')},
+                      Fit{VIEW_BRIMLARK, 3, 145, ""}, Fit{VIEW_BRIMLARK, 3, 145, std::string(30, 'W')},
+                      Fit{VIEW_BRIMLARK, 3, 145, "뷁뷁뷁뷁뷁뷁뷁뷁뷁뷁"}, Fit{VIEW_BRIMLARK, 3, 145, "Lu"},
+                      Fit{VIEW_SPEECHBUBBLE, 1, 60, ""}, Fit{VIEW_SPEECHBUBBLE, 1, 60, std::string(15, 'W')}),
+    [](const auto& info) {
+        return "item" + std::to_string(info.param.type) + "_" + std::to_string(info.param.item) + "_" +
+               std::to_string(info.index);
+    });
 
 TEST_F(ComposerTest, otherBrimlarkItemsAreObjects) {
     manager().addObjectSticker(VIEW_BRIMLARK, 4);

@@ -60,6 +60,10 @@ public:
         harness->drag(onScreen(frame().controlPosition(Control::Handle)), onScreen(to), 0.2f);
     }
     void tapControl(Control control) { harness->tap(onScreen(frame().controlPosition(control))); }
+    void wheelAt(Vec2 canvasPoint, float notches, unsigned modifiers = engine::kModifierNone) {
+        harness->wheel(onScreen(canvasPoint), {0, notches}, modifiers);
+        harness->step();
+    }
 };
 
 // One gesture on a picked object sticker, and the transform it must leave.
@@ -127,6 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
         Gesture{"handleAlmostOnTheCentreStopsAtAQuarter",
                 [](StickerTransformTest& t, Vec2 c, Vec2 h) { t.dragHandle(c + (h - c) * 0.05f); },
                 {0.25f, 0, false}},
+        Gesture{"wheelUpANotch",
+                [](StickerTransformTest& t, Vec2 c, Vec2) { t.wheelAt(c, 1); },
+                {1.1f, 0, false}},
+        Gesture{"wheelDownTwoNotchesOneByOne",
+                [](StickerTransformTest& t, Vec2 c, Vec2) {
+                    t.wheelAt(c, -1);
+                    t.wheelAt(c, -1);
+                },
+                {1 / 1.21f, 0, false}},
+        Gesture{"wheelUpFarStopsAtFour",
+                [](StickerTransformTest& t, Vec2 c, Vec2) { t.wheelAt(c, 40); },
+                {4, 0, false}},
+        Gesture{"shiftWheelUpANotch",
+                [](StickerTransformTest& t, Vec2 c, Vec2) { t.wheelAt(c, 1, engine::kModifierShift); },
+                {1, 15, false}},
+        Gesture{"shiftWheelDownThreeNotches",
+                [](StickerTransformTest& t, Vec2 c, Vec2) { t.wheelAt(c, -3, engine::kModifierShift); },
+                {1, 315, false}},
         Gesture{"mirrorButton",
                 [](StickerTransformTest& t, Vec2, Vec2) { t.tapControl(Control::Mirror); },
                 {1, 0, true}},
@@ -254,6 +276,15 @@ TEST_F(StickerTransformTest, theSendToBackButtonPutsThePickedStickerBehindTheOth
     restart();
     EXPECT_EQ(store().getInteger("viewdata_sticker_num_1"), 1);
     EXPECT_EQ(sticker(1)->getPosition(), kCentre) << "the one added first is on top now";
+}
+
+TEST_F(StickerTransformTest, theWheelAwayFromEveryStickerOrOverTheBoardChangesNothing) {
+    StickerBase* object = addObject();
+    wheelAt({100, 2000}, 1);
+    wheelAt({object->getPositionX(), 300}, 1);  // the palette's part of the screen
+    EXPECT_TRUE(object->getTransform().isIdentity());
+    EXPECT_FALSE(store().contains("viewdata_sticker_scale_1") &&
+                 store().getFloat("viewdata_sticker_scale_1") != 1);
 }
 
 TEST_F(StickerTransformTest, theFrameGoesOnATouchOutsideWhenTheBoardIsLoweredAndInTheCaptureState) {

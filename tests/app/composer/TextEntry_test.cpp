@@ -2,12 +2,18 @@
 // OK and Return, and what is stored.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <string>
+
 #include "ComposerFixture.h"
 #include "app/Depths.h"
 #include "catalogue/ItemTypes.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "view/SpeechBubbleStrChangeUi.h"
+#include "view/TextEntryField.h"
 #include "view/TextSticker.h"
 
 namespace {
@@ -42,7 +48,7 @@ TEST_F(TextEntryTest, aNewBubbleOpensEmptyAndShowsTheTypedTextLiveAtFullOpacity)
     ASSERT_NE(bubble, nullptr);
     SpeechBubbleStrChangeUi* ui = bubble->getStrChangeUi();
     EXPECT_EQ(ui->getTextField()->getString(), "");
-    EXPECT_FALSE(ui->getTextField()->isVisible());
+    EXPECT_TRUE(ui->getTextField()->isVisibleInTree()) << "the user sees where the text goes";
     EXPECT_EQ(ui->getLocalZOrder(), depth::kTextEntry);
     harness->type("Hi");
     harness->step();
@@ -70,12 +76,24 @@ TEST_P(ByteLimitTest, theCommitPastTheLimitIsRefusedAndTheLastAcceptedTextStays)
     ASSERT_NE(text, nullptr);
     std::string expected;
     for (int i = 0; i < c.accepted; ++i) expected += c.unit;
-    for (int i = 0; i <= c.accepted; ++i) {
+    for (int i = 0; i < c.accepted; ++i) {
         harness->type(c.unit);
         harness->step();
     }
+    engine::TextField* field = text->getStrChangeUi()->getTextField();
+    EXPECT_FLOAT_EQ(field->getPositionX(), 0) << "accepted keystrokes do not shake";
+    const uint64_t sounds = effects();
+    harness->type(c.unit);
+    harness->step();
     EXPECT_EQ(text->getStr(), expected);
-    EXPECT_EQ(text->getStrChangeUi()->getTextField()->getString(), expected);
+    EXPECT_EQ(field->getString(), expected);
+    // The refusal is seen and heard: the click, and the text shaken sideways for a moment.
+    EXPECT_EQ(effects(), sounds + 1);
+    EXPECT_EQ(engine::AudioEngine::shared().lastEffect(), "sound/click.wav");
+    harness->step(2);
+    EXPECT_GT(std::abs(field->getPositionX()), 1);
+    harness->wait(0.3f);
+    EXPECT_FLOAT_EQ(field->getPositionX(), 0) << "back in place";
     tapOk();
     harness->step();
     restart();
@@ -89,6 +107,45 @@ INSTANTIATE_TEST_SUITE_P(Texts, ByteLimitTest,
                                            Limit{"plateAscii", VIEW_BRIMLARK, 3, "z", 30},
                                            Limit{"middlePlateItem28", VIEW_BRIMLARK, 28, "z", 30}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The field is a white box in a pink frame over the dimmed screen, with a caret that stands after the text
+// and blinks while nothing is typed.
+TEST_F(TextEntryTest, theFieldIsAFramedBoxWithABlinkingCaretAtTheInsertionPoint) {
+    TextSticker* bubble = openEntry(VIEW_SPEECHBUBBLE, 1);
+    ASSERT_NE(bubble, nullptr);
+    TextEntryField* entry = bubble->getStrChangeUi()->getEntryField();
+    ASSERT_NE(entry, nullptr);
+    const Vec2 centre = entry->convertToWorldSpace({0, 0});
+    engine::Sprite* caret = entry->getCaret();
+    auto caretOnScreen = [&] { return caret->convertToWorldSpaceAR({0, 0}); };
+    auto pixel = [&](Vec2 at) { return engine::Harness::pixelAt(harness->screenshot(), at); };
+
+    EXPECT_TRUE(caret->isVisible());
+    EXPECT_NEAR(caretOnScreen().x, centre.x, 8) << "an empty field has its caret in the middle";
+    EXPECT_EQ(pixel(caretOnScreen()), engine::Color4B(0, 0, 0, 255));
+    EXPECT_EQ(pixel(centre + Vec2(200, 0)), engine::Color4B(255, 255, 255, 255)) << "inside the box";
+    const engine::Color4B border = pixel(centre + Vec2(240 + 16 + 3, 0));
+    EXPECT_GT(border.r, 200);
+    EXPECT_LT(border.g, 160) << "the pink frame";
+
+    harness->type("Hello");
+    harness->step();
+    const float textWidth = entry->getTextField()->getLabel()->getContentSize().width;
+    EXPECT_NEAR(caretOnScreen().x, centre.x + textWidth / 2, 8) << "after the text";
+    harness->type("!");
+    harness->step();
+    EXPECT_GT(caretOnScreen().x, centre.x + textWidth / 2 + 4) << "it moves on with the text";
+
+    harness->wait(0.6f);
+    EXPECT_FALSE(caret->isVisible()) << "off half a second after the last keystroke";
+    harness->wait(0.5f);
+    EXPECT_TRUE(caret->isVisible()) << "and on again";
+    harness->wait(0.45f);
+    EXPECT_FALSE(caret->isVisible());
+    harness->type("?");
+    harness->step();
+    EXPECT_TRUE(caret->isVisible()) << "steady while typing";
+}
 
 TEST_F(TextEntryTest, aMultiByteCommitThatWouldCrossTheLimitIsRefusedWhole) {
     TextSticker* bubble = openEntry(VIEW_SPEECHBUBBLE, 1);
@@ -212,6 +269,20 @@ TEST_F(TextEntryTest, aBubbleThatStillHoldsThePlaceholderOpensAnEmptyFieldAndASt
     harness->tap(touchPoint(stored));
     ASSERT_NE(stored->getStrChangeUi(), nullptr);
     EXPECT_EQ(stored->getStrChangeUi()->getTextField()->getString(), "Yo");
+}
+
+// What a kill right after adding would leave: the file, read through a connection of its own, already holds
+// each new text sticker with its placeholder.
+TEST_F(TextEntryTest, aNewTextStickersPlaceholderIsInTheFileAsSoonAsItIsAdded) {
+    manager().addObjectSticker(VIEW_SPEECHBUBBLE, 1);
+    manager().addObjectSticker(VIEW_BRIMLARK, 3);
+    std::string reason;
+    const std::unique_ptr<engine::SettingsStore> file =
+        engine::SettingsStore::openReadOnly(harness->getWritablePath() + "settings.sqlite", &reason);
+    ASSERT_NE(file, nullptr) << reason;
+    EXPECT_EQ(file->getInteger("viewdata_stickercnt"), 2);
+    EXPECT_EQ(file->getString("viewdata_sticker_str_1"), "Enter Text");
+    EXPECT_EQ(file->getString("viewdata_sticker_str_2"), "랩네임을 입력해주세요!");
 }
 
 TEST_F(TextEntryTest, aNeverEnteredBubbleIsStoredWithThePlaceholderOfTheLanguageThenActive) {

@@ -100,10 +100,8 @@ TEST_F(ComposerTest,
 
     manager().addObjectSticker(VIEW_OBJSTICKER, 1);
     GameData::getInstance()->isHideBar = true;
-    const float shift = layout::loweredCanvasShift(engine::visibleSize());
-    canvas()->setPositionY(shift);
     const uint64_t soundsLowered = effects();
-    harness->drag(kCentre + Vec2(0, shift), drop + Vec2(0, shift), 0.2f);
+    harness->drag(kCentre, drop, 0.2f);
     ASSERT_EQ(stickers().size(), 1u);
     EXPECT_EQ(sticker(0)->getPosition(), drop);
     EXPECT_EQ(effects(), soundsLowered);

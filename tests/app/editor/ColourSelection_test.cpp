@@ -3,6 +3,8 @@
 
 #include "EditorFixture.h"
 #include "app/Depths.h"
+#include "app/GameData.h"
+#include "app/GameScene.h"
 #include "catalogue/ItemTypes.h"
 #include "catalogue/ResourceChannelUtil.h"
 #include "editor/NumberControlGage.h"
@@ -54,7 +56,7 @@ TEST_F(ColourTest, thePanelStartsAtThePresetAndXLeavesItAlone) {
     openOnHair(info);
     SelectRGBPanel* panel = openPanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getParent(), editor());
+    EXPECT_EQ(panel->getParent(), GameData::getInstance()->gameScene) << "over the whole interface";
     EXPECT_EQ(panel->getLocalZOrder(), depth::kPopup);
     EXPECT_EQ(panel->getGageVec()[0]->getNum(), 235);
     EXPECT_EQ(panel->getGageVec()[1]->getNum(), 169);

@@ -4,6 +4,8 @@
 
 #include "EditorFixture.h"
 #include "app/Depths.h"
+#include "app/GameData.h"
+#include "app/GameScene.h"
 #include "app/LayoutBands.h"
 #include "catalogue/ItemTypes.h"
 #include "data/UserData.h"
@@ -307,7 +309,8 @@ protected:
     YesNoConfirmPopUpUi* askToSave() {
         harness->tap(centreOf(editor()->getSaveBtn()));
         harness->step();
-        for (const auto& child : editor()->getChildren()) {
+        // Over the whole interface, the top guide strip included.
+        for (const auto& child : GameData::getInstance()->gameScene->getChildren()) {
             if (auto* popup = dynamic_cast<YesNoConfirmPopUpUi*>(child.get())) return popup;
         }
         return nullptr;

@@ -6,9 +6,13 @@
 
 #include "UiScene.h"
 #include "app/Depths.h"
+#include "data/UserData.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
+#include "locale/CountryStatics.h"
+#include "locale/CountryText.h"
 
 namespace {
 
@@ -130,9 +134,9 @@ TEST_F(PopUpTest, aCallbackThatRemovesThePopupsParentIsSafe) {
     harness->step();
 }
 
-TEST_F(PopUpTest, aLongQuestionShrinksToTheBaseWidthAndAShortOneKeepsScaleOne) {
+TEST_F(PopUpTest, aLongQuestionShrinksToTheRoomInsideTheFrameAndAShortOneKeepsScaleOne) {
     engine::Label* question = popup->getNameLabel();
-    const float baseWidth = popup->getBg()->getContentSize().width;
+    const float baseWidth = popup->getBg()->getContentSize().width - 2 * YesNoConfirmPopUpUi::kTextMargin;
     ASSERT_GT(baseWidth, 0);
 
     question->setString("Save ?");
@@ -141,7 +145,7 @@ TEST_F(PopUpTest, aLongQuestionShrinksToTheBaseWidthAndAShortOneKeepsScaleOne) {
     EXPECT_LE(question->getContentSize().width, baseWidth);
 
     question->setString("Delete the character ?");
-    ASSERT_GT(question->getContentSize().width, baseWidth) << "the English question is wider than the base";
+    ASSERT_GT(question->getContentSize().width, baseWidth) << "the English question is wider than the room";
     popup->renewNameLabelSize();
     EXPECT_FLOAT_EQ(question->getContentSize().width * question->getScale(), baseWidth);
     EXPECT_FLOAT_EQ(question->getScaleY(), question->getScale()) << "it keeps its proportions";
@@ -180,6 +184,34 @@ TEST_F(PopUpTest, aHeldButtonShowsThePressedTintUntilTheFingerSlidesOff) {
         harness->step();
     }
     EXPECT_EQ(popup->getParent(), scene.get()) << "sliding off fires nothing";
+}
+
+// Every question of every language stays inside the frame of the base with the margin on both sides, and
+// none is made smaller than it must be.
+TEST_F(PopUpTest, everyQuestionInEveryLanguageKeepsAMarginInsideTheFrame) {
+    CountryText::getInstance()->init();
+    const int questions[] = {0, 1, 2, 5, 7};
+    for (const int country :
+         {CountryStatics::kUnitedStates, CountryStatics::kKorea, CountryStatics::kJapan}) {
+        UserData::getInstance()->country = country;
+        for (const int id : questions) {
+            const std::string text = CountryText::getInstance()->getTypeText(id);
+            SCOPED_TRACE(text);
+            engine::Label* question = popup->getNameLabel();
+            question->setFontFile(CountryText::getInstance()->getCountryFont());
+            question->setString(text);
+            popup->renewNameLabelSize();
+            harness->step();
+            const engine::Rect frame = popup->getBg()->getWorldBoundingBox();
+            const engine::Rect shown = question->getWorldBoundingBox();
+            EXPECT_GE(shown.minX(), frame.minX() + YesNoConfirmPopUpUi::kTextMargin - 0.01f);
+            EXPECT_LE(shown.maxX(), frame.maxX() - YesNoConfirmPopUpUi::kTextMargin + 0.01f);
+            if (question->getScale() < 1) {
+                EXPECT_NEAR(shown.size.width, frame.size.width - 2 * YesNoConfirmPopUpUi::kTextMargin, 0.5f);
+            }
+        }
+    }
+    UserData::getInstance()->country = CountryStatics::kUnitedStates;
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The character list: its layout, placing, deleting and revising characters, renaming, and the full list.
 #include "view/CharacterStickerArray.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ViewScreen.h"
 #include "app/Depths.h"
 #include "app/LayoutBands.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
@@ -17,6 +19,7 @@
 #include "view/CharacterStickerNameBar.h"
 #include "view/NameChangeUi.h"
 #include "view/StickerBase.h"
+#include "view/TextEntryField.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ protected:
         view->setContentOffset({0, view->getContentOffset().y + y - onScreen(node).y});
     }
     static size_t stickerCount() { return canvas()->getStickerVec().size(); }
-    static NameChangeUi* nameEntry() { return findNode<NameChangeUi>(*viewLayer()); }
+    static NameChangeUi* nameEntry() { return findNode<NameChangeUi>(runningScene()); }
     static YesNoConfirmPopUpUi* question() { return findNode<YesNoConfirmPopUpUi>(runningScene()); }
     static int characterCount() { return CharacterSaveDataManager::getInstance()->getHaveDataCnt(); }
 };
@@ -214,9 +217,14 @@ TEST_F(CharacterStickerArrayTest, aNameTakesThirteenHangulSyllablesAndRefusesThe
         thirteen += "가";
     }
     EXPECT_EQ(entry->getNowStr(), thirteen);
+    ASSERT_NE(entry->getEntryField(), nullptr);
+    EXPECT_TRUE(entry->getEntryField()->getCaret()->isVisibleInTree()) << "a caret shows where typing goes";
+    const uint64_t sounds = effects();
     harness->type("나");
     harness->step(2);
-    EXPECT_EQ(entry->getTextField()->getString(), thirteen) << "the field snaps back";
+    EXPECT_EQ(entry->getTextField()->getString(), thirteen) << "the keystroke is refused";
+    EXPECT_EQ(effects(), sounds + 1) << "with the click";
+    EXPECT_GT(std::abs(entry->getTextField()->getPositionX()), 1) << "and a shake of the text";
     EXPECT_EQ(cell(1)->getNameBar()->getNameLabel()->getString(), thirteen);
     tapAndSettle({621, 300});  // OK
     EXPECT_EQ(nameEntry(), nullptr);

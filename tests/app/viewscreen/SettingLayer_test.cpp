@@ -41,7 +41,7 @@ protected:
         tapAndSettle(kSettingBtn);
         return panel();
     }
-    static SettingLayer* panel() { return findNode<SettingLayer>(*viewLayer()); }
+    static SettingLayer* panel() { return findNode<SettingLayer>(runningScene()); }
     int killCalls() const {
         return static_cast<int>(std::count(bridgeCalls.begin(), bridgeCalls.end(), "killApp"));
     }

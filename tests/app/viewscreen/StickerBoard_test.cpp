@@ -5,11 +5,13 @@
 
 #include "ViewScreen.h"
 #include "app/LayoutBands.h"
+#include "catalogue/ItemStatics.h"
 #include "catalogue/ItemTypes.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/ScrollMenu.h"
 #include "view/StickerBase.h"
+#include "view/TextSticker.h"
 #include "view/ViewItemBox.h"
 
 namespace {
@@ -17,6 +19,7 @@ namespace {
 using engine::Vec2;
 
 constexpr float kTabY = layout::kBoardHeight + 87.5f;
+constexpr float kScreenWidth = 1242;
 
 class StickerBoardTest : public ViewScreenTest {
 protected:
@@ -47,22 +50,54 @@ protected:
     }
 };
 
-TEST_F(StickerBoardTest, sevenTabsInOrderSelectTheirTypesAndNoneIsForNamePlates) {
-    EXPECT_EQ(board()->getTapListMenus().size(), 7u);
-    const std::vector<int> expected = {VIEW_CHARSTICKER,     VIEW_BG,      VIEW_OBJSTICKER,
-                                       VIEW_SPEECHBUBBLE,    VIEW_CORSALY, VIEW_PETSTICKER,
-                                       VIEW_CHRISTMASSTICKER};
+TEST_F(StickerBoardTest, eightTabsInOrderSelectTheirTypesWithTheNamePlatesLastPastTheEdge) {
+    EXPECT_EQ(board()->getTapListMenus().size(), 8u);
+    const std::vector<int> expected = {VIEW_CHARSTICKER,      VIEW_BG,      VIEW_OBJSTICKER,
+                                       VIEW_SPEECHBUBBLE,     VIEW_CORSALY, VIEW_PETSTICKER,
+                                       VIEW_CHRISTMASSTICKER, VIEW_BRIMLARK};
+    EXPECT_EQ(StickerBoard::tapListTypes(), expected);
     std::vector<int> selected;
-    // Right to left, so each tap changes the selection; the last tab is cut by the screen edge.
+    // Right to left, so each tap changes the selection; the seventh tab is cut by the screen edge.
     for (int i = 6; i >= 0; --i) {
         tapAndSettle({92.5f + 185 * static_cast<float>(i), kTabY});
         selected.insert(selected.begin(), board()->getSelectTap());
         EXPECT_FLOAT_EQ(board()->getSelectBg()->getPositionX(), 92.5f + 185 * static_cast<float>(i))
             << "the marker sits under the selected tab";
     }
-    EXPECT_EQ(selected, expected);
+    EXPECT_EQ(selected, std::vector<int>(expected.begin(), expected.begin() + 7));
     EXPECT_TRUE(characterList()->isVisible());
     EXPECT_FALSE(itemGrid()->isVisible());
+
+    // The last tab lies past the screen's right edge until the strip is dragged left.
+    ASSERT_GT(onScreen(*board()->getTapListMenus().back()->getBtn()).x, kScreenWidth);
+    harness->drag({1000, kTabY}, {500, kTabY}, 0.3f);
+    harness->wait(1);
+    const Vec2 plates = onScreen(*board()->getTapListMenus().back()->getBtn());
+    ASSERT_LT(plates.x, kScreenWidth - 80) << "the strip scrolled its last tab into view, offset "
+                                           << board()->getTapListScroll()->getContentOffset().x;
+    tapAndSettle(plates);
+    EXPECT_EQ(board()->getSelectTap(), VIEW_BRIMLARK);
+    EXPECT_TRUE(itemGrid()->isVisible());
+}
+
+TEST_F(StickerBoardTest, theNamePlateTabListsThePlatesAndATapAddsOneThatTakesAName) {
+    board()->onTapListBtn(VIEW_BRIMLARK);
+    harness->step();
+    EXPECT_EQ(shownItems(), (std::vector<int>{0, 1, 2, 3, 30, 29, 28, 27}));
+    for (ViewItemBox* cell : itemGrid()->getBoxVec()) {
+        EXPECT_TRUE(
+            StickerBase::isTextKind(ItemStatics::getStickerStateByType(VIEW_BRIMLARK, cell->getNum())));
+    }
+    EXPECT_FLOAT_EQ(itemGrid()->getContentHeight(), 204 * 2 + 50) << "rows for the eight plates only";
+    tapItem(3);
+    ASSERT_EQ(stickerCount(), 1u);
+    auto* plate = dynamic_cast<TextSticker*>(canvas()->getStickerVec().back());
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->getStickerState(), STICKER_BRIMLARK_NAME_BIGBIG);
+    EXPECT_TRUE(plate->isPlaceholder());
+    const engine::Rect rect = plate->getTouchRect();
+    harness->tap({rect.midX(), rect.midY()});
+    EXPECT_NE(plate->getStrChangeUi(), nullptr) << "a tap on the plate opens entry";
 }
 
 TEST_F(StickerBoardTest, theGridOfObjectsHasThirtyRowsAndItsContentHeightCountsAFullLastRow) {
@@ -225,11 +260,11 @@ TEST_F(StickerBoardTest, aFeaturedCellLosesItsBadgeAtTheFirstTapAndKeepsItOffAft
     EXPECT_TRUE(box(17)->getNewIconSpr()->isVisible());
 }
 
-TEST_F(StickerBoardTest, renewingAfterTheEditorKeepsSevenTabsAndTheSelection) {
+TEST_F(StickerBoardTest, renewingAfterTheEditorKeepsEightTabsAndTheSelection) {
     tapTab(VIEW_PETSTICKER);
     board()->allRenewBox();
     harness->step();
-    EXPECT_EQ(board()->getTapListMenus().size(), 7u);
+    EXPECT_EQ(board()->getTapListMenus().size(), 8u);
     EXPECT_EQ(board()->getSelectTap(), VIEW_PETSTICKER);
     EXPECT_FLOAT_EQ(board()->getSelectBg()->getPositionX(), 92.5f + 185 * 5);
     tapTab(VIEW_BG);

@@ -27,8 +27,6 @@ constexpr Vec2 kResetBtn{1242 - 88, layout::kTabStripTop + 70};
 constexpr Vec2 kCameraBtn{88, layout::kTabStripTop + 70};
 constexpr Vec2 kYesBtn{621 - 260, 1104 - 335};
 constexpr Vec2 kNoBtn{621 + 260, 1104 - 335};
-constexpr float kShift = layout::loweredCanvasShift({1242, 2208});
-static_assert(kShift == 1104 - (529 + 175 + 621), "the square above the tab strip is centred on the screen");
 
 class ViewLayerTest : public ViewScreenTest {
 protected:
@@ -78,11 +76,11 @@ TEST_F(ViewLayerTest, decliningTheResetChangesNothingAndConfirmingEmptiesTheScen
     ASSERT_EQ(stickerCount(), 2u);
 
     tapAndSettle(kResetBtn);
-    YesNoConfirmPopUpUi* question = findNode<YesNoConfirmPopUpUi>(*viewLayer());
+    YesNoConfirmPopUpUi* question = findNode<YesNoConfirmPopUpUi>(runningScene());
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->getNameLabel()->getString(), "Would you reset all ?");
     tapAndSettle(kNoBtn);
-    EXPECT_EQ(findNode<YesNoConfirmPopUpUi>(*viewLayer()), nullptr);
+    EXPECT_EQ(findNode<YesNoConfirmPopUpUi>(runningScene()), nullptr);
     EXPECT_EQ(stickerCount(), 2u);
     EXPECT_EQ(background()->getBgNum(), 7);
     EXPECT_EQ(store().getInteger("viewdata_stickercnt"), 2);
@@ -125,13 +123,13 @@ TEST_F(ViewLayerTest, aStoredBackgroundThatDoesNotExistShowsBackgroundZeroAndIsL
     EXPECT_EQ(logged, 1u);
 }
 
-TEST_F(ViewLayerTest, loweringThePaletteHidesTheBarsAndCentresTheCanvasSquareUntilRaised) {
+TEST_F(ViewLayerTest, loweringThePaletteHidesTheBarsAndLeavesTheSceneInPlaceUntilRaised) {
     lowerPalette();
     EXPECT_TRUE(GameData::getInstance()->isHideBar);
     EXPECT_FALSE(viewLayer()->getBtnMenu()->isVisible());
     EXPECT_FALSE(topGuideShown());
     EXPECT_FLOAT_EQ(board()->getPositionY(), -layout::kBoardHeight / 2 - layout::kTabStripHeight);
-    EXPECT_FLOAT_EQ(canvasY(), kShift);
+    EXPECT_FLOAT_EQ(canvasY(), 0);
     const Vec2 raise = onScreen(*board()->getUpDownBtn());
     EXPECT_GT(raise.y, 0) << "the raise control stays on the screen";
     EXPECT_LT(raise.y, 100);
@@ -200,7 +198,7 @@ TEST_F(ViewLayerTest, theCameraEntersTheCaptureStateAndLeavingItRestoresTheNorma
     EXPECT_FALSE(viewLayer()->getBtnMenu()->isVisible());
     EXPECT_FALSE(board()->isVisible());
     EXPECT_FALSE(topGuideShown());
-    EXPECT_FLOAT_EQ(canvasY(), kShift);
+    EXPECT_FLOAT_EQ(canvasY(), 0);
 
     tapAndSettle({1242 - 88, 250});  // the capture screen's close button leaves the capture state
     EXPECT_FALSE(GameData::getInstance()->isCaptureView);
@@ -216,9 +214,9 @@ TEST_F(ViewLayerTest, theResetQuestionWorksInALetterboxedWindowOfAnotherShape) {
     restart(500, 1200);  // wider than the design's shape: bands left and right
     GameDirector::getInstance()->getViewSpaceManager()->addObjectSticker(2, 4);
     tapAndSettle(kResetBtn);
-    ASSERT_NE(findNode<YesNoConfirmPopUpUi>(*viewLayer()), nullptr);
+    ASSERT_NE(findNode<YesNoConfirmPopUpUi>(runningScene()), nullptr);
     tapAndSettle(kYesBtn);
-    EXPECT_EQ(findNode<YesNoConfirmPopUpUi>(*viewLayer()), nullptr);
+    EXPECT_EQ(findNode<YesNoConfirmPopUpUi>(runningScene()), nullptr);
     EXPECT_EQ(stickerCount(), 0u);
 }
 
