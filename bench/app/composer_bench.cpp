@@ -4,6 +4,7 @@
 // before baking (the floor of both is the layered quads drawn raw, the honest comparison for what is shown).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ constexpr int kScreenHeight = 2208;
 // A dressed character in slot 1, so each sticker draws a full figure.
 void storeDressedCharacter() {
     CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
-    if (slots.getHaveDataCnt() == 0) (void)slots.addData();
+    if (slots.getHaveDataCnt() == 0 && !slots.addData()) return;
     CharacterSaveData& slot = *slots.getSaveData(1);
     const int items[][2] = {{PART_HAIR, 80},       {PART_EYE, 69},   {PART_EYEBROW, 45},   {PART_MOUSE, 35},
                             {PART_TOPCLOTHES, 57}, {PART_COAT, 107}, {PART_BOTCLOTHES, 4}, {PART_SHOES, 9},
@@ -126,6 +127,43 @@ void BM_TouchDownAndMoveOver1000Stickers(benchmark::State& state, engine::Harnes
         state.ResumeTiming();
     }
     state.counters["stickers"] = static_cast<double>(canvas->getStickerVec().size());
+}
+
+double medianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The store work of a release after the front sticker of 1,000 moved (its record only, in one
+// transaction), and side by side in the same run the whole-scene write of the same canvas, turn by turn;
+// the goal is 1 ms for the release.
+void BM_ReleaseWriteOver1000Stickers(benchmark::State& state, engine::Harness& harness) {
+    engine::RefPtr<ViewSpace> canvas = canvasWith(harness, 1000, VIEW_OBJSTICKER, 3, true);
+    ViewDataManager& data = *ViewDataManager::getInstance();
+    // The first write of a run writes everything it has not written itself yet.
+    data.save();
+    StickerBase* top = canvas->getStickerVec().back();
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> changedMs, wholeMs;
+    bool away = false;
+    for (auto _ : state) {
+        top->setPosition(top->getPosition() + engine::Vec2(away ? -2.0f : 2.0f, 0));
+        away = !away;
+        const Clock::time_point start = Clock::now();
+        data.saveChangedRecords();
+        changedMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        state.PauseTiming();
+        const Clock::time_point wholeStart = Clock::now();
+        data.save();
+        wholeMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - wholeStart).count());
+        state.ResumeTiming();
+    }
+    state.counters["changed_median_ms"] = medianOf(changedMs);
+    state.counters["whole_median_ms"] = medianOf(wholeMs);
+    state.counters["whole_over_changed"] = medianOf(wholeMs) / std::max(medianOf(changedMs), 1e-9);
+    state.counters["stickers"] = static_cast<double>(canvas->getStickerVec().size());
+    data.allReset();
 }
 
 // The canvas's characters baked (each one picture) or drawn layer by layer.
@@ -236,6 +274,11 @@ int main(int argc, char** argv) {
         })->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_BareSceneWrite100Characters", BM_BareSceneWrite100Characters)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            "BM_ReleaseWriteOver1000Stickers",
+            [&](benchmark::State& s) { BM_ReleaseWriteOver1000Stickers(s, harness); })
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(200);
         benchmark::RegisterBenchmark("BM_TouchDownAndMoveOver1000Stickers", [&](benchmark::State& s) {
             BM_TouchDownAndMoveOver1000Stickers(s, harness);
         })->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 // peak resident memory against the decoded texture bytes the process holds plus a bare SDL process with the
 // same window (the goal: within 1.2 times the textures plus that floor).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <memory>
@@ -179,6 +180,50 @@ void BM_ViewScreenFrame(benchmark::State& state) {
     state.SetLabel(device.driverName());
 }
 
+// CPU seconds of the whole process (every thread) so far.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The screen left alone: frames at the display's pace (1/60 s of real time each) for 3 s, and the share of
+// a core the whole process takes meanwhile; the goal is under 1 %. Also how many of those frames walked the
+// scene and how many reached the window.
+void BM_IdleViewScreen(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    engine::Director& director = engine::Director::instance();
+    engine::GraphicsDevice& device = *director.getGraphics();
+    constexpr auto kFrame = std::chrono::microseconds(16667);
+    for (auto _ : state) {
+        // Settled first: every bake done and the window showing the last of them.
+        for (int quiet = 0, frames = 0; quiet < 10 && frames < 600; ++frames) {
+            const uint64_t presented = device.presentedFrames();
+            harness->step();
+            quiet = device.presentedFrames() == presented ? quiet + 1 : 0;
+        }
+        const uint64_t visitedBefore = director.getVisitedFrames();
+        const uint64_t presentedBefore = device.presentedFrames();
+        const double cpuBefore = processCpuSeconds();
+        const Clock::time_point start = Clock::now();
+        Clock::time_point next = start;
+        int frames = 0;
+        while (Clock::now() - start < std::chrono::seconds(3)) {
+            harness->step();
+            ++frames;
+            next += kFrame;
+            std::this_thread::sleep_until(next);
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.counters["cpu_percent_of_a_core"] = (processCpuSeconds() - cpuBefore) / seconds * 100.0;
+        state.counters["frames"] = frames;
+        state.counters["visited_frames"] = static_cast<double>(director.getVisitedFrames() - visitedBefore);
+        state.counters["presented_frames"] = static_cast<double>(device.presentedFrames() - presentedBefore);
+    }
+    state.SetLabel(device.driverName());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -209,6 +254,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("BM_RawQuadsOfTheScreen", BM_RawQuadsOfTheScreen)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_ViewScreenFrame", BM_ViewScreenFrame)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_IdleViewScreen", BM_IdleViewScreen)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         engine::Director::instance().replaceScene(engine::Scene::create());
         harness->step();

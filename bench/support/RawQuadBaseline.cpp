@@ -142,14 +142,27 @@ RawQuadBaseline::RawQuadBaseline(const QuadRecorder& frame, int width, int heigh
         const int bottom = static_cast<int>(static_cast<float>(height) - clip.minY() + 0.5f);
         d.clips.push_back({x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)});
     }
+    // A clip pushed again with the same rectangle is the same clip: a hand-written loop would not start a
+    // new call for it, so every clip is named by the first one of its rectangle.
+    std::vector<int> sameClip(d.clips.size());
+    for (size_t c = 0; c < d.clips.size(); ++c) {
+        sameClip[c] = static_cast<int>(c);
+        for (size_t e = 0; e < c; ++e) {
+            if (SDL_RectEquals(&d.clips[c], &d.clips[e])) {
+                sameClip[c] = static_cast<int>(e);
+                break;
+            }
+        }
+    }
     d.quads = frame.quads();
     for (size_t i = 0; i < d.quads.size(); ++i) {
         const QuadRecorder::Quad& quad = d.quads[i];
         SDL_Texture* texture = quad.texture ? standIns[quad.texture] : nullptr;
-        if (!d.runs.empty() && d.runs.back().texture == texture && d.runs.back().clip == quad.clip) {
+        const int clip = quad.clip < 0 ? -1 : sameClip[static_cast<size_t>(quad.clip)];
+        if (!d.runs.empty() && d.runs.back().texture == texture && d.runs.back().clip == clip) {
             ++d.runs.back().count;
         } else {
-            d.runs.push_back({texture, quad.clip, i, 1});
+            d.runs.push_back({texture, clip, i, 1});
         }
     }
     size_t longest = 0;

@@ -16,9 +16,14 @@ struct StickerSheets {
 };
 
 constexpr StickerSheets kStickerSheets[] = {
-    {"texture/sticker/objsticker/objsticker", 2}, {"texture/sticker/speechbubble/speechbubble", 1},
-    {"texture/sticker/petsticker/petsticker", 1}, {"texture/sticker/christmassticker/christmassticker", 1},
-    {"texture/sticker/brimlark/brimlark", 1},     {"texture/sticker/corsaly/corsaly", 1},
+    {"texture/sticker/objsticker/objsticker", 2},
+    {"texture/sticker/speechbubble/speechbubble", 1},
+    {"texture/sticker/petsticker/petsticker", 1},
+    {"texture/sticker/christmassticker/christmassticker", 1},
+    {"texture/sticker/brimlark/brimlark", 1},
+    {"texture/sticker/corsaly/corsaly", 1},
+    // The palette's background thumbnails.
+    {"texture/bg/bgthumb/bgthumb", 1},
 };
 
 // dir + keyword + fileStart + keyword, as in "texture/character/" "hair" "/" "hair".

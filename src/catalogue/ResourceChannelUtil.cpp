@@ -65,6 +65,10 @@ std::string ResourceChannelUtil::getTapListIconChannel(int type) {
 
 std::string ResourceChannelUtil::getBgChannel(int n) { return "texture/bg/bg_" + std::to_string(n) + ".png"; }
 
+std::string ResourceChannelUtil::getBgThumbnailFrame(int n) {
+    return "bgthumb_" + std::to_string(n) + ".png";
+}
+
 std::string ResourceChannelUtil::getViewItemChannel(int type, int n) {
     if (type == VIEW_BG) return getBgChannel(n);
     return transViewTypeToString(type) + "_" + std::to_string(n) + ".png";

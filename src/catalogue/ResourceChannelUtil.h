@@ -27,6 +27,8 @@ public:
     // A background's image file for view type 1; a sprite-frame name such as
     // "objsticker_7.png" for every other view type.
     static std::string getViewItemChannel(int type, int n);
+    // The sprite frame of a background's palette thumbnail: "bgthumb_7.png".
+    static std::string getBgThumbnailFrame(int n);
     // Image file of a palette category tab: "texture/ui/view/taplist/taplist_bg.png".
     static std::string getViewTapListIconChannel(int type);
 };

@@ -32,6 +32,8 @@ bool ViewDataManager::init() {
 
 void ViewDataManager::load() {
     const engine::SettingsStore& store = engine::SettingsStore::shared();
+    // What was read may have been repaired on the way in; only what is written from here on is known.
+    stored.forget();
     bgType = store.getInteger(bgTypeKey);
     saveInfoVec.clear();
     stickerCnt = 0;
@@ -142,13 +144,38 @@ void ViewDataManager::save() {
     engine::SettingsStore::Transaction transaction(store);
     store.setInteger(bgTypeKey, bgType);
     store.setInteger(stickerCntKey, stickerCnt);
+    std::vector<int> written;
     for (int i = 1; i <= stickerCnt; ++i) {
         renewStickerSaveInfo(i);
         if (i <= static_cast<int>(saveInfoVec.size())) {
             saveStickerData(i, saveInfoVec[static_cast<std::size_t>(i - 1)].get());
+            written.push_back(i);
         }
     }
-    noteSceneWrite(transaction);
+    noteWritten(transaction, true, true, written);
+}
+
+void ViewDataManager::saveChangedRecords() {
+    if (storeBehind) {
+        save();
+        return;
+    }
+    engine::SettingsStore& store = engine::SettingsStore::shared();
+    engine::SettingsStore::Transaction transaction(store);
+    const bool bgAndCount = !stored.holdsBgType(bgType) || !stored.holdsCount(stickerCnt);
+    if (bgAndCount) {
+        store.setInteger(bgTypeKey, bgType);
+        store.setInteger(stickerCntKey, stickerCnt);
+    }
+    std::vector<int> written;
+    for (int i = 1; i <= stickerCnt && i <= static_cast<int>(saveInfoVec.size()); ++i) {
+        renewStickerSaveInfo(i);
+        StickerSaveInfo* record = saveInfoVec[static_cast<std::size_t>(i - 1)].get();
+        if (record == nullptr || stored.holds(i, *record)) continue;
+        saveStickerData(i, record);
+        written.push_back(i);
+    }
+    noteWritten(transaction, bgAndCount, bgAndCount, written);
 }
 
 void ViewDataManager::restoreScene(int bg, const std::vector<StickerSaveInfo>& records) {
@@ -170,6 +197,20 @@ void ViewDataManager::noteSceneWrite(engine::SettingsStore::Transaction& transac
     StoreNotice::reportWrite(committed);
 }
 
+void ViewDataManager::noteWritten(engine::SettingsStore::Transaction& transaction, bool wroteBgType,
+                                  bool wroteCount, const std::vector<int>& records) {
+    noteSceneWrite(transaction);
+    // A second end() answers as the first. Inside a caller's transaction the commit is the caller's, and it
+    // may still fail.
+    if (!transaction.end() || !transaction.isOutermost()) {
+        stored.forget();
+        return;
+    }
+    if (wroteBgType) stored.noteBgType(bgType);
+    if (wroteCount) stored.noteCount(stickerCnt);
+    for (int i : records) stored.note(i, *saveInfoVec[static_cast<std::size_t>(i - 1)]);
+}
+
 void ViewDataManager::renewStickerSaveInfo(int i) {
     if (i < 1 || i > static_cast<int>(saveInfoVec.size())) return;
     StickerSaveInfo* record = saveInfoVec[static_cast<std::size_t>(i - 1)].get();
@@ -189,6 +230,7 @@ void ViewDataManager::renewStickerSaveInfo(int i) {
 
 void ViewDataManager::saveStickerData(int i, StickerSaveInfo* record) {
     if (record == nullptr) return;
+    stored.forgetRecord(i);
     engine::SettingsStore& store = engine::SettingsStore::shared();
     engine::SettingsStore::Transaction transaction(store);
     store.setInteger(indexed(stickerTypeKey, i), record->type);
@@ -227,7 +269,7 @@ void ViewDataManager::addStickerData(StickerBase* sticker) {
     engine::SettingsStore::Transaction transaction(store);
     saveStickerData(stickerCnt, saveInfoVec.back().get());
     store.setInteger(stickerCntKey, stickerCnt);
-    noteSceneWrite(transaction);
+    noteWritten(transaction, false, true, {stickerCnt});
 }
 
 void ViewDataManager::deleteStickerData(StickerBase* sticker) {

@@ -10,6 +10,7 @@
 
 #include "app/SingleTon.h"
 #include "data/StickerSaveInfo.h"
+#include "data/StoredSceneRecords.h"
 #include "engine/store/SettingsStore.h"
 
 class StickerBase;
@@ -26,6 +27,10 @@ class StickerBase;
 // getStickerCnt() always equals the number of records. Each whole-scene write
 // (save(), and so every delete and reset) and each addition is one
 // transaction, so after a crash the stored scene is wholly the old or the new one.
+//
+// saveChangedRecords() leaves the store exactly as save() would, writing only
+// the keys whose values differ from what this process last wrote: a release
+// of the finger on a canvas of many stickers rewrites the one that moved.
 class ViewDataManager : public SingleTon<ViewDataManager> {
 public:
     // Empties the scene in memory and loads the stored one. Returns true.
@@ -42,6 +47,12 @@ public:
     // Writes the whole scene: every bound record is refreshed from its sticker
     // first; a record not bound to a sticker is written with the values it has.
     void save();
+    // The same stored scene as save(), in one transaction, writing only the
+    // background, the count and the records that differ from what the store
+    // holds as this process last wrote it (everything, when that is not known:
+    // after loading, or after a write that failed; the whole scene while the
+    // store is behind).
+    void saveChangedRecords();
     // Appends a record bound to `sticker`, filled from it, and stores that
     // record and the count; the whole scene instead while the store is behind.
     // A count that is absent while records are present counts as unreadable too.
@@ -97,6 +108,11 @@ private:
     // Ends a whole-scene or record write: remembers whether the store fell
     // behind memory, and tells the user once when it did.
     void noteSceneWrite(engine::SettingsStore::Transaction& transaction);
+    // Ends a write as noteSceneWrite() does, then remembers what the store now holds when this
+    // write's transaction committed (the background, the count, the records i listed), or forgets
+    // it all when the write may not have reached the store.
+    void noteWritten(engine::SettingsStore::Transaction& transaction, bool wroteBgType, bool wroteCount,
+                     const std::vector<int>& records);
     std::string indexed(const std::string& prefix, int i) const { return prefix + std::to_string(i); }
 
     // Part of the stored data: the spellings must never change.
@@ -116,4 +132,5 @@ private:
     std::vector<std::unique_ptr<StickerSaveInfo>> saveInfoVec;
     bool storeBehind = false;
     std::function<void()> sceneWrittenFunc;
+    StoredSceneRecords stored;
 };

@@ -55,7 +55,7 @@ engine::RefPtr<CanvasHistory> CanvasHistory::create(ViewSpace* canvas) {
     return engine::makeRef<CanvasHistory>(canvas);
 }
 
-CanvasHistory::CanvasHistory(ViewSpace* canvas) : canvas(canvas), steps(captureScene()) {
+CanvasHistory::CanvasHistory(ViewSpace* composed) : canvas(composed), steps(captureScene()) {
     ViewDataManager::getInstance()->setSceneWrittenFunc([this] { onSceneWritten(); });
     listeningHistory() = this;
 }

@@ -45,7 +45,7 @@ public:
     static CanvasState captureScene();
 
 protected:
-    explicit CanvasHistory(ViewSpace* canvas);
+    explicit CanvasHistory(ViewSpace* composed);
     ~CanvasHistory() override;
 
 private:

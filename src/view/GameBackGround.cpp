@@ -46,10 +46,10 @@ void GameBackGround::changeBg(int n) {
         return;
     }
     showBg(n);
-    // The whole scene is written in one transaction.
+    // The whole scene as it now is, in one transaction; only what changed is written.
     ViewDataManager& scene = *ViewDataManager::getInstance();
     scene.setBgType(n);
-    scene.save();
+    scene.saveChangedRecords();
 }
 
 void GameBackGround::showBg(int n) {

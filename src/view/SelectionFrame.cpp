@@ -97,7 +97,7 @@ void SelectionFrame::follow() {
     lines[3]->setScale(across, size.height / kPixelSide);
     // The pictures stay upright however the sticker turns.
     const struct {
-        engine::Sprite* sprite;
+        engine::Sprite* sprite = nullptr;
         engine::Vec2 corner;
     } controls[] = {
         {handle, {halfW, halfH}}, {mirrorButton, {-halfW, halfH}}, {sendBackButton, {-halfW, -halfH}}};

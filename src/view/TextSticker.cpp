@@ -91,5 +91,5 @@ void TextSticker::endEnterStrCallBack(const std::string& text) {
     strChangeUi = nullptr;
     setStr(text);
     renewLabel();
-    ViewDataManager::getInstance()->save();
+    ViewDataManager::getInstance()->saveChangedRecords();
 }

@@ -56,12 +56,16 @@ void ViewItemBox::init(int type, int itemNum) {
     bgSpr = addChild(engine::Sprite::create(kCard));
     renewBgColor();
 
-    const std::string picture = ResourceChannelUtil::getViewItemChannel(type, itemNum);
-    // Backgrounds (and character pictures) are image files; every other item is a frame of a loaded sheet.
-    itemSpr = addChild(type == VIEW_CHARSTICKER || type == VIEW_BG
-                           ? engine::Sprite::create(picture)
-                           : engine::Sprite::createWithSpriteFrameName(picture),
-                       kItemZOrder);
+    // Character pictures are image files; backgrounds show their thumbnail frame, drawn at the size the cell
+    // shows (the full picture loads only when it is chosen); every other item is a frame of a loaded sheet.
+    if (type == VIEW_CHARSTICKER) {
+        itemSpr = addChild(engine::Sprite::create(ResourceChannelUtil::getViewItemChannel(type, itemNum)),
+                           kItemZOrder);
+    } else {
+        const std::string frame = type == VIEW_BG ? ResourceChannelUtil::getBgThumbnailFrame(itemNum)
+                                                  : ResourceChannelUtil::getViewItemChannel(type, itemNum);
+        itemSpr = addChild(engine::Sprite::createWithSpriteFrameName(frame), kItemZOrder);
+    }
     renewItemScale();
 
     engine::RefPtr<engine::MenuItemImage> button =

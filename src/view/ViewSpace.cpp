@@ -392,5 +392,6 @@ void ViewSpace::onTouchCancelled(const engine::Touch&) {
         offTrashCan();
         hideTrashCan();
     }
-    ViewDataManager::getInstance()->save();
+    // The whole scene as it now is, writing only the records the touch changed.
+    ViewDataManager::getInstance()->saveChangedRecords();
 }

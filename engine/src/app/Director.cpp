@@ -113,6 +113,9 @@ void Director::shutdown() {
     ending_ = false;
     lastFrameStats_ = {};
     drawnFrames_ = 0;
+    visitedFrames_ = 0;
+    drawnScene_ = nullptr;
+    drawnSerial_ = 0;
     drawInterval_ = 1;
     framesSinceDraw_ = 0;
 }
@@ -161,7 +164,9 @@ void Director::setDesignResolution(Size size) {
         return;
     }
     design_ = size;
-    if (window_) window_->setDesignSize(size);
+    if (!window_) return;
+    window_->setDesignSize(size);
+    window_->graphics().invalidate();
 }
 
 void Director::setAnimationInterval(double seconds) {
@@ -200,17 +205,31 @@ void Director::step(float dt) {
 void Director::drawFrame() {
     if (!window_) return;
     GraphicsDevice& g = window_->graphics();
-    g.resetStats();
+    ++drawnFrames_;
+    // Uploads finished by workers may be what the frame is waiting for; they run before the frame is judged.
     frameStartTasks_.drain();
+    if (afterDraw_.empty() && sceneUnchangedSinceDrawn(g)) {
+        lastFrameStats_.unchanged = true;
+        return;
+    }
+    ++visitedFrames_;
+    drawnScene_ = runningScene_.get();
+    // Taken before the walk: a node that asks for another frame while drawing gets it.
+    drawnSerial_ = Node::latestChangeSerial();
+    g.resetStats();
     g.beginFrame(window_->screenMapping(), window_->designArea());
     if (runningScene_) runningScene_->visit(g, AffineTransform::identity());
     g.endFrame();
     lastFrameStats_ = g.stats();
-    ++drawnFrames_;
     // Callbacks may queue more for the next drawn frame.
     std::vector<std::function<void()>> callbacks;
     callbacks.swap(afterDraw_);
     for (auto& callback : callbacks) callback();
+}
+
+bool Director::sceneUnchangedSinceDrawn(const GraphicsDevice& g) const {
+    return runningScene_ && runningScene_.get() == drawnScene_ && g.showsLastFrame() &&
+           runningScene_->getSubtreeChangeSerial() <= drawnSerial_;
 }
 
 void Director::logStats(float dt) {

@@ -236,6 +236,9 @@ void GraphicsDevice::finish() {
 void GraphicsDevice::setBatchReordering(bool on) { impl_->reorder = on; }
 void GraphicsDevice::setSkipUnchangedFrames(bool on) { impl_->skipUnchanged = on; }
 uint64_t GraphicsDevice::presentedFrames() const { return impl_->presentedFrames; }
+bool GraphicsDevice::showsLastFrame() const {
+    return impl_->skipUnchanged && impl_->shownValid && !impl_->frameOpen && impl_->onWindow();
+}
 
 const RenderStats& GraphicsDevice::stats() const { return impl_->stats; }
 void GraphicsDevice::resetStats() { impl_->stats = {}; }

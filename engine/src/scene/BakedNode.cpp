@@ -49,10 +49,10 @@ bool takeBakeTurn() {
 // Keeps the quads a subtree hands to the renderer, and whether it clipped.
 class BakedNodeRecorder : public Renderer {
 public:
-    BakedNodeRecorder(std::vector<Texture*>& textures, std::vector<Vertex>& vertices)
+    BakedNodeRecorder(std::vector<RefPtr<Texture>>& textures, std::vector<Vertex>& vertices)
         : textures_(textures), vertices_(vertices) {}
     void drawQuad(Texture* texture, const Vertex (&quad)[4]) override {
-        textures_.push_back(texture);
+        textures_.emplace_back(texture);
         vertices_.insert(vertices_.end(), quad, quad + 4);
     }
     void pushClipRect(const Rect&) override { clipped = true; }
@@ -61,7 +61,7 @@ public:
     bool clipped = false;
 
 private:
-    std::vector<Texture*>& textures_;
+    std::vector<RefPtr<Texture>>& textures_;
     std::vector<Vertex>& vertices_;
 };
 
@@ -75,12 +75,16 @@ void BakedNode::setPixelsPerUnit(float pixelsPerUnit) {
              pixelsPerUnit);
         return;
     }
+    if (pixelsPerUnit == pixelsPerUnit_) return;
     pixelsPerUnit_ = pixelsPerUnit;
+    markContentChanged();
 }
 
 void BakedNode::setBakingEnabled(bool enabled) {
+    if (enabled == bakingEnabled_) return;
     bakingEnabled_ = enabled;
     if (!enabled) releaseTexture();
+    markContentChanged();
 }
 
 size_t BakedNode::getBakedBytes() const {
@@ -107,23 +111,31 @@ void BakedNode::visit(Renderer& renderer, const AffineTransform& parentWorld) {
         drawBaked(renderer, world);
         return;
     }
-    // Not baked now: the walked quads, placed in the world, are what the subtree would draw.
+    // Not baked now: the walked quads, placed in the world, are what the subtree would draw. The bake is
+    // still owed, so the next frame must be drawn.
+    markContentChanged();
     for (size_t q = 0; q < textures_.size(); ++q) {
         Vertex quad[4];
         for (size_t i = 0; i < 4; ++i) {
             quad[i] = vertices_[q * 4 + i];
             quad[i].position = world.apply(quad[i].position);
         }
-        renderer.drawQuad(textures_[q], quad);
+        renderer.drawQuad(textures_[q].get(), quad);
     }
 }
 
 bool BakedNode::recordChildren() {
+    if (recorded_ && recordedSerial_ == getDescendantChangeSerial()) return !recordClipped_;
+    // Taken before the walk: a change made while walking is walked again next time.
+    recordedSerial_ = getDescendantChangeSerial();
     textures_.clear();
     vertices_.clear();
     BakedNodeRecorder recorder(textures_, vertices_);
     for (const RefPtr<Node>& child : getChildren()) child->visit(recorder, AffineTransform::identity());
-    return !recorder.clipped;
+    recorded_ = true;
+    recordClipped_ = recorder.clipped;
+    ++recordCount_;
+    return !recordClipped_;
 }
 
 bool BakedNode::matchesBaked() const {
@@ -132,7 +144,7 @@ bool BakedNode::matchesBaked() const {
         return false;
     if (textures_.size() != bakedTextures_.size()) return false;
     for (size_t q = 0; q < textures_.size(); ++q) {
-        if (textures_[q] != bakedTextures_[q].get()) return false;
+        if (textures_[q] != bakedTextures_[q]) return false;
     }
     for (size_t v = 0; v < vertices_.size(); ++v) {
         if (!sameVertex(vertices_[v], bakedVertices_[v])) return false;
@@ -180,7 +192,7 @@ bool BakedNode::bake() {
             quad[i] = vertices_[q * 4 + i];
             quad[i].position = {quad[i].position.x * density - px0, quad[i].position.y * density - py0};
         }
-        device->drawQuad(textures_[q], quad);
+        device->drawQuad(textures_[q].get(), quad);
     }
     if (premultiplied_) {
         shown_ = target_;
@@ -196,7 +208,7 @@ bool BakedNode::bake() {
     }
     bakedRect_ = {px0 / density, py0 / density, static_cast<float>(width) / density,
                   static_cast<float>(height) / density};
-    bakedTextures_.assign(textures_.begin(), textures_.end());
+    bakedTextures_ = textures_;
     bakedVertices_ = vertices_;
     bakedPixelsPerUnit_ = density;
     bakedResets_ = premultiplied_target::contentResets();

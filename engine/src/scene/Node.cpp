@@ -24,11 +24,15 @@ Color3B multiplyColor(Color3B color, Color3B factor) {
 
 Rect contentRect(Size size) { return Rect(Vec2(), size); }
 
+// Nodes live on the main thread only.
+uint64_t changeCounter = 0;
+
 }  // namespace
 
 RefPtr<Node> Node::create() { return makeRef<Node>(); }
 
-Node::Node() = default;
+// A new node counts as a change: a tree that takes it in draws again.
+Node::Node() : subtreeChange_(++changeCounter) {}
 
 Node::~Node() {
     if (running_) {
@@ -89,11 +93,34 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     markTransformDirty();
 }
 
+// ---- change tracking ----
+
+uint64_t Node::latestChangeSerial() { return changeCounter; }
+
+void Node::markContentChanged() {
+    const uint64_t serial = ++changeCounter;
+    subtreeChange_ = serial;
+    for (Node* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {
+        ancestor->subtreeChange_ = serial;
+        ancestor->descendantChange_ = serial;
+    }
+}
+
+// A child left: nothing of this node changed, but what lies beneath it did.
+void Node::markDescendantChanged() {
+    const uint64_t serial = ++changeCounter;
+    for (Node* node = this; node; node = node->parent_) {
+        node->subtreeChange_ = serial;
+        node->descendantChange_ = serial;
+    }
+}
+
 // ---- transforms ----
 
 void Node::markTransformDirty() {
     localDirty_ = true;
     markWorldDirty();
+    markContentChanged();
 }
 
 // A node whose world transform is clean has clean ancestors (computing it
@@ -196,13 +223,17 @@ void Node::setCascadeColorEnabled(bool enabled) {
 
 void Node::refreshDisplayedOpacity() {
     const uint8_t inherited = parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255;
-    displayedOpacity_ = multiplyChannel(opacity_, inherited);
+    const uint8_t displayed = multiplyChannel(opacity_, inherited);
+    if (displayed != displayedOpacity_) markContentChanged();
+    displayedOpacity_ = displayed;
     if (cascadeOpacity_) propagateDisplayedOpacity();
 }
 
 void Node::refreshDisplayedColor() {
     const Color3B inherited = parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B::white();
-    displayedColor_ = multiplyColor(color_, inherited);
+    const Color3B displayed = multiplyColor(color_, inherited);
+    if (displayed != displayedColor_) markContentChanged();
+    displayedColor_ = displayed;
     if (cascadeColor_) propagateDisplayedColor();
 }
 
@@ -212,6 +243,12 @@ void Node::propagateDisplayedOpacity() {
 
 void Node::propagateDisplayedColor() {
     for (const RefPtr<Node>& child : children_) child->refreshDisplayedColor();
+}
+
+void Node::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    markContentChanged();
 }
 
 bool Node::isVisibleInTree() const {
@@ -224,6 +261,7 @@ bool Node::isVisibleInTree() const {
 void Node::setClippingToBounds(bool clip) {
     if (clip == clipping_) return;
     clipping_ = clip;
+    markContentChanged();
     // The dispatcher groups listeners by their clipping ancestors between touches.
     if (running_ && context_.touchDispatcher) context_.touchDispatcher->invalidateSceneOrder();
 }
@@ -278,6 +316,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->markWorldDirty();
     child->refreshDisplayedOpacity();
     child->refreshDisplayedColor();
+    child->markContentChanged();
     if (running_) child->enter(context_);
 }
 
@@ -307,6 +346,7 @@ void Node::detachChild(size_t index) {
     child->markWorldDirty();
     child->refreshDisplayedOpacity();
     child->refreshDisplayedColor();
+    markDescendantChanged();
 }
 
 void Node::removeChildByTag(int tag) { removeChild(getChildByTag(tag)); }
@@ -336,6 +376,7 @@ void Node::setLocalZOrder(int localZOrder) {
         return;
     }
     localZOrder_ = localZOrder;
+    markContentChanged();
 }
 
 // Equal z-orders draw in arrival order, so reordering re-stamps the arrival
@@ -351,6 +392,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
         std::upper_bound(children_.begin(), children_.end(), localZOrder,
                          [](int z, const RefPtr<Node>& sibling) { return z < sibling->localZOrder_; });
     children_.insert(position, std::move(keep));
+    child->markContentChanged();
     // The dispatcher keeps the front-to-back order of listeners between touches.
     if (running_ && context_.touchDispatcher) context_.touchDispatcher->invalidateSceneOrder();
 }

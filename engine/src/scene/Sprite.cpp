@@ -64,6 +64,7 @@ void Sprite::showFrame(RefPtr<SpriteFrame> frame, const std::string& imageName) 
     frame_ = std::move(frame);
     imageName_ = imageName;
     setContentSize(frame_ ? frame_->getOriginalSize() : Size());
+    markContentChanged();
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world) {

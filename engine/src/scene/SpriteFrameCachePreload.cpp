@@ -3,6 +3,9 @@
 #include "SpriteFrameCachePreload.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <system_error>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -31,6 +34,15 @@ size_t expectedBytes(const SpriteFrameList& list) {
                                                                             : kUnknownSheetBytes;
 }
 
+// The size of the picture file a list most likely names (the list's own name with ".png"); 0 when unknown.
+uintmax_t likelyPictureBytes(const std::string& plistPath) {
+    std::filesystem::path picture(plistPath);
+    picture.replace_extension(".png");
+    std::error_code error;
+    const uintmax_t bytes = std::filesystem::file_size(picture, error);
+    return error ? 0 : bytes;
+}
+
 int workerCount(size_t sheets) {
     const unsigned cores = std::thread::hardware_concurrency();
     const size_t spare = cores > 1 ? cores - 1 : 1;
@@ -48,6 +60,12 @@ SpriteFrameCache::Preload::Preload(std::vector<std::string> plistPaths, MainThre
 #endif
     sheets_.resize(plistPaths.size());
     for (size_t i = 0; i < plistPaths.size(); ++i) sheets_[i].plistPath = std::move(plistPaths[i]);
+    std::vector<uintmax_t> bytes(sheets_.size());
+    for (size_t i = 0; i < sheets_.size(); ++i) bytes[i] = likelyPictureBytes(sheets_[i].plistPath);
+    decodeOrder_.resize(sheets_.size());
+    std::iota(decodeOrder_.begin(), decodeOrder_.end(), size_t{0});
+    std::stable_sort(decodeOrder_.begin(), decodeOrder_.end(),
+                     [&bytes](size_t a, size_t b) { return bytes[a] > bytes[b]; });
     const int workers = workerCount(sheets_.size());
     for (int i = 0; i < workers && !sheets_.empty(); ++i) workers_.emplace_back([this] { work(); });
 }
@@ -74,7 +92,7 @@ void SpriteFrameCache::Preload::work() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (stopping_ || nextToDecode_ == sheets_.size()) break;
-            sheet = &sheets_[nextToDecode_++];
+            sheet = &sheets_[decodeOrder_[nextToDecode_++]];
             sheet->state = Sheet::State::Decoding;
         }
         decode(*sheet);

@@ -66,7 +66,10 @@ private:
     MainThreadQueue& wake_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    size_t nextToDecode_ = 0;   // guarded
+    // The sheets by their picture file's size, largest first: the workers take the long decodes first, so
+    // that none of them is left to run alone at the end. Registration still goes in the given order.
+    std::vector<size_t> decodeOrder_;
+    size_t nextToDecode_ = 0;   // guarded: position in decodeOrder_
     size_t bytesInFlight_ = 0;  // guarded: being decoded or waiting for upload
     bool stopping_ = false;     // guarded
     bool wakePosted_ = false;   // guarded: a wake-up waits in the main thread's queue

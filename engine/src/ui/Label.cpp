@@ -89,9 +89,14 @@ void Label::setFontSize(float size) {
     relayout();
 }
 
-void Label::setTextColor(Color3B color) { textColor_ = color; }
+void Label::setTextColor(Color3B color) {
+    if (color == textColor_) return;
+    textColor_ = color;
+    markContentChanged();
+}
 
 void Label::enableOutline(Color4B color, int size) {
+    if (!(color == outlineColor_)) markContentChanged();
     outlineColor_ = color;
     size = std::max(size, 0);
     if (size == outlineSize_) return;
@@ -105,9 +110,14 @@ void Label::setHorizontalAlignment(TextHAlignment alignment) {
     hAlignment_ = alignment;
     // The lines move against each other inside the picture; the size stays.
     markBlocksDirty();
+    markContentChanged();
 }
 
-void Label::setVerticalAlignment(TextVAlignment alignment) { vAlignment_ = alignment; }
+void Label::setVerticalAlignment(TextVAlignment alignment) {
+    if (alignment == vAlignment_) return;
+    vAlignment_ = alignment;
+    markContentChanged();
+}
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
     setHorizontalAlignment(h);
@@ -155,6 +165,7 @@ void Label::relayout() {
     Node::setContentSize({dimensions_.width > 0 ? dimensions_.width : static_cast<float>(block.width),
                           dimensions_.height > 0 ? dimensions_.height : static_cast<float>(block.height)});
     splitIntoBlocks();
+    markContentChanged();
 }
 
 void Label::splitIntoBlocks() {

@@ -21,12 +21,12 @@ std::vector<std::string>::const_iterator find(const std::vector<std::string>& fi
     return std::find(files.begin(), files.end(), name);
 }
 
-TEST(LoadImage, preloadHandsOverFiftyDistinctFrameLists) {
+TEST(LoadImage, preloadHandsOverFiftyOneDistinctFrameLists) {
     const std::vector<std::string> files = loadedSheets();
-    EXPECT_EQ(files.size(), 50u);
+    EXPECT_EQ(files.size(), 51u);
     EXPECT_EQ(std::set<std::string>(files.begin(), files.end()).size(), files.size());
     EXPECT_EQ(files.front(), "texture/character/skincolor/skincolor-0.plist");
-    EXPECT_EQ(files.back(), "texture/sticker/corsaly/corsaly-0.plist");
+    EXPECT_EQ(files.back(), "texture/bg/bgthumb/bgthumb-0.plist");
 }
 
 TEST(LoadImage, eachTypeLoadsItsPartSheetsThenItsThumbnailSheet) {
@@ -53,7 +53,7 @@ TEST(LoadImage, eachTypeLoadsItsPartSheetsThenItsThumbnailSheet) {
               files.end());
 }
 
-TEST(LoadImage, stickerSheetsComeLastInTheirOrder) {
+TEST(LoadImage, paletteSheetsComeLastInTheirOrder) {
     const std::vector<std::string> files = loadedSheets();
     const std::vector<std::string> stickers = {
         "texture/sticker/objsticker/objsticker-0.plist",
@@ -63,8 +63,9 @@ TEST(LoadImage, stickerSheetsComeLastInTheirOrder) {
         "texture/sticker/christmassticker/christmassticker-0.plist",
         "texture/sticker/brimlark/brimlark-0.plist",
         "texture/sticker/corsaly/corsaly-0.plist",
+        "texture/bg/bgthumb/bgthumb-0.plist",
     };
-    EXPECT_TRUE(std::equal(stickers.begin(), stickers.end(), files.end() - 7));
+    EXPECT_TRUE(std::equal(stickers.begin(), stickers.end(), files.end() - 8));
 }
 
 TEST(LoadImage, sheetCountsPerType) {

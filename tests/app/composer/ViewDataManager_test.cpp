@@ -194,4 +194,79 @@ TEST_F(ViewDataManagerTest, deletingAStickerWithoutARecordChangesNothing) {
     EXPECT_EQ(log.count("no record is bound"), 1u);
 }
 
+// A stored scene of three records, the second a character, loaded and written whole once.
+class ChangedRecordsTest : public ViewDataManagerTest {
+protected:
+    void SetUp() override {
+        ViewDataManagerTest::SetUp();
+        CharacterBodyInfo look;
+        look.changeCateType(1, 12);
+        store().setInteger("viewdata_bgtype", 2);
+        store().setInteger("viewdata_stickercnt", 3);
+        storeRecord(1, 2, 5, 0, 200, "");
+        storeRecord(2, 0, 3, 300, 400, "");
+        look.saveUserDefaultData("viewdata_sticker_bodyinfo_2");
+        storeRecord(3, 3, 1, -50, 2500, "hi");
+        restartStore();
+        data().init();
+    }
+    static StickerSaveInfo& edit(std::size_t i) { return *data().getSaveInfoVec().at(i); }
+};
+
+TEST_F(ChangedRecordsTest, afterLoadingTheFirstWriteIsWholeAndAWriteWithNothingChangedWritesNothing) {
+    const uint64_t before = store().writeCount();
+    data().saveChangedRecords();
+    const uint64_t first = store().writeCount() - before;
+    data().save();
+    EXPECT_EQ(first, store().writeCount() - before - first) << "as many keys as the whole write";
+    const uint64_t known = store().writeCount();
+    data().saveChangedRecords();
+    EXPECT_EQ(store().writeCount(), known);
+}
+
+TEST_F(ChangedRecordsTest, eachChangeWritesItsRecordAndLeavesTheStoreAsTheWholeWrite) {
+    struct Case {
+        const char* what;
+        void (*apply)();
+    };
+    const Case cases[] = {
+        {"a type", [] { edit(0).type = 4; }},
+        {"an item", [] { edit(0).num = 6; }},
+        {"an x", [] { edit(2).position.x = -49.5f; }},
+        {"a y", [] { edit(2).position.y = 2499; }},
+        {"zero becomes minus zero", [] { edit(0).position.x = -0.0f; }},
+        {"a text", [] { edit(2).str = "hé"; }},
+        {"a character's body", [] { edit(1).bodyInfo.changeCateType(1, 13); }},
+        {"a character becomes an object", [] { edit(1).type = 2; }},
+        {"the background", [] { data().setBgType(5); }},
+        {"two records swap", [] { std::swap(data().getSaveInfoVec().at(0), data().getSaveInfoVec().at(2)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data().init();
+        data().save();
+        const std::vector<SettingsStore::Entry> unchanged = store().entries();
+        const uint64_t before = store().writeCount();
+        c.apply();
+        data().saveChangedRecords();
+        EXPECT_GT(store().writeCount(), before);
+        const std::vector<SettingsStore::Entry> changedOnly = store().entries();
+        data().save();
+        const std::vector<SettingsStore::Entry> whole = store().entries();
+        ASSERT_EQ(changedOnly.size(), whole.size());
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            EXPECT_EQ(changedOnly[i].key, whole[i].key);
+            EXPECT_EQ(changedOnly[i].value, whole[i].value) << whole[i].key;
+        }
+        // Back as it was for the next case.
+        for (const SettingsStore::Entry& entry : unchanged) {
+            if (entry.type == SettingsStore::ValueType::Integer)
+                store().setInteger(entry.key, std::stoi(entry.value));
+            if (entry.type == SettingsStore::ValueType::Float)
+                store().setFloat(entry.key, std::stof(entry.value));
+            if (entry.type == SettingsStore::ValueType::String) store().setString(entry.key, entry.value);
+        }
+    }
+}
+
 }  // namespace

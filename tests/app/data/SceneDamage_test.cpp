@@ -248,4 +248,37 @@ TEST_F(SceneDamage, stickersAddedWhileTheDiskIsFullAndAfterAllComeBack) {
     EXPECT_EQ(answer, "behind;level;1,2,3,4,5,6,7,");
 }
 
+TEST_F(SceneDamage, aChangedRecordsWriteAfterOneThatFailedBringsEveryChangeToTheStore) {
+    const std::string answer = testing_support::runInChild([&] {
+        engine::SettingsStore::closeShared();
+        ViewDataManager& scene = *ViewDataManager::getInstance();
+        scene.init();
+        std::vector<engine::RefPtr<StickerBase>> stickers;
+        for (int num = 1; num <= 3; ++num) {
+            engine::RefPtr<StickerBase> sticker = engine::makeRef<StickerBase>();
+            sticker->setStickerType(2);
+            sticker->setNum(num);
+            sticker->setPosition(static_cast<float>(num), 0);
+            scene.addStickerData(sticker.get());
+            stickers.push_back(sticker);
+        }
+        scene.saveChangedRecords();
+        testing_support::limitFileSize(0);
+        stickers[1]->setPosition(20, 0);
+        scene.saveChangedRecords();
+        std::string result = scene.isStoreBehind() ? "behind;" : "level;";
+        testing_support::limitFileSize(RLIM_INFINITY);
+        // Only the third moves now; the second's move, lost with the failed write, must go out too.
+        stickers[2]->setPosition(30, 0);
+        scene.saveChangedRecords();
+        result += scene.isStoreBehind() ? "behind;" : "level;";
+        engine::SettingsStore::closeShared();
+        scene.init();
+        for (const auto& record : scene.getSaveInfoVec())
+            result += std::to_string(static_cast<int>(record->position.x)) + ",";
+        return result;
+    });
+    EXPECT_EQ(answer, "behind;level;1,20,30,");
+}
+
 }  // namespace

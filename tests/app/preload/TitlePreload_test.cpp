@@ -29,10 +29,11 @@ TEST_F(TitlePreloadTest, theTitleComesWhenTheTimersSayWithEverySheetRegistered) 
     EXPECT_NEAR(framesUntilTheScreen(2 * kFramesPerSecond), kFramesPerSecond, 1);
     EXPECT_TRUE(LoadImage::isPreloadDone());
     const std::vector<std::string> lists = itemSheets();
-    ASSERT_EQ(lists.size(), 50u);
+    ASSERT_EQ(lists.size(), 51u);
     for (const std::string& list : lists) EXPECT_TRUE(cache.isLoaded(list)) << list;
     EXPECT_TRUE(cache.getSpriteFrameByName("hair_1.png"));
     EXPECT_TRUE(cache.getSpriteFrameByName("corsaly_0.png"));
+    EXPECT_TRUE(cache.getSpriteFrameByName("bgthumb_46.png"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "app/LayoutBands.h"
 #include "catalogue/ItemStatics.h"
 #include "catalogue/ItemTypes.h"
+#include "engine/platform/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/ScrollMenu.h"
@@ -140,6 +142,24 @@ TEST_F(StickerBoardTest, koreanBackgroundsShowOnlyInKoreaAndElsewhereTheFollowin
         EXPECT_EQ(nums[20], c.koreanShown ? 36 : 16);
         EXPECT_FLOAT_EQ(box(nums[20])->getPositionY(), itemGrid()->getContentHeight() - 122 - 204 * 3);
         EXPECT_FLOAT_EQ(itemGrid()->getContentHeight(), 204 * 8 + 50) << "hidden items still count";
+    }
+}
+
+TEST_F(StickerBoardTest, backgroundCellsShowThumbnailsOfOneSheetAtTheSizeTheyAreDrawn) {
+    tapTab(VIEW_BG);
+    const std::vector<ViewItemBox*>& cells = itemGrid()->getBoxVec();
+    ASSERT_FALSE(cells.empty());
+    const engine::Texture* sheet = cells.front()->getItemSpr()->getTexture();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_NE(sheet->path().find("texture/bg/bgthumb/bgthumb-0.png"), std::string::npos) << sheet->path();
+    for (const ViewItemBox* cell : cells) {
+        SCOPED_TRACE(cell->getNum());
+        const engine::Sprite& picture = *cell->getItemSpr();
+        EXPECT_EQ(picture.getTexture(), sheet);
+        EXPECT_EQ(picture.getSpriteFrame()->getName(), "bgthumb_" + std::to_string(cell->getNum()) + ".png");
+        // One thumbnail pixel per design unit on screen: the cell does not scale it.
+        EXPECT_FLOAT_EQ(picture.getScale(), 1);
+        EXPECT_FLOAT_EQ(picture.getContentSize().height, 168);
     }
 }
 

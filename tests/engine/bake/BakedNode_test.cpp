@@ -287,6 +287,44 @@ TEST(BakedNodeDrawing, manyNodesBakeAFewPerFrameAndShowTheSamePictureMeanwhile) 
     }
 }
 
+TEST(BakedNodeDrawing, itWalksItsChildrenAgainOnlyWhenSomethingBeneathItChanged) {
+    Harness harness;
+    ASSERT_TRUE(harness.isReady());
+    Picture p = layeredPicture();
+    harness.director().runWithScene(p.scene);
+    harness.step(2);
+    const int walks = p.baked->getRecordCount();
+    // Moving the node itself, and frames in which nothing changes, walk nothing beneath it.
+    p.baked->setPosition(350, 420);
+    harness.step(3);
+    EXPECT_EQ(p.baked->getRecordCount(), walks);
+    p.front->setPosition(-20, 40);
+    harness.step(3);
+    EXPECT_EQ(p.baked->getRecordCount(), walks + 1);
+    EXPECT_EQ(p.baked->getBakeCount(), 2);
+}
+
+TEST(BakedNodeDrawing, bakesHeldBackByTheLimitGetTheirFramesWithoutAnyOtherChange) {
+    Harness harness;
+    ASSERT_TRUE(harness.isReady());
+    RefPtr<Scene> scene = Scene::create();
+    constexpr int kNodes = 2 * BakedNode::kBakesPerFrame + 5;
+    std::vector<BakedNode*> nodes;
+    for (int i = 0; i < kNodes; ++i) {
+        BakedNode* node = scene->addChild(BakedNode::create());
+        node->setPosition(60.0f + 40 * (i % 5), 100.0f + 40 * (i / 5));
+        node->addChild(ColorLayer::create({250, 220, 40, 200}, 30, 50));
+        nodes.push_back(node);
+    }
+    harness.director().runWithScene(scene);
+    harness.step(3);
+    for (const BakedNode* node : nodes) EXPECT_EQ(node->getBakeCount(), 1);
+    // All baked: the frames after walk nothing.
+    const uint64_t visited = harness.director().getVisitedFrames();
+    harness.step(3);
+    EXPECT_LE(harness.director().getVisitedFrames(), visited + 1);
+}
+
 TEST(BakedNodeDrawing, aClippingSubtreeIsDrawnUnbaked) {
     Harness harness;
     ASSERT_TRUE(harness.isReady());

@@ -136,3 +136,81 @@ TEST(NodeClipping, aClippingNodeClipsItsChildrenToItsWorldBox) {
 }
 
 }  // namespace
+
+// Change serials: what a drawer compares to know that nothing beneath a node changed since it last looked.
+TEST(NodeChanges, aChangeIsCarriedUpToEveryAncestorAndNoFurther) {
+    RefPtr<Node> root = Node::create(), middle = Node::create(), leaf = Node::create(),
+                 other = Node::create();
+    root->addChild(middle.get());
+    middle->addChild(leaf.get());
+    root->addChild(other.get());
+    const uint64_t seen = Node::latestChangeSerial();
+    const uint64_t otherBefore = other->getSubtreeChangeSerial();
+
+    leaf->setOpacity(10);
+    EXPECT_GT(leaf->getSubtreeChangeSerial(), seen);
+    EXPECT_EQ(middle->getDescendantChangeSerial(), leaf->getSubtreeChangeSerial());
+    EXPECT_EQ(root->getSubtreeChangeSerial(), leaf->getSubtreeChangeSerial());
+    EXPECT_EQ(other->getSubtreeChangeSerial(), otherBefore) << "a sibling's subtree did not change";
+
+    // A node's own move is a change of its subtree, not of what lies below it.
+    const uint64_t below = middle->getDescendantChangeSerial();
+    middle->setPosition(5, 5);
+    EXPECT_EQ(middle->getDescendantChangeSerial(), below);
+    EXPECT_GT(middle->getSubtreeChangeSerial(), below);
+    EXPECT_EQ(root->getDescendantChangeSerial(), middle->getSubtreeChangeSerial());
+}
+
+TEST(NodeChanges, settingWhatIsAlreadyThereIsNoChange) {
+    RefPtr<Node> root = Node::create(), leaf = Node::create();
+    root->addChild(leaf.get());
+    leaf->setPosition(3, 4);
+    leaf->setOpacity(100);
+    leaf->setVisible(false);
+    const uint64_t seen = root->getSubtreeChangeSerial();
+    leaf->setPosition(3, 4);
+    leaf->setOpacity(100);
+    leaf->setVisible(false);
+    leaf->setColor(engine::Color3B::white());
+    EXPECT_EQ(root->getSubtreeChangeSerial(), seen);
+}
+
+TEST(NodeChanges, removingReorderingAndCascadingAreChangesOfTheParentsSubtree) {
+    struct Case {
+        const char* what;
+        void (*apply)(Node& root, Node& parent, Node& child);
+    };
+    const Case cases[] = {
+        {"a child leaves", [](Node&, Node& parent, Node& child) { parent.removeChild(&child); }},
+        {"a child is reordered", [](Node&, Node& parent, Node& child) { parent.reorderChild(&child, 3); }},
+        {"a cascading parent fades",
+         [](Node&, Node& parent, Node&) {
+             parent.setCascadeOpacityEnabled(true);
+             parent.setOpacity(20);
+         }},
+        {"the parent clips", [](Node&, Node& parent, Node&) { parent.setClippingToBounds(true); }},
+        {"a child arrives", [](Node&, Node& parent, Node&) { parent.addChild(Node::create()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RefPtr<Node> root = Node::create(), parent = Node::create(), child = Node::create();
+        root->addChild(parent.get());
+        parent->addChild(child.get());
+        const uint64_t seen = Node::latestChangeSerial();
+        c.apply(*root, *parent, *child);
+        EXPECT_GT(root->getSubtreeChangeSerial(), seen);
+    }
+}
+
+TEST(NodeChanges, aDetachedNodesChangesNoLongerReachItsOldParent) {
+    RefPtr<Node> root = Node::create(), leaf = Node::create();
+    root->addChild(leaf.get());
+    root->removeChild(leaf.get());
+    const uint64_t seen = root->getSubtreeChangeSerial();
+    leaf->setPosition(9, 9);
+    EXPECT_EQ(root->getSubtreeChangeSerial(), seen);
+    // Taken in again, it brings its changes along.
+    RefPtr<Node> other = Node::create();
+    other->addChild(leaf.get());
+    EXPECT_GT(other->getSubtreeChangeSerial(), seen);
+}

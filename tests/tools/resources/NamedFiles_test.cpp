@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "SheetFiles.h"
 #include "engine/platform/Image.h"
 
 namespace {
@@ -71,6 +72,10 @@ std::vector<std::string> namedFiles() {
         "texture/ui/edit/bg_edititembox_premium_unlock.png",
         "texture/ui/edit/bg_edititembox_prs.png",
         "texture/ui/edit/img_new_icon.png",
+        "texture/ui/edit/img_select_check.png",
+        "texture/ui/edit/img_wear_nothing.png",
+        "texture/ui/edit/btn_random.png",
+        "texture/ui/edit/btn_random_prs.png",
         "texture/ui/view/bg_chracterstickerbox.png",
         "texture/ui/view/bg_namebar.png",
         "texture/share/pixel.png",
@@ -271,6 +276,20 @@ TEST(NamedFiles, backgroundsCoverTheScreenAtScaleTwo) {
         const PngSize size = pngSize(kRoot / ("texture/bg/bg_" + std::to_string(n) + ".png"));
         EXPECT_EQ(size.w, 621u) << n;
         EXPECT_EQ(size.h, 1104u) << n;
+    }
+}
+
+TEST(NamedFiles, backgroundThumbnailsAreOneSheetOfFramesAtThePaletteCellsSize) {
+    const std::optional<sheetfiles::Sheet> sheet =
+        sheetfiles::loadSheet(kRoot / "texture/bg/bgthumb/bgthumb-0.plist");
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(sheet->frames.size(), 47u);
+    for (int n = 0; n <= 46; ++n) {
+        const std::string name = "bgthumb_" + std::to_string(n) + ".png";
+        const auto frame = sheet->frames.find(name);
+        ASSERT_NE(frame, sheet->frames.end()) << name;
+        EXPECT_EQ(frame->second.sourceW, 95) << name;
+        EXPECT_EQ(frame->second.sourceH, 168) << name;
     }
 }
 

@@ -1,8 +1,9 @@
-// The background family: the 47 scenes, in a few jobs of consecutive numbers.
+// The background family: the 47 scenes, in a few jobs of consecutive numbers, and their palette thumbnails.
 #include <string>
 
 #include "FileWrite.h"
 #include "Jobs.h"
+#include "SheetWriter.h"
 #include "backgrounds/Backgrounds.h"
 
 namespace assetgen {
@@ -25,6 +26,22 @@ std::vector<Job> backgroundJobs() {
                             }
                         }});
     }
+    jobs.push_back({"texture/bg/bgthumb", [](const std::filesystem::path& root) {
+                        std::vector<TrimmedFrame> frames;
+                        for (int n = 0; n < scene::kBackgroundCount; ++n) {
+                            // Painted at the small size, not scaled down from the full picture: the same
+                            // shapes, drawn sharp at the pixels the cell shows.
+                            Image image(scene::kThumbnailWidth, scene::kThumbnailHeight);
+                            cairo_t* cr = cairo_create(image.surface());
+                            cairo_scale(cr, scene::kThumbnailWidth / scene::kBackgroundWidth,
+                                        scene::kThumbnailHeight / scene::kBackgroundHeight);
+                            scene::paintBackground(cr, n);
+                            cairo_destroy(cr);
+                            cairo_surface_flush(image.surface());
+                            frames.push_back(trimFrame("bgthumb_" + std::to_string(n) + ".png", image));
+                        }
+                        writeSheet(root / "texture/bg/bgthumb", "bgthumb", 0, frames);
+                    }});
     return jobs;
 }
 

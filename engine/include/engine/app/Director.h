@@ -28,8 +28,11 @@ class Window;
 
 // A frame, in order: the window's input (touches reach the dispatcher at
 // once), a pending scene change, one scheduler tick, drawing, the callbacks
-// waiting for a drawn frame, presenting. While animation is stopped only the
-// input is read: nothing is drawn, no callback or action advances.
+// waiting for a drawn frame, presenting. A frame in which nothing in the
+// running scene changed since the last drawn one (see the node's change
+// serials), while the window still shows that frame, does not walk the tree.
+// While animation is stopped only the input is read: nothing is drawn, no
+// callback or action advances.
 class Director : public Stage {
 public:
     static Director& instance();
@@ -105,9 +108,12 @@ public:
     // Draws the current scene into the window again (no tick) and reads it back, bands included.
     Image readWindowPixels();
 
-    // Counters of the last drawn frame.
+    // Counters of the last drawn frame; `unchanged` also when the tree was not walked.
     const RenderStats& getLastFrameStats() const { return lastFrameStats_; }
+    // Frames given to drawing (one in getDrawInterval()), whether or not anything had changed.
     uint64_t getDrawnFrames() const { return drawnFrames_; }
+    // Of those, the frames that walked the scene: something had changed, or the window needed its picture.
+    uint64_t getVisitedFrames() const { return visitedFrames_; }
 
 private:
     class Input;
@@ -116,6 +122,7 @@ private:
 
     void swapPendingScene();
     void drawFrame();
+    bool sceneUnchangedSinceDrawn(const GraphicsDevice& g) const;
     void logStats(float dt);
 
     std::unique_ptr<Window> window_;
@@ -136,6 +143,10 @@ private:
     std::vector<std::function<void()>> afterDraw_;
     RenderStats lastFrameStats_;
     uint64_t drawnFrames_ = 0;
+    uint64_t visitedFrames_ = 0;
+    // The scene the window shows and the change counter when it was walked.
+    const Scene* drawnScene_ = nullptr;
+    uint64_t drawnSerial_ = 0;
     int drawInterval_ = 1;
     int framesSinceDraw_ = 0;
     float statsSeconds_ = 0;

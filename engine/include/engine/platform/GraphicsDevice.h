@@ -63,6 +63,9 @@ public:
     void setSkipUnchangedFrames(bool on);
     // Window frames drawn and presented, unchanged frames left out.
     uint64_t presentedFrames() const;
+    // Skipping is on and the window holds the last frame sent: a frame that would record the same quads
+    // need not be recorded at all.
+    bool showsLastFrame() const;
 
     // Counters since the last resetStats().
     const RenderStats& stats() const;

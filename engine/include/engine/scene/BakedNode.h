@@ -12,7 +12,8 @@
 namespace engine {
 
 // Many overlapping layers from different textures cost one draw call each;
-// baked, they cost one quad. Each frame the children are walked into a list
+// baked, they cost one quad. When something beneath the node changed (its
+// descendant change serial moved), the children are walked again into a list
 // of quads in this node's own space (no drawing); while that list is the one
 // last baked (same textures, vertices, colours), the baked texture is drawn,
 // else the list is drawn again into the texture first. So moving, scaling or
@@ -30,7 +31,8 @@ namespace engine {
 //
 // At most kBakesPerFrame nodes bake in one frame (a canvas rebuilt with many
 // of them would otherwise stall its first frame); the others draw their
-// children as they are until their turn comes, which shows the same picture.
+// children as they are until their turn comes, which shows the same picture,
+// and mark themselves changed so that the next frame is drawn.
 //
 // Like a plain node it draws nothing of its own: its opacity and colour reach
 // the picture only through cascading children. A subtree that clips, or one
@@ -54,6 +56,8 @@ public:
 
     // How many times the children were drawn into the texture.
     int getBakeCount() const { return bakeCount_; }
+    // How many times the children were walked into a list of quads.
+    int getRecordCount() const { return recordCount_; }
     // The picture the node shows; null before its first bake or while baking is off.
     Texture* getBakedTexture() const { return shown_.get(); }
     // Width x height x 4 of the texture (and of its straight-alpha copy, where one is needed).
@@ -66,7 +70,8 @@ protected:
 
 private:
     explicit BakedNode(float pixelsPerUnit);
-    // Walks the children into textures_ and vertices_ in this node's space; false when the subtree clips.
+    // Walks the children into textures_ and vertices_ in this node's space when something beneath changed
+    // since the last walk; false when the subtree clips.
     bool recordChildren();
     bool matchesBaked() const;
     // Draws the walked quads into the texture; false when it cannot (the subtree is then drawn as it is).
@@ -77,9 +82,14 @@ private:
     float pixelsPerUnit_;
     bool bakingEnabled_ = true;
     int bakeCount_ = 0;
+    int recordCount_ = 0;
+    bool recorded_ = false;
+    bool recordClipped_ = false;
+    uint64_t recordedSerial_ = 0;  // the descendant change serial the walk saw
 
-    // This frame's walk: one texture (null: a solid colour) and four vertices per quad.
-    std::vector<Texture*> textures_;
+    // The last walk: one texture (null: a solid colour) and four vertices per quad. Held, so that a walk
+    // kept over frames never points at a freed texture.
+    std::vector<RefPtr<Texture>> textures_;
     std::vector<Vertex> vertices_;
     // What the texture shows; holding its textures means a pointer seen again is the same texture.
     std::vector<RefPtr<Texture>> bakedTextures_;

@@ -127,7 +127,7 @@ public:
     // An invisible node is not drawn, nor is its subtree, and its touch
     // listeners (and those of its subtree) get no new touches.
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
     // Visible itself and every ancestor visible.
     bool isVisibleInTree() const;
 
@@ -214,6 +214,18 @@ public:
     // The base node draws nothing.
     virtual void draw(Renderer& renderer, const AffineTransform& world);
 
+    // ---- change tracking ----
+    // Every change that can alter what a subtree draws (geometry, appearance, visibility, clipping,
+    // children, order, a subclass's picture) takes a new value of one process-wide counter, which is
+    // carried up to every ancestor. A drawer that remembers the counter at its last draw knows, without
+    // walking the tree, whether anything beneath a node changed since.
+    // The latest change in this node or its subtree.
+    uint64_t getSubtreeChangeSerial() const { return subtreeChange_; }
+    // The latest change strictly below this node (its own geometry left out).
+    uint64_t getDescendantChangeSerial() const { return descendantChange_; }
+    // The counter's current value: every later change is greater.
+    static uint64_t latestChangeSerial();
+
     // Extra properties for the debug tree dump ("image", "text", ...). The base adds nothing.
     virtual void describe(Properties& properties) const;
 
@@ -261,6 +273,9 @@ public:
 protected:
     ~Node() override;
 
+    // Subclasses call it when what they draw changes in a way the node's own setters do not see.
+    void markContentChanged();
+
     // Called after the node and its subtree start running (children first).
     virtual void onEnter();
     // Called before the node and its subtree stop running (the node first).
@@ -280,6 +295,7 @@ private:
     void registerWithScheduler();
     void markTransformDirty();
     void markWorldDirty();
+    void markDescendantChanged();
     void refreshDisplayedOpacity();
     void refreshDisplayedColor();
     void propagateDisplayedOpacity();
@@ -323,6 +339,9 @@ private:
 
     bool updateScheduled_ = false;
     uint64_t updateScheduledAtTick_ = 0;
+
+    uint64_t subtreeChange_;
+    uint64_t descendantChange_ = 0;
     TimerList timers_;
     ActionList actions_;
     std::vector<RefPtr<TouchListener>> touchListeners_;
