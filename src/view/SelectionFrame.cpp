@@ -162,3 +162,10 @@ SelectionFrame::Outcome SelectionFrame::touchEnded(engine::Vec2 point) {
     }
     return Outcome::Nothing;
 }
+
+SelectionFrame::Outcome SelectionFrame::touchCancelled() {
+    const Control released = pressed;
+    pressed = Control::None;
+    if (released != Control::Handle || target == nullptr) return Outcome::Nothing;
+    return target->getTransform() == startTransform ? Outcome::Nothing : Outcome::Transformed;
+}
