@@ -38,7 +38,7 @@ constexpr int kScreenHeight = 2208;
 // A dressed character in slot 1, so each sticker draws a full figure.
 void storeDressedCharacter() {
     CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
-    if (slots.getHaveDataCnt() == 0) (void)slots.addData();
+    if (slots.getHaveDataCnt() == 0 && !slots.addData()) return;
     CharacterSaveData& slot = *slots.getSaveData(1);
     const int items[][2] = {{PART_HAIR, 80},       {PART_EYE, 69},   {PART_EYEBROW, 45},   {PART_MOUSE, 35},
                             {PART_TOPCLOTHES, 57}, {PART_COAT, 107}, {PART_BOTCLOTHES, 4}, {PART_SHOES, 9},

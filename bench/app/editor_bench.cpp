@@ -262,7 +262,7 @@ int main(int argc, char** argv) {
         engine::SettingsStore::closeShared();
         CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
         slots.init();
-        (void)slots.addData();
+        if (!slots.addData()) return 1;
         UserData::getInstance()->init();
         CountryText::getInstance()->init();
         LoadImage::loadImages();

@@ -37,4 +37,10 @@ public:
     bool isRevise = false;
     // The next title scene shows the splash first.
     bool isShowSplash = false;
+    // Where the editor was last left in this run, so that it opens there again: its category and the
+    // scroll of its grid and of its tab strip. Unset until the editor is first left.
+    bool hasEditPlace = false;
+    int32_t editPlacePartType = 0;
+    float editPlaceGridOffsetY = 0;
+    float editPlaceTabOffsetX = 0;
 };

@@ -177,6 +177,24 @@ bool ItemStatics::isExistThumnailPart(int type) {
     return type == PART_WHOLEBODYCLOTHES || type == PART_ACCESSORY || type == PART_ACCESSORY_CORSALY;
 }
 
+bool ItemStatics::isWearNothingItem(int type, int item) {
+    if (item != 0) return false;
+    switch (type) {
+        case PART_COAT:
+        case PART_WHOLEBODYCLOTHES:
+        case PART_ACCESSORY:
+        case PART_WING:
+        case PART_BAG:
+        case PART_ANIMALCLOTHES:
+        case PART_NOBLE:
+        case PART_CHRISTMASCLOTHES:
+        case PART_ACCESSORY_CORSALY:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool ItemStatics::isHaveAttachedSkinSpr(int type, int item) { return skinLayerRanges(type).contains(item); }
 
 bool ItemStatics::isFeaturedEditItem(int type, int item) { return featuredEditRanges(type).contains(item); }

@@ -20,6 +20,10 @@ public:
     static bool isCanWear(int type);
     // True for the types whose editor cells show a separate thumbnail image (8, 11, 17).
     static bool isExistThumnailPart(int type);
+    // True for item 0 of the types whose item 0 is "wear nothing" (coat, whole-body clothes, both
+    // accessory types, wing, bag, animal, noble and christmas clothes); the other types' item 0 is a
+    // default item that is drawn (a plain top, shoes, eyes...).
+    static bool isWearNothingItem(int type, int item);
     // True when the item is drawn with a skin layer behind its part image.
     static bool isHaveAttachedSkinSpr(int type, int item);
 

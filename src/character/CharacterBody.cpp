@@ -15,9 +15,6 @@ namespace {
 
 constexpr float kPartScale = 2.0f;
 
-// The clothes that whole-body, noble and christmas clothes cover.
-constexpr int kSeparateClothes[] = {PART_TOPCLOTHES, PART_BOTCLOTHES, PART_COAT, PART_ANIMALCLOTHES};
-
 engine::Sprite* skinLayerOf(const engine::Sprite* owner) {
     if (owner == nullptr) return nullptr;
     return static_cast<engine::Sprite*>(owner->getChildByTag(CharacterBody::kSkinLayerTag));
@@ -40,12 +37,14 @@ void CharacterBody::init(int slotNum) {
     if (const CharacterSaveData* slot = boundSlot()) bodyInfo = slot->bodyInfo;
 
     partVec.clear();
+    shownItemVec.assign(PART_TYPE_CNT, kNoItemShown);
     for (int type = 0; type < PART_TYPE_CNT; ++type) {
         partVec.push_back(std::make_unique<PartData>(type, bodyInfo.itemNumVec[static_cast<size_t>(type)]));
     }
     for (const std::unique_ptr<PartData>& part : partVec) {
         if (!part->isCanWear) continue;
         part->partSpr = addPartSprite(*part, part->num);
+        shownItemVec[static_cast<size_t>(part->partType)] = part->num;
         if (std::vector<engine::Sprite*>* sprites = additionalSprites(part->partType)) {
             for (int32_t item : *additionalItems(part->partType)) {
                 sprites->push_back(addAdditionalAccessorySprite(part->partType, item));
@@ -83,6 +82,8 @@ void CharacterBody::setPartVec(const std::vector<PartData*>& parts) {
     if (!ownsSprites(sprites, "part")) return;
     for (size_t type = 0; type < parts.size(); ++type)
         partVec[type] = std::make_unique<PartData>(*parts[type]);
+    // The sprites may have changed places: the next show of each part switches it whatever it showed.
+    shownItemVec.assign(PART_TYPE_CNT, kNoItemShown);
 }
 
 void CharacterBody::setAdditionalAccessorySprVec(const std::vector<engine::Sprite*>& sprites) {
@@ -212,16 +213,40 @@ void CharacterBody::renewAllPartData() {
     for (const std::unique_ptr<PartData>& part : partVec) renewPartData(part.get());
 }
 
+const std::vector<int>& CharacterBody::typesHiding(int type) {
+    static const std::vector<int> overSeparateClothes = {PART_WHOLEBODYCLOTHES, PART_NOBLE,
+                                                         PART_CHRISTMASCLOTHES};
+    static const std::vector<int> overWholeBody = {PART_NOBLE, PART_CHRISTMASCLOTHES};
+    static const std::vector<int> overNoble = {PART_CHRISTMASCLOTHES};
+    static const std::vector<int> none;
+    switch (type) {
+        case PART_TOPCLOTHES:
+        case PART_BOTCLOTHES:
+        case PART_COAT:
+        case PART_ANIMALCLOTHES:
+            return overSeparateClothes;
+        case PART_WHOLEBODYCLOTHES:
+            return overWholeBody;
+        case PART_NOBLE:
+            return overNoble;
+        default:
+            return none;
+    }
+}
+
 void CharacterBody::renewWearWholeBodyItem() {
     if (partVec.empty()) return;
-    const int wholeBody = getPartData(PART_WHOLEBODYCLOTHES)->num;
-    const int noble = getPartData(PART_NOBLE)->num;
-    const int christmas = getPartData(PART_CHRISTMASCLOTHES)->num;
-    showIf(getPartData(PART_CHRISTMASCLOTHES)->partSpr, christmas > 0);
-    showIf(getPartData(PART_NOBLE)->partSpr, noble > 0 && christmas < 1);
-    showIf(getPartData(PART_WHOLEBODYCLOTHES)->partSpr, wholeBody > 0 && noble < 1 && christmas < 1);
-    const bool separate = wholeBody < 1 && noble < 1 && christmas < 1;
-    for (int type : kSeparateClothes) showIf(getPartData(type)->partSpr, separate);
+    const auto worn = [this](int type) { return getPartData(type)->num > 0; };
+    for (const std::unique_ptr<PartData>& part : partVec) {
+        const int type = part->partType;
+        const bool outfit =
+            type == PART_WHOLEBODYCLOTHES || type == PART_NOBLE || type == PART_CHRISTMASCLOTHES;
+        const std::vector<int>& hiders = typesHiding(type);
+        if (!outfit && hiders.empty()) continue;
+        // An outfit shows only while worn; anything shows only while nothing worn hides it.
+        const bool visible = (!outfit || worn(type)) && std::none_of(hiders.begin(), hiders.end(), worn);
+        showIf(part->partSpr, visible);
+    }
 }
 
 void CharacterBody::renewSkinColor() {
@@ -279,6 +304,11 @@ void CharacterBody::removeSkinLayer(engine::Sprite& owner) {
 
 void CharacterBody::showPartItem(const PartData& part) {
     if (part.partSpr == nullptr) return;
+    // A sprite that already shows the item keeps its frame and its skin layer: a whole record shown at
+    // once switches only the parts that change.
+    int32_t& shown = shownItemVec[static_cast<size_t>(part.partType)];
+    if (shown == part.num) return;
+    shown = part.num;
     removeSkinLayer(*part.partSpr);
     // A frame the cache does not have leaves the part without a picture rather
     // than showing the previous item under the new number.

@@ -96,6 +96,11 @@ public:
     void renewPartData(PartData* part);
     void renewAllPartData();
 
+    // The types whose worn item (any item above 0) hides an item of `type`: whole-body, noble and
+    // christmas clothes hide the top, bottom, coat and animal clothes; noble and christmas clothes hide
+    // whole-body clothes; christmas clothes hide noble clothes. Empty for every other type.
+    static const std::vector<int>& typesHiding(int type);
+
     // Reapply the clothes' visibility rules, the skin tint and the hair tint.
     void renewWearWholeBodyItem();
     void renewSkinColor();
@@ -132,6 +137,9 @@ private:
     int32_t saveNum = 0;
     CharacterBodyInfo bodyInfo;
     std::vector<std::unique_ptr<PartData>> partVec;
+    // The item each part sprite shows, by type (kNoItemShown for none yet).
+    static constexpr int32_t kNoItemShown = -1;
+    std::vector<int32_t> shownItemVec;
     std::vector<engine::Sprite*> additionalAccessorySprVec;
     std::vector<engine::Sprite*> additionalCORSALYAccessorySprVec;
     std::function<void()> savedCallBack;

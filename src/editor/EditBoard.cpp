@@ -53,14 +53,37 @@ int EditBoard::tabIndexOf(int type) {
 }
 
 void EditBoard::init() {
-    partType = 0;
+    const GameData& game = *GameData::getInstance();
+    const bool returning = game.hasEditPlace && tabIndexOf(game.editPlacePartType) >= 0;
+    partType = returning ? game.editPlacePartType : 0;
     generateBg();
     generateTapListScroll();
     generateTapListBtns();
     editItemArray = addChild(EditItemArray::create(partType));
+    if (returning) returnToPlace();
     generateTouch();
     scheduleUpdate();
     renewSelectBg();
+}
+
+void EditBoard::returnToPlace() {
+    // Clamped to the scroll ranges as they are now, so a place can never leave a view past its content.
+    const GameData& game = *GameData::getInstance();
+    const float gridLowest = EditItemArray::kViewHeight - editItemArray->getInnerSize().height;
+    editItemArray->getItemScroll()->setContentOffset(
+        {0, std::clamp(game.editPlaceGridOffsetY, std::min(gridLowest, 0.0f), 0.0f)});
+    const float stripLeftmost = visibleWidth - kTabWidth * kTabCnt;
+    tapListScroll->setContentOffset(
+        {std::clamp(game.editPlaceTabOffsetX, std::min(stripLeftmost, 0.0f), 0.0f), 0});
+}
+
+void EditBoard::onExit() {
+    GameData& game = *GameData::getInstance();
+    game.hasEditPlace = true;
+    game.editPlacePartType = partType;
+    game.editPlaceGridOffsetY = editItemArray->getItemScroll()->getContentOffset().y;
+    game.editPlaceTabOffsetX = tapListScroll->getContentOffset().x;
+    engine::Node::onExit();
 }
 
 void EditBoard::generateBg() {

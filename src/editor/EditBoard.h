@@ -20,7 +20,9 @@ class ScrollMenu;
 // screen. The tabs scroll horizontally in a strip above the board; tapping one
 // rebuilds the grid for its category. The board's touch listener keeps
 // GameData::isOutBoardTouch: set for a touch that began at world y >= 529,
-// cleared when a touch begins below, ends or is cancelled.
+// cleared when a touch begins below, ends or is cancelled. For the rest of the
+// run the board opens where it was last left: its category, grid scroll and
+// tab strip scroll (kept in GameData when it leaves the screen).
 class EditBoard : public engine::Node {
 public:
     static constexpr int kTabCnt = 18;
@@ -50,6 +52,8 @@ public:
 
 protected:
     EditBoard();
+    // Keeps where the board was left.
+    void onExit() override;
 
 private:
     friend struct engine::RefFactory;
@@ -59,6 +63,7 @@ private:
     void generateTapListScroll();
     void generateTapListBtns();
     void generateTouch();
+    void returnToPlace();
 
     float visibleWidth = 0;
     float visibleHeight = 0;

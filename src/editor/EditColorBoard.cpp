@@ -23,6 +23,8 @@ constexpr const char* kColorBtn = "texture/ui/edit/bg_color.png";
 constexpr const char* kColorBtnPressed = "texture/ui/edit/bg_color_prs.png";
 constexpr const char* kPaletteBtn = "texture/shop/btn_color_palette.png";
 constexpr const char* kPaletteBtnPressed = "texture/shop/btn_color_palette_prs.png";
+constexpr const char* kCurrentMark = "texture/ui/edit/img_select_check.png";
+constexpr int kCurrentMarkZOrder = 1;
 constexpr int kColumns = 8;
 constexpr float kColorBtnScale = 0.8f;
 constexpr float kFirstX = -535.92f;
@@ -57,6 +59,26 @@ EditColorBoard::EditColorBoard() {
 void EditColorBoard::init() {
     generateColorBtns();
     generateTestRgbBtn();
+    currentMarkSpr = addChild(engine::Sprite::create(kCurrentMark), kCurrentMarkZOrder);
+    currentMarkSpr->setVisible(false);
+    renewCurrentMark();
+    scheduleUpdate();
+}
+
+void EditColorBoard::update(float) { renewCurrentMark(); }
+
+void EditColorBoard::renewCurrentMark() {
+    const CharacterBody* body = GameData::getInstance()->editBody;
+    const int index = body != nullptr ? body->getBodyInfo().hairColor : -2;
+    if (index == markedIndex) return;
+    markedIndex = index;
+    // On the preset worn, or on the palette button for a free colour; nothing for a stored index
+    // outside both.
+    const engine::MenuItemImage* marked = nullptr;
+    if (index >= 0 && index < colorCnt) marked = colorBtnVec[static_cast<size_t>(index)];
+    if (index == CharacterBodyInfo::kCustomHairColor) marked = paletteBtn;
+    currentMarkSpr->setVisible(marked != nullptr);
+    if (marked != nullptr) currentMarkSpr->setPosition(marked->getPosition());
 }
 
 void EditColorBoard::generateColorBtns() {

@@ -8,7 +8,8 @@
 
 namespace engine {
 class MenuItemImage;
-}
+class Sprite;
+}  // namespace engine
 
 class SelectRGBPanel;
 
@@ -36,6 +37,11 @@ public:
     engine::MenuItemImage* getPaletteBtn() const { return paletteBtn; }
     // The panel opened last, while it is open; else null.
     SelectRGBPanel* getOpenPanel() const;
+    // A check badge on the preset the character wears, or on the palette button for a free colour.
+    engine::Sprite* getCurrentMarkSpr() const { return currentMarkSpr; }
+
+    // Keeps the current-colour mark on the character's hair colour.
+    void update(float dt) override;
 
 protected:
     EditColorBoard();
@@ -48,11 +54,15 @@ private:
     void generateTestRgbBtn();
     // Where the panel goes: the editor screen this board is on, else the top of its tree.
     engine::Node* panelParent();
+    void renewCurrentMark();
 
     float visibleWidth = 0;
     float visibleHeight = 0;
     std::vector<engine::MenuItemImage*> colorBtnVec;
     int colorCnt = kColorCnt;
     engine::MenuItemImage* paletteBtn = nullptr;
+    engine::Sprite* currentMarkSpr = nullptr;
+    // The hair colour index the mark shows; -2 before the first.
+    int markedIndex = -2;
     engine::RefPtr<engine::Node> openPanel;
 };

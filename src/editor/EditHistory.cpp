@@ -13,7 +13,7 @@ engine::RefPtr<EditHistory> EditHistory::create(CharacterBody* body) {
     return engine::makeRef<EditHistory>(body);
 }
 
-EditHistory::EditHistory(CharacterBody* body) : body(body), steps(body->getBodyInfo()) {
+EditHistory::EditHistory(CharacterBody* edited) : body(edited), steps(edited->getBodyInfo()) {
     body->setSavedCallBack([this] { onBodySaved(); });
 }
 

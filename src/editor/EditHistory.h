@@ -24,7 +24,7 @@ public:
     bool canRedo() const { return steps.canRedo(); }
 
 protected:
-    explicit EditHistory(CharacterBody* body);
+    explicit EditHistory(CharacterBody* edited);
     ~EditHistory() override;
 
 private:

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/GameData.h"
+#include "catalogue/CharacterStatic.h"
 #include "catalogue/ItemStatics.h"
 #include "catalogue/ItemTypes.h"
 #include "character/CharacterBody.h"
@@ -33,11 +34,27 @@ engine::RefPtr<EditItemArray> EditItemArray::create(int type) {
 
 float EditItemArray::innerHeightFor(int count) {
     const float rowStep = 184 + 20;
-    const int rows = count / kColumnCnt + 1;
+    // Whole rows only: a count that fills its last row leaves no empty row under it.
+    const int rows = std::max(1, (count + kColumnCnt - 1) / kColumnCnt);
     return rowStep * static_cast<float>(rows) + kContentMargin;
 }
 
+engine::Color3B EditItemArray::hairCellColor(const CharacterBodyInfo& info) {
+    const engine::Color3B color = info.hairColor == CharacterBodyInfo::kCustomHairColor
+                                      ? info.customColor
+                                      : CharacterStatic::getHairColor(info.hairColor);
+    // The cells are white: a colour lighter than this is darkened to it, keeping its hue, so that the
+    // style still reads.
+    constexpr float kLightest = 150;
+    const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    if (luma <= kLightest) return color;
+    const float keep = kLightest / luma;
+    const auto darken = [keep](uint8_t c) { return static_cast<uint8_t>(static_cast<float>(c) * keep); };
+    return {darken(color.r), darken(color.g), darken(color.b)};
+}
+
 bool EditItemArray::init(int type) {
+    scheduleUpdate();
     setData(type);
     generateScrollView();
     generateLists();
@@ -98,7 +115,20 @@ void EditItemArray::generateLists() {
         editItemBoxVec.push_back(box);
         cells.push_back({order[i], box->getPositionY(), false, true, true});
     }
+    shownHairColor.reset();
+    showHairColor();
     refreshCellsNearView();
+}
+
+void EditItemArray::update(float) { showHairColor(); }
+
+void EditItemArray::showHairColor() {
+    if (partType != PART_HAIR) return;
+    const CharacterBody* body = GameData::getInstance()->editBody;
+    const engine::Color3B color = hairCellColor(body != nullptr ? body->getBodyInfo() : CharacterBodyInfo());
+    if (shownHairColor == color) return;
+    shownHairColor = color;
+    for (EditItemBox* box : editItemBoxVec) box->showHairColor(color);
 }
 
 void EditItemArray::refreshCellsNearView() {

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/LayoutBands.h"
+#include "character/CharacterBodyInfo.h"
+#include "engine/math/Color.h"
 #include "engine/math/Size.h"
 #include "engine/scene/Node.h"
 
@@ -40,8 +43,14 @@ public:
     // Marks the items the edited character wears.
     void loadSelected();
 
-    // Content height for a category of `itemCnt` items.
+    // Content height for a category of `itemCnt` items: its rows and a margin.
     static float innerHeightFor(int itemCnt);
+    // The colour of the hair cells for a character: its hair colour, darkened when too light to read
+    // on a white cell.
+    static engine::Color3B hairCellColor(const CharacterBodyInfo& info);
+
+    // The hair cells follow the edited character's hair colour.
+    void update(float dt) override;
 
     engine::ScrollView* getItemScroll() const { return itemScroll; }
     engine::Node* getItemLayer() const { return itemLayer; }
@@ -62,6 +71,7 @@ private:
     void refreshCellsNearView();
     void mark(size_t cell, bool selected);
     void showColorBoard();
+    void showHairColor();
 
     int32_t partType = 0;
     engine::Size boxSize{184, 184};
@@ -84,4 +94,6 @@ private:
     };
     std::vector<CellState> cells;
     EditColorBoard* editColorBoard = nullptr;
+    // The colour the hair cells show, once shown.
+    std::optional<engine::Color3B> shownHairColor;
 };

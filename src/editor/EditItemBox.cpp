@@ -11,6 +11,7 @@
 #include "character/CharacterBody.h"
 #include "data/UserData.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/MenuItemImage.h"
 #include "ui/ScrollMenu.h"
@@ -22,14 +23,22 @@ constexpr const char* kBg = "texture/ui/edit/bg_edititembox.png";
 constexpr const char* kFeaturedBg = "texture/ui/edit/bg_edititembox_premium_unlock.png";
 constexpr const char* kSelectedBg = "texture/ui/edit/bg_edititembox_prs.png";
 constexpr const char* kNewIcon = "texture/ui/edit/img_new_icon.png";
+constexpr const char* kSelectCheck = "texture/ui/edit/img_select_check.png";
+constexpr const char* kWearNothing = "texture/ui/edit/img_wear_nothing.png";
 constexpr const char* kPixel = "texture/share/pixel.png";
 constexpr const char* kClick = "sound/click.wav";
 constexpr const char* kSkinColorFrame = "skincolor_0.png";
 constexpr engine::Color3B kFeaturedColor{240, 196, 62};
 constexpr int kItemZOrder = 5;
+constexpr int kSelectCheckZOrder = 6;
 constexpr int kNewIconZOrder = 10;
 constexpr float kNewIconX = -60;
 constexpr float kNewIconY = 60;
+// The check badge sits in the cell's lower right corner, over the picture.
+constexpr float kSelectCheckX = 60;
+constexpr float kSelectCheckY = -60;
+// Part pictures are drawn at scale 2 on a character.
+constexpr float kPartScale = 2;
 // 4 x 4 pixels scaled by 46 cover the 184 x 184 cell.
 constexpr float kPixelScale = 46;
 
@@ -40,6 +49,22 @@ const std::vector<int32_t>& extrasOf(const CharacterBodyInfo& info, int type) {
 }
 
 ItemNewCheckManager& newChecks() { return UserData::getInstance()->itemNewCheckManager; }
+
+// What a sprite's frame shows, in the sprite's own space: the frame less its transparent border.
+engine::Rect shownRect(const engine::Sprite& sprite) {
+    const engine::SpriteFrame* frame = sprite.getSpriteFrame();
+    return frame != nullptr ? frame->trimmedRectInOriginal() : engine::Rect();
+}
+
+// What a cell picture shows, its skin layer included, in the picture's own space.
+engine::Rect pictureBounds(const engine::Sprite& picture) {
+    engine::Rect bounds = shownRect(picture);
+    const auto* layer = static_cast<const engine::Sprite*>(picture.getChildByTag(EditItemBox::kSkinLayerTag));
+    if (layer == nullptr) return bounds;
+    engine::Rect inParent = shownRect(*layer);
+    inParent.origin += layer->getPosition() - layer->getAnchorPointInPoints();
+    return bounds.size.width > 0 ? bounds.unionWith(inParent) : inParent;
+}
 
 }  // namespace
 
@@ -62,6 +87,9 @@ bool EditItemBox::init(int type, int itemNum) {
     // Added after the background and the button: over the background, under the picture.
     selectedSpr = addChild(engine::Sprite::create(kSelectedBg), 0);
     selectedSpr->setVisible(false);
+    selectCheckSpr = addChild(engine::Sprite::create(kSelectCheck), kSelectCheckZOrder);
+    selectCheckSpr->setPosition(kSelectCheckX, kSelectCheckY);
+    selectCheckSpr->setVisible(false);
     newIconSpr = addChild(engine::Sprite::create(kNewIcon), kNewIconZOrder);
     newIconSpr->setPosition(kNewIconX, kNewIconY);
     newIconSpr->setVisible(isFeatured && !newChecks().getEditItemIsNewCheck(type, itemNum));
@@ -71,7 +99,10 @@ bool EditItemBox::init(int type, int itemNum) {
 }
 
 void EditItemBox::generateItemSpr() {
-    if (ItemStatics::isExistThumnailPart(partType)) {
+    if (ItemStatics::isWearNothingItem(partType, num)) {
+        // One look for "wear nothing" in every category, whatever its item 0 frame holds.
+        itemSpr = addChild(engine::Sprite::create(kWearNothing), kItemZOrder);
+    } else if (ItemStatics::isExistThumnailPart(partType)) {
         itemSpr = addChild(engine::Sprite::createWithSpriteFrameName(
                                ResourceChannelUtil::getItemThumnailChannel(partType, num)),
                            kItemZOrder);
@@ -89,13 +120,34 @@ void EditItemBox::generateItemSpr() {
                                   -1, kSkinLayerTag);
             const engine::Size size = itemSpr->getContentSize();
             layer->setPosition(size.width * 0.5f, size.height * 0.5f);
-            // A hair layer carries the hair colour on the character; in the grid it keeps its own.
+            // A hair layer takes the hair colour (showHairColor); other layers show the default skin.
             if (partType != PART_HAIR) layer->setColor(CharacterStatic::getSkinColor(0));
         }
     }
-    const engine::Size size = itemSpr->getContentSize();
-    if (size.width * 2 > kPictureSide || size.height * 2 > kPictureSide) {
-        itemSpr->setScale(kPictureSide / std::max(size.width, size.height));
+    fitPicture();
+}
+
+void EditItemBox::fitPicture() {
+    // Sized and centred on what the picture shows, not on its frame: part frames are the part type's
+    // whole canvas, so a mouth would be a speck and blushers would sit at the cell's edges.
+    const engine::Rect shown = pictureBounds(*itemSpr);
+    const float longest = std::max(shown.size.width, shown.size.height);
+    if (longest <= 0) return;
+    // The character's own scale when the picture fits at it, else the largest that fits.
+    const float scale = longest * kPartScale <= kPictureSide ? kPartScale : kPictureSide / longest;
+    itemSpr->setScale(scale);
+    const engine::Vec2 middle = itemSpr->getAnchorPointInPoints();
+    itemSpr->setPosition((middle.x - shown.midX()) * scale, (middle.y - shown.midY()) * scale);
+}
+
+void EditItemBox::showHairColor(engine::Color3B color) {
+    if (partType != PART_HAIR || ItemStatics::isWearNothingItem(partType, num)) return;
+    // As on the character: the colourable layer when the item has one, else the picture itself.
+    if (auto* layer = static_cast<engine::Sprite*>(itemSpr->getChildByTag(kSkinLayerTag))) {
+        layer->setColor(color);
+        itemSpr->setColor(engine::Color3B::white());
+    } else {
+        itemSpr->setColor(color);
     }
 }
 
@@ -140,6 +192,19 @@ void EditItemBox::onBtn() {
 
 void EditItemBox::tapSingleChoice() {
     CharacterBody& body = *GameData::getInstance()->editBody;
+    CharacterBodyInfo info = body.getBodyInfo();
+    const std::vector<int>& hiders = CharacterBody::typesHiding(partType);
+    const auto worn = [&info](int type) { return info.itemNumVec[static_cast<size_t>(type)] > 0; };
+    if (!ItemStatics::isWearNothingItem(partType, num) && std::any_of(hiders.begin(), hiders.end(), worn)) {
+        // The pick would not show under the outfit worn over it, so that outfit comes off: both in one
+        // write of the slot. A marked cell taps the same way, as its item is just as hidden.
+        for (int type : hiders) info.changeCateType(type, 0);
+        info.changeCateType(partType, num);
+        body.changeBodyInfo(info, true);
+        selected();
+        report(num);
+        return;
+    }
     if (isSelect && num != 0) {
         // Choosing the worn item again returns the category to item 0.
         body.changeBody(partType, 0, true);
@@ -196,6 +261,7 @@ void EditItemBox::report(int selectedNum) {
 
 void EditItemBox::selected() {
     selectedSpr->setVisible(true);
+    selectCheckSpr->setVisible(true);
     isSelect = true;
     if (isFeatured && !newChecks().getEditItemIsNewCheck(partType, num)) {
         newChecks().changeEditItemNewCheck(partType, num, true);
@@ -206,5 +272,6 @@ void EditItemBox::selected() {
 
 void EditItemBox::unSelected() {
     selectedSpr->setVisible(false);
+    selectCheckSpr->setVisible(false);
     isSelect = false;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/LayoutBands.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -15,7 +16,11 @@ class Sprite;
 
 class ScrollMenu;
 
-// The cell's origin is its centre; it is 184 x 184 units. Featured items sit on
+// The cell's origin is its centre; it is 184 x 184 units. The item's picture
+// is centred on what it shows, at the character's own scale 2 when that fits
+// in 168 x 168, else as large as fits; the "wear nothing" item of a category
+// shows one common sign. The selection mark is a tint and frame under the
+// picture and a check badge over it. Featured items sit on
 // a gold background and carry a new-item badge until they are first marked
 // selected. A tap (never a drag, nor a touch that began above the board)
 // changes GameData::editBody with the save flag, all of one tap in one
@@ -47,15 +52,19 @@ public:
     virtual SelectCallFunc getSelectCallFunc() const { return selectCallFunc; }
     virtual void setSelectCallFunc(SelectCallFunc callback) { selectCallFunc = std::move(callback); }
 
-    // The tap: guards, then the category's choice rule on the edited body.
+    // The tap: guards, then the category's choice rule on the edited body. A pick that an outfit worn
+    // over it would hide (CharacterBody::typesHiding) takes that outfit off in the same write.
     void onBtn();
     // Shows the mark; a featured item is then seen for good and loses its badge.
     void selected();
     void unSelected();
+    // A hair cell's picture in `color`, as the character would wear it; other cells ignore it.
+    void showHairColor(engine::Color3B color);
 
     engine::Sprite* getBgSpr() const { return bgSpr; }
     engine::Sprite* getItemSpr() const { return itemSpr; }
     engine::Sprite* getSelectedSpr() const { return selectedSpr; }
+    engine::Sprite* getSelectCheckSpr() const { return selectCheckSpr; }
     engine::Sprite* getNewIconSpr() const { return newIconSpr; }
     ScrollMenu* getBtnMenu() const { return btnMenu; }
 
@@ -69,6 +78,7 @@ private:
     friend struct engine::RefFactory;
 
     void generateItemSpr();
+    void fitPicture();
     void generateBtn();
     bool acceptsTap() const;
     void tapSingleChoice();
@@ -84,6 +94,7 @@ private:
     engine::Sprite* bgSpr = nullptr;
     engine::Sprite* itemSpr = nullptr;
     engine::Sprite* selectedSpr = nullptr;
+    engine::Sprite* selectCheckSpr = nullptr;
     engine::Sprite* newIconSpr = nullptr;
     ScrollMenu* btnMenu = nullptr;
     // A tap was applied since the last frame: a second one in the same frame is ignored.

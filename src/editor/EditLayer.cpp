@@ -5,11 +5,13 @@
 #include "app/GameScene.h"
 #include "app/LayoutBands.h"
 #include "catalogue/ResourceChannelUtil.h"
+#include "character/CharacterBody.h"
 #include "character/EditCharacter.h"
 #include "data/CharacterSaveDataManager.h"
 #include "editor/EditBoard.h"
 #include "editor/EditHistory.h"
 #include "editor/EditItemArray.h"
+#include "editor/RandomOutfit.h"
 #include "engine/base/Log.h"
 #include "engine/input/KeyListener.h"
 #include "engine/scene/Sprite.h"
@@ -27,12 +29,17 @@ namespace {
 
 constexpr const char* kSaveBtn = "texture/share/btn_save.png";
 constexpr const char* kSaveBtnPressed = "texture/share/btn_save_prs.png";
+constexpr const char* kRandomBtn = "texture/ui/edit/btn_random.png";
+constexpr const char* kRandomBtnPressed = "texture/ui/edit/btn_random_prs.png";
+constexpr const char* kRandomBtnName = "randomButton";
 constexpr const char* kClick = "sound/click.wav";
 constexpr float kBgScale = 2.0f;
 constexpr float kCharacterDrop = 100;
 constexpr float kBoardHeight = layout::kBoardHeight;
 constexpr float kSaveBtnInset = 88;
 constexpr float kSaveBtnDrop = 70 + 262;
+// Under the save button, right of the character and above the hair colours: it covers no control.
+constexpr float kRandomBtnBelowSave = 180;
 constexpr int kSaveQuestionText = 7;
 
 void backToView() {
@@ -59,6 +66,7 @@ void EditLayer::init() {
     generateEditCharacter();
     generateEditBoard();
     generateXBtn();
+    generateRandomBtn();
     generateUndoRedo();
     generateKeyListener();
 }
@@ -88,6 +96,30 @@ void EditLayer::generateXBtn() {
     button->setPosition(visibleSize.width - kSaveBtnInset, visibleSize.height - kSaveBtnDrop);
     saveBtn = button.get();
     addChild(engine::Menu::create({button}));
+}
+
+void EditLayer::generateRandomBtn() {
+    engine::RefPtr<engine::MenuItemImage> button =
+        engine::MenuItemImage::create(kRandomBtn, kRandomBtnPressed, [this](engine::MenuItem*) {
+            SoundManager::effectSound(kClick, false);
+            onRandomBtn();
+        });
+    button->setName(kRandomBtnName);
+    button->setPosition(visibleSize.width - kSaveBtnInset,
+                        visibleSize.height - kSaveBtnDrop - kRandomBtnBelowSave);
+    randomBtn = button.get();
+    addChild(engine::Menu::create({button}));
+}
+
+void EditLayer::onRandomBtn() {
+    CharacterBody* body = GameData::getInstance()->editBody;
+    if (body == nullptr) return;
+    wearRandomOutfit(*body);
+    editBoard->getEditItemArray()->loadSelected();
+}
+
+void EditLayer::wearRandomOutfit(CharacterBody& body) {
+    body.changeBodyInfo(RandomOutfit::draw(body.getBodyInfo()), true);
 }
 
 void EditLayer::generateUndoRedo() {

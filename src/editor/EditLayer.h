@@ -11,13 +11,15 @@ class MenuItemImage;
 class Sprite;
 }  // namespace engine
 
+class CharacterBody;
 class EditBoard;
 class EditCharacter;
 class EditHistory;
 class UndoRedoButtons;
 class YesNoConfirmPopUpUi;
 
-// Every change is stored as it is made; the save button only ends the editing
+// Every change is stored as it is made; a random button under the save button
+// dresses the character in a random outfit. The save button only ends the editing
 // with the question "Save ?": yes keeps the slot as it is, no brings back the
 // opening record of an existing character (GameData::isRevise) or deletes the
 // slot of a new one. Either way the game scene returns to the view screen.
@@ -34,6 +36,10 @@ public:
     static engine::RefPtr<EditLayer> create();
 
     void onXBtn();
+    // Dresses the character in a random outfit (RandomOutfit) and marks its items in the grid.
+    void onRandomBtn();
+    // The whole outfit in one change of the body: one write of the slot.
+    static void wearRandomOutfit(CharacterBody& body);
     // One step back / forward, the grid's marks following.
     void onUndoBtn();
     void onRedoBtn();
@@ -41,6 +47,7 @@ public:
     EditCharacter* getEditCharacter() const { return editCharacter; }
     EditBoard* getEditBoard() const { return editBoard; }
     engine::MenuItemImage* getSaveBtn() const { return saveBtn; }
+    engine::MenuItemImage* getRandomBtn() const { return randomBtn; }
     engine::Sprite* getBgSpr() const { return bgSpr; }
     EditHistory* getEditHistory() const { return editHistory; }
     UndoRedoButtons* getUndoRedoButtons() const { return undoRedoButtons; }
@@ -56,6 +63,7 @@ private:
     void generateEditCharacter();
     void generateEditBoard();
     void generateXBtn();
+    void generateRandomBtn();
     void generateUndoRedo();
     void generateKeyListener();
     bool onKey(const engine::KeyEvent& key);
@@ -68,6 +76,7 @@ private:
     engine::Sprite* bgSpr = nullptr;
     EditBoard* editBoard = nullptr;
     engine::MenuItemImage* saveBtn = nullptr;
+    engine::MenuItemImage* randomBtn = nullptr;
     EditHistory* editHistory = nullptr;
     UndoRedoButtons* undoRedoButtons = nullptr;
 };

@@ -28,7 +28,8 @@ constexpr float kSampleBoxScale = 2;
 constexpr float kGageY[] = {80, -40, -160};
 constexpr const char* kGageNames[] = {"R", "G", "B"};
 constexpr engine::Color3B kGageNameColors[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
-constexpr float kLabelOffsetX = 330;
+// Room between a label and the knob at the end of the line nearest to it.
+constexpr float kLabelGap = 12;
 constexpr float kButtonX = 260;
 constexpr float kButtonY = -400;
 
@@ -86,14 +87,17 @@ void SelectRGBPanel::generateGages(engine::Color3B color) {
         gageVec.push_back(gage);
 
         engine::Label* name = addChild(engine::Label::createWithTTF(kGageNames[i], kFont, kNameFontSize));
-        name->setPosition(-kLabelOffsetX, kGageY[i]);
+        // Beyond the knob's reach: at either end of the line the knob sticks out by half its width.
+        const float knobReach =
+            NumberControlGage::kLineWidth * 0.5f + gage->getScrollBtnSpr()->getContentSize().width * 0.5f;
+        name->setPosition(-(knobReach + kLabelGap + name->getContentSize().width * 0.5f), kGageY[i]);
         name->setColor(kGageNameColors[i]);
         nameLabelVec.push_back(name);
 
         engine::Label* value =
             addChild(engine::Label::createWithTTF(std::to_string(bytes[i]), kFont, kNameFontSize));
         value->setAnchorPoint({0, 0.5f});
-        value->setPosition(kLabelOffsetX, kGageY[i]);
+        value->setPosition(knobReach + kLabelGap, kGageY[i]);
         value->setColor(engine::Color3B::black());
         numLabelVec.push_back(value);
     }

@@ -45,6 +45,7 @@ public:
 
     // The sliders R, G, B; the value labels; the sample sprites; the buttons.
     const std::vector<NumberControlGage*>& getGageVec() const { return gageVec; }
+    const std::vector<engine::Label*>& getNameLabelVec() const { return nameLabelVec; }
     const std::vector<engine::Label*>& getNumLabelVec() const { return numLabelVec; }
     const std::vector<engine::Sprite*>& getSampleSprVec() const { return sampleSprVec; }
     engine::MenuItemImage* getYesBtn() const { return yesBtn; }

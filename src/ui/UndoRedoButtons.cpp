@@ -1,6 +1,9 @@
 // Building the undo and redo buttons and greying them out when there is nothing to do.
 #include "ui/UndoRedoButtons.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "ui/SoundManager.h"
@@ -10,10 +13,10 @@ namespace {
 constexpr const char* kClick = "sound/click.wav";
 
 engine::RefPtr<engine::MenuItemImage> button(const char* picture, const char* name,
-                                             const UndoRedoButtons::Action& action) {
+                                             UndoRedoButtons::Action action) {
     const std::string base = std::string("texture/share/") + picture;
     engine::RefPtr<engine::MenuItemImage> item = engine::MenuItemImage::create(
-        base + ".png", base + "_prs.png", base + "_dis.png", [action](engine::MenuItem*) {
+        base + ".png", base + "_prs.png", base + "_dis.png", [action = std::move(action)](engine::MenuItem*) {
             SoundManager::effectSound(kClick, false);
             if (action) action();
         });
@@ -33,8 +36,8 @@ engine::RefPtr<UndoRedoButtons> UndoRedoButtons::create(Action undo, Action redo
 }
 
 void UndoRedoButtons::init(Action undo, Action redo) {
-    engine::RefPtr<engine::MenuItemImage> undoItem = button("btn_undo", "undoButton", undo);
-    engine::RefPtr<engine::MenuItemImage> redoItem = button("btn_redo", "redoButton", redo);
+    engine::RefPtr<engine::MenuItemImage> undoItem = button("btn_undo", "undoButton", std::move(undo));
+    engine::RefPtr<engine::MenuItemImage> redoItem = button("btn_redo", "redoButton", std::move(redo));
     undoItem->setPosition(-kPitch / 2, 0);
     redoItem->setPosition(kPitch / 2, 0);
     undoBtn = undoItem.get();

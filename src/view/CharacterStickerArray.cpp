@@ -8,6 +8,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
 #include "locale/CountryText.h"
+#include "locale/NoticeText.h"
 #include "ui/NoticeLabel.h"
 #include "ui/ScrollMenu.h"
 #include "ui/SoundManager.h"
@@ -118,7 +119,12 @@ void CharacterStickerArray::onPlusBtn() {
         showFullNotice();
         return;
     }
-    (void)saves.addData();
+    // The editor opens only on a slot that was really added: on the last saved character it would take
+    // that character for a new one, and declining to save would delete it.
+    if (!saves.addData()) {
+        NoticeLabel::show(NoticeText::get(NoticeTextId::kCharacterNotAdded));
+        return;
+    }
     GameData& game = *GameData::getInstance();
     game.isRevise = false;
     game.editNum = saves.getHaveDataCnt();

@@ -31,7 +31,8 @@ public:
 
     // Everything built again from the saved characters as they are now.
     void renewArray();
-    // Below 100 characters: a new slot and the editor on it; at 100: the fading "full" notice.
+    // Below 100 characters: a new slot and the editor on it; at 100: the fading "full" notice; when the
+    // new slot cannot be stored: a fading notice saying so, and nothing else changes.
     void onPlusBtn();
 
     engine::ScrollView* getScrollView() const { return scrollView; }

@@ -97,7 +97,7 @@ void SelectionFrame::follow() {
     lines[3]->setScale(across, size.height / kPixelSide);
     // The pictures stay upright however the sticker turns.
     const struct {
-        engine::Sprite* sprite;
+        engine::Sprite* sprite = nullptr;
         engine::Vec2 corner;
     } controls[] = {
         {handle, {halfW, halfH}}, {mirrorButton, {-halfW, halfH}}, {sendBackButton, {-halfW, -halfH}}};
@@ -161,4 +161,11 @@ SelectionFrame::Outcome SelectionFrame::touchEnded(engine::Vec2 point) {
             break;
     }
     return Outcome::Nothing;
+}
+
+SelectionFrame::Outcome SelectionFrame::touchCancelled() {
+    const Control released = pressed;
+    pressed = Control::None;
+    if (released != Control::Handle || target == nullptr) return Outcome::Nothing;
+    return target->getTransform() == startTransform ? Outcome::Nothing : Outcome::Transformed;
 }

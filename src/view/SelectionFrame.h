@@ -49,6 +49,8 @@ public:
     bool touchBegan(engine::Vec2 point);
     void touchMoved(engine::Vec2 point);
     Outcome touchEnded(engine::Vec2 point);
+    // The touch was taken away: a handle gesture keeps what it reached, a button does nothing.
+    Outcome touchCancelled();
 
     void update(float dt) override;
 

@@ -48,11 +48,6 @@ StickerTransform dragged(const StickerTransform& start, engine::Vec2 centre, eng
     return scaledAndTurned(start, from - centre, to - centre);
 }
 
-StickerTransform pinched(const StickerTransform& start, engine::Vec2 a0, engine::Vec2 b0, engine::Vec2 a1,
-                         engine::Vec2 b1) {
-    return scaledAndTurned(start, b0 - a0, b1 - a1);
-}
-
 StickerTransform wheeled(const StickerTransform& start, float notches, bool turn) {
     StickerTransform next = start;
     if (turn) {

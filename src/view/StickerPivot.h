@@ -21,9 +21,6 @@ void setTransformAboutCentre(StickerBase& sticker, const StickerTransform& value
 // turned by the angle between them. `start` itself when `from` is on the centre.
 StickerTransform dragged(const StickerTransform& start, engine::Vec2 centre, engine::Vec2 from,
                          engine::Vec2 to);
-// Two fingers: the transform after the pair went from (a0, b0) to (a1, b1).
-StickerTransform pinched(const StickerTransform& start, engine::Vec2 a0, engine::Vec2 b0, engine::Vec2 a1,
-                         engine::Vec2 b1);
 // Wheel notches (positive: away from the user): scaled by 10 % a notch, or turned 15 degrees a notch
 // clockwise when `turn`.
 StickerTransform wheeled(const StickerTransform& start, float notches, bool turn);

@@ -378,6 +378,11 @@ void ViewSpace::onTouchEnded(const engine::Touch& touch) {
 }
 
 void ViewSpace::onTouchCancelled(const engine::Touch&) {
+    if (isTouchFrame) {
+        isTouchFrame = false;
+        finishFrameTouch(selectionFrame->touchCancelled());
+        return;
+    }
     if (!isTouchSticker || selectSticker == nullptr) return;
     isTouchSticker = false;
     StickerBase* sticker = selectSticker;

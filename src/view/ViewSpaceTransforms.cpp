@@ -1,4 +1,4 @@
-// The canvas's transforms: the selection frame, sending a sticker to the back, wheel and pinch changes.
+// The canvas's transforms: the selection frame, sending a sticker to the back, the wheel.
 #include <algorithm>
 
 #include "app/GameData.h"

@@ -27,6 +27,11 @@ int labelsWithText(engine::Node& node, const std::string& text) {
 
 class StoreNoticeTest : public ComposerTest {
 protected:
+    // What an earlier test showed must not keep this one's notices back.
+    void SetUp() override {
+        StoreNotice::reset();
+        ComposerTest::SetUp();
+    }
     void TearDown() override {
         StoreNotice::reset();
         ComposerTest::TearDown();

@@ -167,4 +167,71 @@ TEST_F(ColourTest, thePresetsCannotBeTappedInAnyOtherCategory) {
     EXPECT_EQ(stored(1).hairColor, 7);
 }
 
+TEST_F(ColourTest, theCurrentPresetIsMarkedAndAFreeColourMarksThePalette) {
+    CharacterBodyInfo info;
+    info.hairColor = 3;
+    openOnHair(info);
+    const engine::Sprite* mark = colours()->getCurrentMarkSpr();
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(centreOf(mark), centreOf(colours()->getColorBtnVec()[3]));
+    harness->tap(centreOf(colours()->getColorBtnVec()[12]));
+    harness->step();
+    EXPECT_EQ(centreOf(mark), centreOf(colours()->getColorBtnVec()[12]));
+    SelectRGBPanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    harness->tap(centreOf(panel->getYesBtn()));
+    harness->step();
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(centreOf(mark), centreOf(colours()->getPaletteBtn()));
+}
+
+// Hair cells show each style in the character's hair colour (as the character wears it: on the layer
+// when the item has one), darkened when the colour is too light to read on a white cell.
+TEST_F(ColourTest, hairCellsFollowTheHairColourAndStayDarkEnoughToRead) {
+    openOnHair();
+    const auto shown = [this](int num) {
+        const engine::Sprite* picture = cell(num)->getItemSpr();
+        const auto* layer = static_cast<const engine::Sprite*>(picture->getChildByTag(100));
+        return layer != nullptr ? layer->getColor() : picture->getColor();
+    };
+    EXPECT_EQ(shown(20), (engine::Color3B{52, 52, 52}));
+    EXPECT_EQ(shown(80), (engine::Color3B{52, 52, 52}));
+    EXPECT_EQ(cell(80)->getItemSpr()->getColor(), engine::Color3B::white());
+    harness->tap(centreOf(colours()->getColorBtnVec()[7]));
+    harness->step();
+    EXPECT_EQ(shown(20), (engine::Color3B{167, 41, 41}));
+    EXPECT_EQ(shown(80), (engine::Color3B{167, 41, 41}));
+    // Preset 1 (205, 205, 205) is lighter than the cells allow.
+    harness->tap(centreOf(colours()->getColorBtnVec()[1]));
+    harness->step();
+    const engine::Color3B light = shown(20);
+    EXPECT_EQ(light.r, light.g);
+    EXPECT_EQ(light.g, light.b);
+    EXPECT_LE(light.r, 150);
+    EXPECT_GE(light.r, 140);
+}
+
+// At either end of a slider the knob reaches past the line by half its width: it never covers the letter
+// on the left nor the number on the right.
+TEST_F(ColourTest, theKnobAtEitherEndCoversNoLabel) {
+    openOnHair();
+    SelectRGBPanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto box = [](const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node->convertToWorldSpace({size.width, size.height});
+        return engine::Rect(low, engine::Size(high.x - low.x, high.y - low.y));
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        NumberControlGage* gage = panel->getGageVec()[i];
+        gage->setNum(0);
+        EXPECT_FALSE(box(gage->getScrollBtnSpr()).intersectsRect(box(panel->getNameLabelVec()[i])));
+        gage->setNum(255);
+        harness->step();
+        EXPECT_FALSE(box(gage->getScrollBtnSpr()).intersectsRect(box(panel->getNumLabelVec()[i])));
+    }
+}
+
 }  // namespace

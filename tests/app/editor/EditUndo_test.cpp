@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "EditorFixture.h"
+#include "app/GameData.h"
+#include "app/GameScene.h"
 #include "catalogue/ItemTypes.h"
 #include "editor/EditHistory.h"
 #include "editor/NumberControlGage.h"
@@ -58,8 +60,9 @@ protected:
         harness->drag(from, from + engine::Vec2(dx, 0), 0.2f);
         harness->step();
     }
+    // The save question goes over the whole interface, on the game scene.
     YesNoConfirmPopUpUi* question() {
-        for (const auto& child : editor()->getChildren()) {
+        for (const auto& child : GameData::getInstance()->gameScene->getChildren()) {
             if (auto* popup = dynamic_cast<YesNoConfirmPopUpUi*>(child.get())) return popup;
         }
         return nullptr;

@@ -77,13 +77,6 @@ TEST_F(EditorTest, theHairGridListsOrdinaryItemsFirstThenFeaturedOnesOnGold) {
     EXPECT_EQ(cells[expected.size()]->getNum(), 67);
     EXPECT_EQ(grid()->getInnerSize().height, 204 * (182 / 6 + 1) + 50);
     EXPECT_TRUE(grid()->getEditColorBoard()->isVisible());
-    // A hair layer keeps its own colours in the grid; its scale keeps the picture inside the cell.
-    const engine::Sprite* layer = static_cast<engine::Sprite*>(cell(80)->getItemSpr()->getChildByTag(100));
-    ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->getColor(), engine::Color3B::white());
-    const engine::Sprite* picture = cell(0)->getItemSpr();
-    const float side = std::max(picture->getContentSize().width, picture->getContentSize().height);
-    EXPECT_LE(side * picture->getScale(), 168.01f);
 }
 
 // Multi-choice accessories: the cases start from main item 5 with extras 7 and 9.

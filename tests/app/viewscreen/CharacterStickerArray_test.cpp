@@ -8,7 +8,9 @@
 #include "ViewScreen.h"
 #include "app/Depths.h"
 #include "app/LayoutBands.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
@@ -151,6 +153,36 @@ TEST_F(CharacterStickerArrayTest, plusAddsASlotAndOpensTheEditorOnIt) {
     EXPECT_FALSE(GameData::getInstance()->isRevise);
     EXPECT_EQ(GameData::getInstance()->editNum, 3);
     EXPECT_TRUE(GameData::getInstance()->isEditView);
+}
+
+// A store that refuses every write while another connection holds its write lock: the plus button adds
+// nothing, opens no editor and says so, and the last saved character stays as it was.
+TEST_F(CharacterStickerArrayTest, plusOnAStoreThatRefusesWritesOpensNoEditorAndKeepsTheLastCharacter) {
+    makeCharacters(2);
+    CharacterSaveData& last = *CharacterSaveDataManager::getInstance()->getSaveData(2);
+    last.nameStr = "kept";
+    last.bodyInfo.changeCateType(1, 9);
+    ASSERT_TRUE(last.save());
+    {
+        auto other = engine::SettingsStore::open(engine::FileUtils::writablePath() + "settings.sqlite");
+        engine::SettingsStore::Transaction holding(*other);
+        other->setInteger("lock", 1);
+        tapAndSettle(onScreen(*characterList()->getPlusBtn()->getBtn()));
+        EXPECT_EQ(characterCount(), 2);
+        EXPECT_FALSE(GameData::getInstance()->isEditView);
+        EXPECT_EQ(GameData::getInstance()->editNum, 0);
+        engine::Node& scene = *GameData::getInstance()->gameScene;
+        const engine::Label* notice = findNode<engine::Label>(scene, [](const engine::Label& label) {
+            return label.getString() == "Could not add a character";
+        });
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->getLocalZOrder(), 111);
+    }
+    engine::SettingsStore::closeShared();
+    CharacterSaveDataManager::getInstance()->init();
+    EXPECT_EQ(characterCount(), 2);
+    EXPECT_EQ(CharacterSaveDataManager::getInstance()->getSaveData(2)->nameStr, "kept");
+    EXPECT_EQ(CharacterSaveDataManager::getInstance()->getSaveData(2)->bodyInfo.itemNumVec[1], 9);
 }
 
 TEST_F(CharacterStickerArrayTest, atAHundredCharactersPlusCreatesNothingAndShowsTheFadingNotice) {

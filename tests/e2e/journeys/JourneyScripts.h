@@ -81,6 +81,8 @@ inline bool isMultiChoice(int type) { return type == 11 || type == 17; }
 inline std::string dressNewCharacter(int cell, HairColour colour) {
     ScriptText s;
     s.tap(233, 314.5).line("until EditLayer 5").line("wait 1");
+    // The editor opens where it was last left: the strip goes back to its left end first.
+    s.slide(100, kTabY, 1150, kTabY).slide(100, kTabY, 1150, kTabY);
     // The strip is 18 tabs wide and shows seven: it is slid by 740 (four tabs) before tab 7, by 740 before
     // tab 11 and by 608 (to its right end) before tab 15.
     double offset = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "PolicyServer.h"
+#include "catalogue/ItemTypes.h"
 #include "catalogue/ResourceChannelUtil.h"
 #include "e2e/journeys/JourneyRun.h"
 #include "e2e/journeys/JourneyScripts.h"
@@ -167,7 +168,9 @@ void checkDressedCharacters(const Journey& journey) {
         EXPECT_EQ(store.typed(prefix + "ishave"), "bool true");
         EXPECT_EQ(store.typed(prefix + "namestr"), "string charater #" + cell);
         for (const int type : editTabTypes()) {
-            EXPECT_EQ(store.typed(prefix + ResourceChannelUtil::transTypeToString(type)), "integer " + cell)
+            // The whole-body clothes would hide the animal clothes picked after them, so they came off.
+            const std::string item = type == PART_WHOLEBODYCLOTHES ? "0" : cell;
+            EXPECT_EQ(store.typed(prefix + ResourceChannelUtil::transTypeToString(type)), "integer " + item)
                 << ResourceChannelUtil::transTypeToString(type);
         }
         // Both accessory lines wear a second item besides their main one.

@@ -2,6 +2,7 @@
 #include "interface/Pictogram.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Draw.h"
 
@@ -44,6 +45,21 @@ void reset(cairo_t* cr) {
     cairo_line_to(cr, x - 2, y + 14);
     cairo_close_path(cr);
     cairo_fill(cr);
+}
+
+// A die seen from the front, tilted a little, with its five pips cut out.
+void dice(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_rotate(cr, -0.2);
+    draw::roundedRect(cr, -38, -38, 76, 76, 18);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (const auto& [x, y] :
+         {std::pair{-19.0, -19.0}, {19.0, -19.0}, {0.0, 0.0}, {-19.0, 19.0}, {19.0, 19.0}}) {
+        draw::ellipse(cr, x, y, 8, 8);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
 }
 
 void camera(cairo_t* cr) {
@@ -401,6 +417,9 @@ void drawIcon(cairo_t* cr, Icon icon) {
             break;
         case Icon::Moon:
             moon(cr);
+            break;
+        case Icon::Dice:
+            dice(cr);
             break;
         case Icon::Undo:
             turnArrow(cr, false);

@@ -38,6 +38,7 @@ enum class Icon {
     Moon,
     Undo,
     Redo,
+    Dice,
 };
 
 // Draws the pictogram centred on (cx, cy) inside a square of side `size` (pixels, y down).

@@ -84,7 +84,8 @@ void writeEditPieces(const std::filesystem::path& root) {
                      draw::setColor(cr, palette::kWhite);
                      cairo_fill(cr);
                  });
-    // The selected look, drawn over the cell background and under the item.
+    // The selected look, drawn over the cell background and under the item; its check badge is a piece
+    // of its own, drawn over the item so that no picture (a skin colour swatch fills the cell) hides it.
     writePicture(root, e + "bg_edititembox_prs.png", 184, 184, [](cairo_t* cr, double w, double h) {
         draw::roundedRect(cr, 5, 5, w - 10, h - 10, 30);
         draw::setColor(cr, palette::kPink, 0.22);
@@ -92,10 +93,25 @@ void writeEditPieces(const std::filesystem::path& root) {
         draw::setColor(cr, palette::kPink);
         cairo_set_line_width(cr, 9);
         cairo_stroke(cr);
-        draw::ellipse(cr, w - 32, h - 32, 20, 20);
-        draw::shape(cr, palette::kPink, 3);
-        pictogram(cr, Icon::Check, w - 32, h - 32, 28, palette::kWhite);
     });
+    writePicture(root, e + "img_select_check.png", 48, 48, [](cairo_t* cr, double w, double h) {
+        draw::ellipse(cr, w / 2, h / 2, 20, 20);
+        draw::shape(cr, palette::kPink, 3);
+        pictogram(cr, Icon::Check, w / 2, h / 2, 28, palette::kWhite);
+    });
+    // The cell of every category's "wear nothing" item: a soft crossed circle.
+    writePicture(root, e + "img_wear_nothing.png", 120, 120, [](cairo_t* cr, double w, double h) {
+        cairo_arc(cr, w / 2, h / 2, 46, 0, 2 * kPi);
+        cairo_move_to(cr, w / 2 - 32, h / 2 + 32);
+        cairo_line_to(cr, w / 2 + 32, h / 2 - 32);
+        draw::setColor(cr, palette::kTextGreyLight, 0.55);
+        cairo_set_line_width(cr, 10);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    });
+    // The random outfit button of the editor screen: a round button with a die.
+    writeButton(root, e + "btn_random", 150, 150,
+                [](cairo_t* cr, double w, double h) { roundButton(cr, w, h, palette::kBlue, Icon::Dice); });
     writePicture(root, e + "img_new_icon.png", 84, 52, [](cairo_t* cr, double w, double h) {
         raisedFace(cr, 0, 0, w, h, h / 2, Rgb::bytes(240, 90, 110));
         text::Style style{text::Face::Latin, 28, palette::kWhite, palette::kPinkPressed, 1.5};
