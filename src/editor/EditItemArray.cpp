@@ -46,7 +46,8 @@ engine::Color3B EditItemArray::hairCellColor(const CharacterBodyInfo& info) {
     // The cells are white: a colour lighter than this is darkened to it, keeping its hue, so that the
     // style still reads.
     constexpr float kLightest = 150;
-    const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    const float luma = 0.299f * static_cast<float>(color.r) + 0.587f * static_cast<float>(color.g) +
+                       0.114f * static_cast<float>(color.b);
     if (luma <= kLightest) return color;
     const float keep = kLightest / luma;
     const auto darken = [keep](uint8_t c) { return static_cast<uint8_t>(static_cast<float>(c) * keep); };
