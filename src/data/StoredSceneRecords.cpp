@@ -26,6 +26,7 @@ StoredSceneRecords::Written StoredSceneRecords::writtenFrom(const StickerSaveInf
     written.xBits = bitsOf(record.position.x);
     written.yBits = bitsOf(record.position.y);
     written.str = record.str;
+    written.transform = record.transform;
     if (record.type == 0) written.bodyInfo = record.bodyInfo;
     return written;
 }
@@ -37,7 +38,8 @@ bool StoredSceneRecords::holds(int i, const StickerSaveInfo& record) const {
     // A record that is no character writes no body keys, so its body does not matter; a character's does.
     return stored->type == record.type && stored->num == record.num &&
            stored->xBits == bitsOf(record.position.x) && stored->yBits == bitsOf(record.position.y) &&
-           stored->str == record.str && (record.type != 0 || stored->bodyInfo == record.bodyInfo);
+           stored->str == record.str && stored->transform == record.transform &&
+           (record.type != 0 || stored->bodyInfo == record.bodyInfo);
 }
 
 void StoredSceneRecords::note(int i, const StickerSaveInfo& record) {

@@ -35,6 +35,7 @@ private:
         int32_t num = 0;
         uint32_t xBits = 0, yBits = 0;  // the floats bit for bit: -0 and 0 are stored apart
         std::string str;
+        StickerTransform transform;
         CharacterBodyInfo bodyInfo;
     };
 

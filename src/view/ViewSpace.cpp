@@ -355,7 +355,7 @@ void ViewSpace::onTouchEnded(const engine::Touch& touch) {
     StickerBase* sticker = selectSticker;
     if (GameData::getInstance()->isHideBar) {
         dropSelectSticker();
-        ViewDataManager::getInstance()->save();
+        ViewDataManager::getInstance()->saveChangedRecords();
         return;
     }
     if (isOnTrash) {
@@ -373,7 +373,7 @@ void ViewSpace::onTouchEnded(const engine::Touch& touch) {
     setStickerBoardShown(true);
     offTrashCan();
     hideTrashCan();
-    ViewDataManager::getInstance()->save();
+    ViewDataManager::getInstance()->saveChangedRecords();
 }
 
 void ViewSpace::onTouchCancelled(const engine::Touch&) {
