@@ -25,8 +25,10 @@ StoredSceneRecords::Written StoredSceneRecords::writtenFrom(const StickerSaveInf
     written.num = record.num;
     written.xBits = bitsOf(record.position.x);
     written.yBits = bitsOf(record.position.y);
+    written.scaleBits = bitsOf(record.transform.scale);
+    written.rotationBits = bitsOf(record.transform.rotation);
+    written.flip = record.transform.flip;
     written.str = record.str;
-    written.transform = record.transform;
     if (record.type == 0) written.bodyInfo = record.bodyInfo;
     return written;
 }
@@ -38,7 +40,9 @@ bool StoredSceneRecords::holds(int i, const StickerSaveInfo& record) const {
     // A record that is no character writes no body keys, so its body does not matter; a character's does.
     return stored->type == record.type && stored->num == record.num &&
            stored->xBits == bitsOf(record.position.x) && stored->yBits == bitsOf(record.position.y) &&
-           stored->str == record.str && stored->transform == record.transform &&
+           stored->scaleBits == bitsOf(record.transform.scale) &&
+           stored->rotationBits == bitsOf(record.transform.rotation) &&
+           stored->flip == record.transform.flip && stored->str == record.str &&
            (record.type != 0 || stored->bodyInfo == record.bodyInfo);
 }
 

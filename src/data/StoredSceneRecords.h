@@ -34,8 +34,9 @@ private:
         int32_t type = 0;
         int32_t num = 0;
         uint32_t xBits = 0, yBits = 0;  // the floats bit for bit: -0 and 0 are stored apart
+        uint32_t scaleBits = 0, rotationBits = 0;
+        bool flip = false;
         std::string str;
-        StickerTransform transform;
         CharacterBodyInfo bodyInfo;
     };
 

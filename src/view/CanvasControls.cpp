@@ -67,7 +67,9 @@ void CanvasControls::onRedoBtn() {
 
 void CanvasControls::deletePickedSticker() {
     ViewSpace* space = canvas();
-    if (space == nullptr || space->getSelectSticker() == nullptr || space->getIsTouchSticker()) return;
+    if (space == nullptr || space->getSelectSticker() == nullptr || space->getIsTouchSticker() ||
+        space->getIsTouchFrame())
+        return;
     SoundManager::effectSound(kDeleteSound, false);
     space->deleteSticker(space->getSelectSticker());
 }

@@ -25,7 +25,7 @@ bool sameRecord(const StickerSaveInfo& a, const StickerSaveInfo& b) {
            a.transform == b.transform && a.bodyInfo == b.bodyInfo;
 }
 
-// Puts the sticker where its record says, with its text and its character.
+// Puts the sticker where its record says, with its transform, its text and its character.
 void showRecord(StickerBase& sticker, const StickerSaveInfo& record) {
     sticker.setTransform(record.transform);
     sticker.setPosition(record.position);

@@ -373,6 +373,7 @@ void ViewSpace::onTouchEnded(const engine::Touch& touch) {
     setStickerBoardShown(true);
     offTrashCan();
     hideTrashCan();
+    // The whole scene as it now is, writing only the records the touch changed.
     ViewDataManager::getInstance()->saveChangedRecords();
 }
 

@@ -49,7 +49,7 @@ TEST_F(SceneWriteTest, aReleaseAfterMovingTheFrontStickerWritesItsKeysAndNothing
     harness->tap(touchPoint(sticker(5)));
     EXPECT_EQ(store().writeCount(), writes) << "nothing changed";
     harness->drag(touchPoint(sticker(5)), touchPoint(sticker(5)) + Vec2(120, 300), 0.2f);
-    // Type, item, x, y, text, scale, rotation and mirror of one record.
+    // Type, item, x, y, text, scale, angle and mirror of one record.
     EXPECT_EQ(store().writeCount(), writes + 8);
     EXPECT_FLOAT_EQ(store().getFloat("viewdata_sticker_ypos_6"), sticker(5)->getPosition().y);
 }

@@ -236,6 +236,9 @@ TEST_F(ChangedRecordsTest, eachChangeWritesItsRecordAndLeavesTheStoreAsTheWholeW
         {"a y", [] { edit(2).position.y = 2499; }},
         {"zero becomes minus zero", [] { edit(0).position.x = -0.0f; }},
         {"a text", [] { edit(2).str = "hé"; }},
+        {"a scale", [] { edit(2).transform.scale = 1.5f; }},
+        {"an angle", [] { edit(0).transform.rotation = 90; }},
+        {"a mirror", [] { edit(1).transform.flip = true; }},
         {"a character's body", [] { edit(1).bodyInfo.changeCateType(1, 13); }},
         {"a character becomes an object", [] { edit(1).type = 2; }},
         {"the background", [] { data().setBgType(5); }},
@@ -265,6 +268,8 @@ TEST_F(ChangedRecordsTest, eachChangeWritesItsRecordAndLeavesTheStoreAsTheWholeW
             if (entry.type == SettingsStore::ValueType::Float)
                 store().setFloat(entry.key, std::stof(entry.value));
             if (entry.type == SettingsStore::ValueType::String) store().setString(entry.key, entry.value);
+            if (entry.type == SettingsStore::ValueType::Bool)
+                store().setBool(entry.key, entry.value == "true");
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "capture/CaptureViewLayer.h"
 #include "catalogue/ItemTypes.h"
 #include "character/CharacterBody.h"
+#include "data/StickerTransform.h"
 #include "data/ViewDataManager.h"
 #include "engine/platform/KeyEvent.h"
 #include "engine/ui/Label.h"
@@ -47,8 +48,10 @@ struct StoredSticker {
     float x = 0, y = 0;
     std::string str;
     CharacterBodyInfo body;
+    StickerTransform transform;
     bool operator==(const StoredSticker& o) const {
-        return type == o.type && num == o.num && x == o.x && y == o.y && str == o.str && body == o.body;
+        return type == o.type && num == o.num && x == o.x && y == o.y && str == o.str && body == o.body &&
+               transform == o.transform;
     }
 };
 
@@ -80,7 +83,8 @@ std::ostream& operator<<(std::ostream& os, const Scene& s) {
 class CanvasUndoTest : public ViewScreenTest {
 protected:
     static StoredSticker shown(StickerBase& s) {
-        StoredSticker r{s.getStickerType(), s.getNum(), s.getPosition().x, s.getPosition().y, s.getStr(), {}};
+        StoredSticker r{s.getStickerType(), s.getNum(), s.getPosition().x, s.getPosition().y,
+                        s.getStr(),         {},         s.getTransform()};
         if (auto* character = dynamic_cast<CharacterSticker*>(&s); character && character->getCharacterBody())
             r.body = character->getCharacterBody()->getBodyInfo();
         return r;
@@ -98,6 +102,9 @@ protected:
             r.x = store().getFloat("viewdata_sticker_xpos_" + n);
             r.y = store().getFloat("viewdata_sticker_ypos_" + n);
             r.str = store().getString("viewdata_sticker_str_" + n);
+            r.transform = {store().getFloat("viewdata_sticker_scale_" + n, 1.0f),
+                           store().getFloat("viewdata_sticker_rotation_" + n, 0.0f),
+                           store().getBool("viewdata_sticker_flip_" + n, false)};
             if (r.type == 0) r.body.loadUserDefaultData("viewdata_sticker_bodyinfo_" + n);
             s.stored.push_back(r);
         }
@@ -201,6 +208,11 @@ TEST_F(CanvasUndoTest, eachStepIsTakenBackAndBroughtAgainExactlyOnTheCanvasAndIn
          },
          2},
         {"changing the background", [this] { chooseBackground(9); }, 1},
+        {"a transform (scale, angle, mirror)",
+         [this] {
+             canvas()->transformSticker(canvas()->getStickerVec()[0], {1.5f, 30, true});
+         },
+         1},
         {"the reset",
          [this] {
              tapAndSettle(kResetBtn);
@@ -340,6 +352,22 @@ TEST_F(CanvasUndoTest, escapeClosesEachOverlayAsItsCancelDoesAndWithNothingOpenA
     press(kEscape);
     EXPECT_FALSE(GameData::getInstance()->isCaptureView);
     EXPECT_EQ(open<CaptureViewLayer>(), nullptr);
+
+    // The name entry: the name it started with, handed over as its end.
+    std::vector<std::string> changed, ended;
+    viewLayer()->generateNameChangeUi(
+        "Luna", [&](const std::string& name) { changed.push_back(name); },
+        [&](const std::string& name) { ended.push_back(name); });
+    harness->step();
+    harness->type("xy");
+    harness->step();
+    ASSERT_FALSE(changed.empty());
+    EXPECT_EQ(changed.back(), "Lunaxy");
+    press(kEscape);
+    EXPECT_EQ(open<NameChangeUi>(), nullptr);
+    ASSERT_FALSE(changed.empty());
+    EXPECT_EQ(changed.back(), "Luna");
+    EXPECT_EQ(ended, (std::vector<std::string>{"Luna"}));
 
     // Nothing open: the exit question of the settings panel, and Escape leaves it as "no".
     press(kEscape);
