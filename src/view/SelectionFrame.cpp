@@ -116,6 +116,15 @@ engine::Vec2 SelectionFrame::controlPosition(Control control) const {
 
 SelectionFrame::Control SelectionFrame::controlAt(engine::Vec2 point) const {
     if (target == nullptr || !isVisible()) return Control::None;
+    // Well inside its rectangle the sticker itself takes the touch, however small it is drawn.
+    const float inset = kControlRadius / 2 / target->getTransform().scale;
+    const engine::Rect local = target->getLocalTouchRect();
+    const engine::Vec2 at = target->getParentToNodeTransform().apply(point);
+    if (local.size.width > 2 * inset && local.size.height > 2 * inset &&
+        engine::Rect(local.minX() + inset, local.minY() + inset, local.size.width - 2 * inset,
+                     local.size.height - 2 * inset)
+            .containsPoint(at))
+        return Control::None;
     // The handle first: on a small sticker the controls overlap, and the handle is what a drag wants.
     for (const Control control : {Control::Handle, Control::Mirror, Control::SendToBack}) {
         if (distance(controlPosition(control), point) <= kControlRadius) return control;
