@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"
+#include "support/AppStores.h"
 #include "support/BareUpsertBaseline.h"
 #include "support/RawQuadBaseline.h"
 #include "view/CharacterSticker.h"
@@ -265,10 +266,7 @@ int main(int argc, char** argv) {
     options.searchPaths = {LUNADEX_RESOURCE_DIR};
     {
         engine::Harness harness(options);
-        engine::SettingsStore::closeShared();
-        CharacterSaveDataManager::getInstance()->init();
-        ViewDataManager::getInstance()->init();
-        LoadImage::loadImages();
+        bench_support::openAppStores();
         benchmark::RegisterBenchmark("BM_SceneWrite100Characters", [&](benchmark::State& s) {
             BM_SceneWrite100Characters(s, harness);
         })->Unit(benchmark::kMillisecond);

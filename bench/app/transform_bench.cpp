@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"
+#include "support/AppStores.h"
 #include "support/FrameTimes.h"
 #include "view/CharacterSticker.h"
 #include "view/SelectionFrame.h"
@@ -156,10 +157,7 @@ int main(int argc, char** argv) {
     options.searchPaths = {LUNADEX_RESOURCE_DIR};
     {
         engine::Harness harness(options);
-        engine::SettingsStore::closeShared();
-        CharacterSaveDataManager::getInstance()->init();
-        ViewDataManager::getInstance()->init();
-        LoadImage::loadImages();
+        bench_support::openAppStores();
         benchmark::RegisterBenchmark(
             "BM_HandleScalesACharacterAmong100",
             [&](benchmark::State& s) { BM_HandleScalesACharacterAmong100(s, harness); })

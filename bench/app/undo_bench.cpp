@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"
+#include "support/AppStores.h"
 #include "view/CanvasHistory.h"
 #include "view/StickerBase.h"
 #include "view/ViewSpace.h"
@@ -117,10 +118,7 @@ int main(int argc, char** argv) {
     options.searchPaths = {LUNADEX_RESOURCE_DIR};
     {
         engine::Harness harness(options);
-        engine::SettingsStore::closeShared();
-        CharacterSaveDataManager::getInstance()->init();
-        ViewDataManager::getInstance()->init();
-        LoadImage::loadImages();
+        bench_support::openAppStores();
         for (const auto& [name, kind] : {std::pair{"Move", Step::Move}, std::pair{"Delete", Step::Delete}}) {
             benchmark::RegisterBenchmark((std::string("BM_UndoCanvasStep100Characters/") + name).c_str(),
                                          [&harness, kind = kind](benchmark::State& s) {
