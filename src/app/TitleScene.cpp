@@ -5,6 +5,7 @@
 
 #include "app/GameData.h"
 #include "app/GameScene.h"
+#include "app/GameScenePictures.h"
 #include "app/SplashLayer.h"
 #include "bridge/AnalyticsCommunicator.h"
 #include "bridge/DeviceCommunicator.h"
@@ -17,6 +18,7 @@
 #include "engine/app/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TextureLoader.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "locale/CountryImage.h"
@@ -191,8 +193,14 @@ void TitleScene::generateTouchEffectLayer() {
 }
 
 void TitleScene::onPlayBtn() {
+    if (isOpeningGame) return;
+    isOpeningGame = true;
     SoundManager::effectSound(kClickSound, false);
-    engine::Director::instance().replaceScene(GameScene::createScene());
+    // Decoded on the main thread, the game scene's pictures would make the frame that opens it several
+    // frames long; the title stays the while instead.
+    engine::TextureLoader::shared().loadAll(GameScenePictures::atOpen(), [] {
+        engine::Director::instance().replaceScene(GameScene::createScene());
+    });
 }
 
 void TitleScene::onHashTagBtn() {

@@ -40,7 +40,8 @@ public:
     // background, logo, the button menu, the other-apps row, the touch effect layer.
     void generateTitle();
 
-    // Click sound, then the game scene replaces this one (no transition).
+    // Click sound; the game scene's opening pictures are decoded in the background, then the game scene
+    // replaces this one (no transition), a frame or two after the tap. Taps meanwhile do nothing more.
     void onPlayBtn();
     // Click sound; the tag button goes (hidden, disabled) and the Instagram and
     // Twitter buttons come in its place, for the rest of the scene.
@@ -94,4 +95,5 @@ private:
     engine::MenuItemImage* webtoonBtn = nullptr;
     std::vector<engine::MenuItemImage*> otherAppBtns;
     TouchEffectLayer* touchEffectLayer = nullptr;
+    bool isOpeningGame = false;
 };

@@ -10,11 +10,18 @@ class Sprite;
 // Backgrounds 0 to 46 exist (0 to 44 in the palette's background category,
 // 45 and 46 in the corsaly category). A stored number outside that range
 // shows background 0 and is logged once.
+//
+// A background's full picture is decoded off the main thread when it is not in
+// the texture cache yet, and shows in a later frame; meanwhile the picture shown
+// before stays (at creation, the background's palette thumbnail, stretched over
+// the screen). The number changes, and is stored, at once.
 class GameBackGround : public engine::Node {
 public:
     static constexpr int kBgCnt = 47;
 
     static engine::RefPtr<GameBackGround> create();
+    // The scene store's background number, or 0 when it names none.
+    static int storedBgNum();
 
     // The stored background at the screen centre, scale 2.
     void generateBg();
@@ -24,7 +31,7 @@ public:
     void showBg(int n);
 
     engine::Sprite* getBgSpr() const { return bgSpr; }
-    // The background number shown.
+    // The background number chosen (its full picture may still be on its way).
     int getBgNum() const { return bgNum; }
 
 protected:
@@ -32,6 +39,9 @@ protected:
     GameBackGround();
 
 private:
+    // The full picture of background n, once it is loaded and n is still the one chosen.
+    void showPicture(int n);
+
     float visibleWidth = 0;
     float visibleHeight = 0;
     int bgNum = 0;

@@ -12,6 +12,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureLoader.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/ScrollView.h"
@@ -100,6 +101,7 @@ void Director::shutdown() {
     }
     afterDraw_.clear();
     SpriteFrameCache::instance().removeSpriteFrames();
+    TextureLoader::shared().cancel();
     TextureCache::instance().removeAllTextures();
     // The preload's workers are joined: their wake-ups belong to the run that ends.
     frameStartTasks_.discard();

@@ -13,6 +13,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TextureLoader.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/store/SettingsStore.h"
 
@@ -131,10 +132,12 @@ void Runtime::stop() {
 double Runtime::frame() {
     const double dt = clock_->beginFrame();
     endOnSignal();
+    const bool virtualTime = dynamic_cast<VirtualClock*>(clock_.get()) != nullptr;
+    // Headless runs decode the files asked for before a frame, and write the pictures saved during a frame
+    // before the next one, so that what a run does never depends on the speed of the workers or the disk.
+    if (virtualTime) TextureLoader::shared().waitUntilDecoded();
     Director::instance().step(static_cast<float>(dt));
-    // Headless runs write the pictures saved during a frame before the next one, so that what a run
-    // does never depends on the speed of the disk.
-    if (dynamic_cast<VirtualClock*>(clock_.get())) RenderTexture::waitForSaves();
+    if (virtualTime) RenderTexture::waitForSaves();
     clock_->endFrame();
     return dt;
 }

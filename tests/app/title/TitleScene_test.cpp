@@ -6,11 +6,13 @@
 #include "TitleFixture.h"
 #include "app/GameData.h"
 #include "app/GameScene.h"
+#include "app/GameScenePictures.h"
 #include "app/ScreenSeams.h"
 #include "bridge/PageAddressUtil.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/MenuItemImage.h"
 #include "lunadex/BuildSettings.h"
 #include "ui/TouchEffectLayer.h"
@@ -226,12 +228,22 @@ TEST_F(TitleScreenTest, theIconsOfTheOtherAppsExistWithTheirPressedPictures) {
     }
 }
 
-TEST_F(TitleScreenTest, playClicksAndOpensTheGameSceneInPlaceOfTheTitle) {
+TEST_F(TitleScreenTest, playClicksAndOpensTheGameSceneInPlaceOfTheTitleOnceItsPicturesAreDecoded) {
     launchTitle("US");
     const uint64_t effects = engine::AudioEngine::shared().effectsStarted();
     harness->tap(centreOf(title->getPlayBtn()));
     EXPECT_EQ(engine::AudioEngine::shared().effectsStarted(), effects + 1);
     EXPECT_EQ(engine::AudioEngine::shared().lastEffect(), "sound/click.wav");
+    harness->step();
+    EXPECT_NE(runningTitle(), nullptr) << "the pictures are uploaded in the frame after the tap";
+    harness->tap(centreOf(title->getPlayBtn()));
+    EXPECT_EQ(engine::AudioEngine::shared().effectsStarted(), effects + 1) << "a second tap does nothing";
+    for (const std::string& picture : GameScenePictures::atOpen()) {
+        EXPECT_NE(
+            engine::TextureCache::instance().textureForKey(engine::FileUtils::fullPathForFilename(picture)),
+            nullptr)
+            << picture;
+    }
     harness->step();
     EXPECT_EQ(runningTitle(), nullptr);
     engine::Scene* running = director().getRunningScene();

@@ -110,6 +110,20 @@ TEST_F(ViewLayerTest, aBackgroundChosenInThePaletteSurvivesARestart) {
     EXPECT_EQ(bgImage(), "texture/bg/bg_12.png");
 }
 
+TEST_F(ViewLayerTest, aChosenBackgroundIsStoredAtOnceAndShowsInTheNextFrameTheLastChoiceWinning) {
+    GameBackGroundManager& manager = *GameDirector::getInstance()->getGameBackGroundMng();
+    manager.changeBg(5);
+    manager.changeBg(6);
+    EXPECT_EQ(background()->getBgNum(), 6);
+    EXPECT_EQ(store().getInteger("viewdata_bgtype", -1), 6);
+    EXPECT_EQ(bgImage(), "texture/bg/bg_0.png") << "the shown picture stays while the chosen one loads";
+    harness->step();
+    EXPECT_EQ(bgImage(), "texture/bg/bg_6.png");
+    EXPECT_FLOAT_EQ(background()->getBgSpr()->getScaleX(), 2);
+    harness->step(2);
+    EXPECT_EQ(bgImage(), "texture/bg/bg_6.png") << "the earlier choice's picture never comes over it";
+}
+
 TEST_F(ViewLayerTest, aStoredBackgroundThatDoesNotExistShowsBackgroundZeroAndIsLoggedOnce) {
     store().setInteger("viewdata_bgtype", 99);
     size_t logged = 0;
