@@ -1,6 +1,8 @@
-// Capture of the full frame: read-back plus PNG encoding against the bare encoding of the same pixels, the
-// chosen encoder settings against other zlib levels, filters and SDL_image's own PNG writer, and the longest
-// frame while a capture is written in the background against a normal frame.
+// Capture of the full frame of a composed scene (100 character stickers, 50 object stickers and a
+// background, as the view screen holds them, in a window at 0.42 of the design size): read-back plus PNG
+// encoding, the engine's encoder against libpng called directly with the same settings (the floor), the
+// chosen settings against other zlib levels, filters and SDL_image's own PNG writer, and the longest frame
+// while a capture is taken through the app's capture manager against a normal frame.
 // Run: make bench, or build/release/bench_capture_bench (SDL_VIDEODRIVER=offscreen).
 #include <benchmark/benchmark.h>
 
@@ -12,41 +14,86 @@
 #include <thread>
 #include <vector>
 
+#include "app/GameBackGroundManager.h"
+#include "app/GameData.h"
+#include "app/GameDirector.h"
+#include "app/GameLayer.h"
+#include "app/GameScene.h"
+#include "app/ViewSpaceManager.h"
 #include "capture/CaptureAndShareManager.h"
-#include "catalogue/LoadImage.h"
+#include "catalogue/ItemTypes.h"
+#include "data/CharacterSaveDataManager.h"
 #include "engine/app/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/PngFile.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
+#include "support/AppStores.h"
+#include "support/BarePngEncoder.h"
+#include "view/StickerBase.h"
+#include "view/ViewSpace.h"
 
 namespace {
 
 constexpr int kW = 1242;
 constexpr int kH = 2208;
+// The window a desktop user has: 0.42 of the design size.
+constexpr float kWindowScale = 0.42f;
+constexpr int kCharacters = CharacterSaveDataManager::kMaxCharacterCnt;
+constexpr int kCharacterStickers = 100;
+constexpr int kObjectStickers = 50;
 
+engine::Harness* harness = nullptr;
+// The world layer: the background and the canvas, what a capture draws.
 engine::Node* world = nullptr;
 // A sticker nudged every frame, so that each frame draws the scene as an animated screen would.
 engine::Node* ticker = nullptr;
 
-// A composed scene as the world layer holds it: a background picture at scale 2 and a dozen stickers.
-void buildWorld() {
-    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
-    world = scene->addChild(engine::Node::create());
-    engine::Sprite* background = world->addChild(engine::Sprite::create("texture/bg/bg_12.png"));
-    background->setPosition(kW / 2.0f, kH / 2.0f);
-    background->setScale(2);
-    const char* frames[] = {"objsticker_3.png", "petsticker_2.png", "objsticker_7.png", "petsticker_5.png"};
-    for (int i = 0; i < 12; ++i) {
-        engine::Sprite* sticker = world->addChild(engine::Sprite::createWithSpriteFrameName(frames[i % 4]));
-        sticker->setPosition(150.0f + 310 * (i % 4), 500.0f + 420 * (i / 4));
-        ticker = sticker;
+// Slots 1 to 100, each dressed a little differently.
+void storeCharacters() {
+    CharacterSaveDataManager& saves = *CharacterSaveDataManager::getInstance();
+    while (saves.getHaveDataCnt() < kCharacters && saves.addData()) {
     }
-    engine::Director::instance().runWithScene(scene);
-    engine::Director::instance().step(1.0f / 60);
+    for (int slot = 1; slot <= kCharacters; ++slot) {
+        CharacterSaveData& data = *saves.getSaveData(slot);
+        data.bodyInfo.changeCateType(PART_HAIR, 1 + slot % 60);
+        data.bodyInfo.changeCateType(PART_EYE, 1 + slot % 40);
+        data.bodyInfo.changeCateType(PART_TOPCLOTHES, 1 + slot % 30);
+        data.bodyInfo.changeCateType(PART_BOTCLOTHES, 1 + slot % 30);
+        data.bodyInfo.changeCateType(PART_SHOES, 1 + slot % 9);
+        data.save();
+    }
+}
+
+// The game scene on the view screen with its canvas filled and spread as a person would, background 12,
+// stepped until every character is baked and frames stop changing.
+void buildWorld() {
+    storeCharacters();
+    engine::Director::instance().runWithScene(GameScene::createScene());
+    harness->step(2);
+    ViewSpaceManager& space = *GameDirector::getInstance()->getViewSpaceManager();
+    space.allReset();
+    for (int i = 0; i < kCharacterStickers; ++i) space.addCharSticker(1 + i % kCharacters);
+    for (int i = 0; i < kObjectStickers; ++i)
+        space.addObjectSticker(i % 2 == 0 ? VIEW_OBJSTICKER : VIEW_PETSTICKER, 1 + (i / 2) % 10);
+    int index = 0;
+    for (StickerBase* sticker : space.getViewSpace()->getStickerVec()) {
+        sticker->setPosition(static_cast<float>(100 + (index * 37) % 1040),
+                             static_cast<float>(700 + (index * 53) % 1400));
+        ticker = sticker;
+        ++index;
+    }
+    GameDirector::getInstance()->getGameBackGroundMng()->changeBg(12);
+    engine::GraphicsDevice& device = *engine::Director::instance().getGraphics();
+    uint64_t presented = device.presentedFrames();
+    for (int still = 0, frame = 0; still < 10 && frame < 600; ++frame) {
+        harness->step();
+        still = device.presentedFrames() == presented ? still + 1 : 0;
+        presented = device.presentedFrames();
+    }
+    world = GameData::getInstance()->gameScene->getGameLayer();
 }
 
 engine::Image readBackFullFrame() {
@@ -95,6 +142,37 @@ const char* filterName(engine::PngFilter filter) {
     }
     return "";
 }
+
+// The engine's encoder with its default settings against libpng called directly with the same settings,
+// alternated in one run: the ratio is what the engine's encoder costs over the bare library.
+void BM_EncodeAgainstBareLibpng(benchmark::State& state) {
+    const engine::Image& pixels = fullFramePixels();
+    const engine::PngOptions options;
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> engineMs, bareMs;
+    size_t engineBytes = 0, bareBytes = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const std::optional<std::vector<uint8_t>> png = engine::encodePng(pixels, options);
+        const Clock::time_point middle = Clock::now();
+        const std::vector<uint8_t> bare =
+            bench_support::encodeWithLibpng(pixels.data(), pixels.width(), pixels.height(), options);
+        const Clock::time_point end = Clock::now();
+        engineMs.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
+        bareMs.push_back(std::chrono::duration<double, std::milli>(end - middle).count());
+        engineBytes = png ? png->size() : 0;
+        bareBytes = bare.size();
+    }
+    std::sort(engineMs.begin(), engineMs.end());
+    std::sort(bareMs.begin(), bareMs.end());
+    const double engineMedian = engineMs[engineMs.size() / 2], bareMedian = bareMs[bareMs.size() / 2];
+    state.counters["engine_ms"] = engineMedian;
+    state.counters["bare_libpng_ms"] = bareMedian;
+    state.counters["over_bare"] = bareMedian > 0 ? engineMedian / bareMedian : 0;
+    state.counters["engine_KiB"] = static_cast<double>(engineBytes) / 1024;
+    state.counters["bare_KiB"] = static_cast<double>(bareBytes) / 1024;
+}
+BENCHMARK(BM_EncodeAgainstBareLibpng)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // The bare encoding of the same pixels: zlib level x row filter. Level 3 with the sub filter is the default.
 void BM_EncodeFullFrame(benchmark::State& state) {
@@ -157,18 +235,19 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// Frames of the real-time loop around a full-frame capture through the capture manager: the longest frame
-// from the press until the written file's result has run (the press, which makes the texture, draws into
-// it and asks for the capture, counts in its frame), against the median of 30 normal frames before it.
-// Counters: the median and the worst of those longest frames over the iterations, the ratio of the median
-// to a normal frame, and whether the worst still fits in two refreshes at 60 Hz (at most one frame missed).
+// Frames of the real-time loop around a capture through the app's capture manager (range 0: the square
+// frame, 1: the full screen): the longest frame from the press until the written file's result has run
+// (the press, which makes the texture, draws into it and asks for the capture, counts in its frame),
+// against the median of 30 normal frames before it. Counters: the median and the worst of those longest
+// frames over the iterations, the ratio of the median to a normal frame, and whether the worst still fits
+// in two refreshes at 60 Hz (at most one frame missed).
 void BM_LongestFrameDuringCapture(benchmark::State& state) {
     constexpr int kMaxFrames = 600;
     constexpr double kRefreshMs = 1000.0 / 60;
-    CaptureAndShareManager manager;
-    manager.setTarget(world);
+    const int type = static_cast<int>(state.range(0));
+    CaptureAndShareManager& manager = *GameDirector::getInstance()->getCaptureAndShareManager();
     engine::Node& scene = *world->getParent();
-    std::vector<double> normals, longest;
+    std::vector<double> normals, longest, pressMs;
     double frames = 0;
     for (auto _ : state) {
         std::vector<double> normalFrames;
@@ -176,10 +255,11 @@ void BM_LongestFrameDuringCapture(benchmark::State& state) {
         normals.push_back(median(normalFrames));
         const size_t before = scene.getChildrenCount();
         const auto start = std::chrono::steady_clock::now();
-        manager.captureRectRatio(world, 1, false, false);
+        manager.captureRectRatio(world, type, false, false);
         const double press =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         double during = press + stepMilliseconds();
+        pressMs.push_back(during);
         frames = 1;
         // The result adds the flash to the scene.
         while (scene.getChildrenCount() == before && frames < kMaxFrames) {
@@ -195,14 +275,16 @@ void BM_LongestFrameDuringCapture(benchmark::State& state) {
     }
     const double normal = median(normals);
     const double worst = longest.empty() ? 0 : *std::max_element(longest.begin(), longest.end());
+    state.SetLabel(type == 1 ? "full screen" : "square");
     state.counters["normal_ms"] = normal;
+    state.counters["press_frame_ms"] = median(pressMs);
     state.counters["capture_ms"] = median(longest);
     state.counters["worst_capture_ms"] = worst;
     state.counters["over_normal"] = normal > 0 ? median(longest) / normal : 0;
     state.counters["worst_within_2_refreshes"] = worst <= 2 * kRefreshMs ? 1 : 0;
     state.counters["frames_to_result"] = frames;
 }
-BENCHMARK(BM_LongestFrameDuringCapture)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_LongestFrameDuringCapture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 }  // namespace
 
@@ -211,12 +293,16 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     engine::HarnessOptions options;
     options.searchPaths = {LUNADEX_RESOURCE_DIR};
+    options.windowWidth = static_cast<int>(kW * kWindowScale);
+    options.windowHeight = static_cast<int>(kH * kWindowScale);
     {
-        engine::Harness harness(options);
-        LoadImage::loadImages();
+        engine::Harness running(options);
+        harness = &running;
+        bench_support::openAppStores();
         buildWorld();
         benchmark::RunSpecifiedBenchmarks();
         engine::RenderTexture::waitForSaves();
+        harness = nullptr;
     }
     benchmark::Shutdown();
     return 0;

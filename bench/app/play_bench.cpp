@@ -1,7 +1,8 @@
 // The frames after Play as a user meets them, in real time on a window at 0.42 scale: a stored scene of
 // 100 characters, 100 character stickers and 50 object stickers; Play is pressed on the title and every
-// frame from then until the view has shown everything (two seconds) is timed start to start. The goal:
-// no frame longer than two frame times (33 ms). Each run is a process of its own.
+// frame from then until the view has shown everything (two seconds) is timed start to start, the press's
+// own handling in the first. The goal: no frame longer than two frame times (33 ms). Each run is a process
+// of its own.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -125,18 +126,27 @@ int main() {
         std::fprintf(stderr, "play: no title within 20 s\n");
         return 1;
     }
-    // The title settles, then Play.
+    // The title settles, then Play. The press is handled inside the first timed frame, as a tap's release
+    // is in the window's frame loop: what its handler does counts in that frame.
     for (int i = 0; i < 30; ++i) runtime->frame();
-    title->getPlayBtn()->activate();
 
     std::vector<double> frameMs;
+    engine::GraphicsDevice& device = *engine::Director::instance().getGraphics();
+    // The view shows everything once frames stop changing: the last frame presented is its complete picture.
+    uint64_t presented = device.presentedFrames();
+    double completeMs = 0;
     Clock::time_point last = Clock::now();
     const Clock::time_point pressed = last;
+    title->getPlayBtn()->activate();
     while (Clock::now() - pressed < std::chrono::seconds(2)) {
         runtime->frame();
         const Clock::time_point now = Clock::now();
         frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
         last = now;
+        if (device.presentedFrames() != presented) {
+            presented = device.presentedFrames();
+            completeMs = std::chrono::duration<double, std::milli>(now - pressed).count();
+        }
     }
     const auto longest = std::max_element(frameMs.begin(), frameMs.end());
     const long over =
@@ -146,9 +156,16 @@ int main() {
     std::printf("  first frame %.1f, longest %.1f (frame %ld of %zu), frames over 33.3 ms: %ld\n",
                 frameMs.front(), *longest, static_cast<long>(longest - frameMs.begin()) + 1, frameMs.size(),
                 over);
+    std::printf("  the view complete %.0f ms after the press (the last frame that changed)\n", completeMs);
     std::printf("  first ten:");
     for (size_t i = 0; i < std::min<size_t>(10, frameMs.size()); ++i) std::printf(" %.0f", frameMs[i]);
     std::printf("\n");
+    const engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene || scene->getChildrenCount() != 1 ||
+        !dynamic_cast<GameScene*>(scene->getChildren()[0].get())) {
+        std::fprintf(stderr, "play: the game scene did not open within 2 s\n");
+        return 1;
+    }
     runtime.reset();
     return 0;
 }

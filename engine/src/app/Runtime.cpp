@@ -11,6 +11,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/FontCache.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/BakedNode.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextureLoader.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr const char* kTag = "APP";
 constexpr const char* kStoreFile = "settings.sqlite";
+// What the bakes of one real-time frame may take: with the rest of a busy frame, within two frame times.
+constexpr double kFrameBakeMilliseconds = 10;
 
 bool& runtimeRunning() {
     static bool running = false;
@@ -93,6 +96,7 @@ std::unique_ptr<Runtime> Runtime::start(Application* application, const Applicat
     director.setAnimationInterval(info.frameSeconds);
     runtime->clock_ = clockFor(options);
     if (options.mode == RunMode::Headless) director.setDrawInterval(options.drawInterval);
+    BakedNode::setFrameBakeMilliseconds(options.mode == RunMode::RealTime ? kFrameBakeMilliseconds : 0);
     // 8. The application.
     if (application) {
         director.setLifecycleHandlers([application] { application->applicationDidEnterBackground(); },

@@ -103,6 +103,8 @@ void GraphicsDevice::popClipRect() {
     level.pending.setClip(level.clips.back());
 }
 
+bool GraphicsDevice::drawsIntoTexture() const { return !impl_->onWindow(); }
+
 void GraphicsDevice::beginFrame(const PixelMapping& screen, const Rect& designArea, Color4B clear) {
     Impl& d = *impl_;
     if (d.targets.size() > 1) {

@@ -3,6 +3,7 @@
 #include "engine/scene/BakedNode.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -31,16 +32,45 @@ void unpremultiply(Image& image) {
     }
 }
 
-// True while this frame may still bake; counts the bake it allows.
-bool takeBakeTurn() {
+// What drawing `vertices` (four a quad) at `density` pixels per unit costs, in pixels filled: on a software
+// renderer the fill is most of a bake's time, and each quad's draw call adds about a fixed amount.
+double fillCost(const std::vector<Vertex>& vertices, float density) {
+    double pixels = 0;
+    for (size_t q = 0; q + 3 < vertices.size(); q += 4) {
+        const Vec2 across = vertices[q + 1].position - vertices[q].position;
+        const Vec2 up = vertices[q + 2].position - vertices[q].position;
+        pixels += std::fabs(static_cast<double>(across.x) * up.y - static_cast<double>(across.y) * up.x);
+    }
+    const double quads = static_cast<double>(vertices.size() / 4);
+    return pixels * density * density + quads * BakedNode::kBakePixelsPerQuad;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double frameBakeMilliseconds = 0;
+
+// True while this frame may still bake a picture costing `pixels`; counts the bake it allows.
+bool takeBakeTurn(double pixels) {
     static uint64_t frame = 0;
     static int used = 0;
+    static double filled = 0;
+    static Clock::time_point afterFirstBake;
     if (Scheduler::currentTickSerial() != frame) {
         frame = Scheduler::currentTickSerial();
         used = 0;
+        filled = 0;
     }
-    if (used >= BakedNode::kBakesPerFrame) return false;
+    // The clock starts after the first bake: that one also waits for the device to finish the frame
+    // before, which says little of what more bakes would cost.
+    if (used == 1) afterFirstBake = Clock::now();
+    if (used > 0 && (used >= BakedNode::kBakesPerFrame || filled + pixels > BakedNode::kBakePixelsPerFrame ||
+                     (frameBakeMilliseconds > 0 &&
+                      std::chrono::duration<double, std::milli>(Clock::now() - afterFirstBake).count() >
+                          frameBakeMilliseconds))) {
+        return false;
+    }
     ++used;
+    filled += pixels;
     return true;
 }
 
@@ -66,6 +96,10 @@ private:
 };
 
 RefPtr<BakedNode> BakedNode::create(float pixelsPerUnit) { return makeRef<BakedNode>(pixelsPerUnit); }
+
+void BakedNode::setFrameBakeMilliseconds(double milliseconds) {
+    frameBakeMilliseconds = std::max(0.0, milliseconds);
+}
 
 BakedNode::BakedNode(float pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 1) {}
 
@@ -107,8 +141,15 @@ void BakedNode::visit(Renderer& renderer, const AffineTransform& parentWorld) {
     }
     if (textures_.empty()) return;
     const AffineTransform world = parentWorld.concat(getNodeToParentTransform());
-    if (matchesBaked() || (takeBakeTurn() && bake())) {
+    const bool matches = matchesBaked();
+    const bool turn = matches || takeBakeTurn(fillCost(vertices_, pixelsPerUnit_));
+    if (matches || (turn && bake())) {
         drawBaked(renderer, world);
+        return;
+    }
+    if (!turn && !shown_ && !renderer.drawsIntoTexture()) {
+        // Never baked: nothing on the window until its turn comes.
+        markContentChanged();
         return;
     }
     // Not baked now: the walked quads, placed in the world, are what the subtree would draw. The bake is

@@ -325,6 +325,69 @@ TEST(BakedNodeDrawing, bakesHeldBackByTheLimitGetTheirFramesWithoutAnyOtherChang
     EXPECT_LE(harness.director().getVisitedFrames(), visited + 1);
 }
 
+TEST(BakedNodeDrawing, bigPicturesBakeOneAFrameAndShowNothingOnTheWindowUntilThenYetAllInACapture) {
+    Harness harness;
+    ASSERT_TRUE(harness.isReady());
+    RefPtr<Scene> scene = Scene::create();
+    // Each picture alone fills more than a frame's bake budget.
+    constexpr float kSide = 1800;
+    ASSERT_GT(kSide * kSide, BakedNode::kBakePixelsPerFrame);
+    std::vector<BakedNode*> nodes;
+    for (int i = 0; i < 3; ++i) {
+        BakedNode* node = scene->addChild(BakedNode::create());
+        node->addChild(ColorLayer::create({250, 220, 40, 255}, kSide, kSide));
+        node->addChild(ColorLayer::create({40, 90, 250, 255}, 20, 20));
+        nodes.push_back(node);
+    }
+    harness.director().runWithScene(scene);
+    GraphicsDevice& device = *harness.director().getGraphics();
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        harness.step();
+        const auto baked =
+            std::count_if(nodes.begin(), nodes.end(), [](BakedNode* n) { return n->getBakeCount() > 0; });
+        EXPECT_EQ(baked, frame)
+            << "the first bake of a frame always goes, a second one would pass the budget";
+        EXPECT_EQ(harness.director().getLastFrameStats().quads, frame + 2)
+            << "a quad for each baked node and the bake's two layers, none for the nodes waiting";
+        if (frame != 1) continue;
+        // Drawn into a texture in the same frame, with no bake left, the two others draw their layers.
+        const RefPtr<Texture> target = Texture::createRenderTarget(40, 40);
+        ASSERT_NE(target, nullptr);
+        device.resetStats();
+        ASSERT_TRUE(harness.director().renderNode(*scene, *target, {0, 0}, Color4B{0, 0, 0, 0}));
+        EXPECT_EQ(device.stats().quads, 1 + 2 * 2) << "one picture, and two nodes' two layers";
+    }
+}
+
+TEST(BakedNodeDrawing, withAFrameBakeTimeTheBakesOfAFrameStopWhenItHasPassed) {
+    Harness harness;
+    ASSERT_TRUE(harness.isReady());
+    RefPtr<Scene> scene = Scene::create();
+    std::vector<BakedNode*> nodes;
+    for (int i = 0; i < 8; ++i) {
+        BakedNode* node = scene->addChild(BakedNode::create());
+        node->setPosition(60.0f + 40 * i, 100);
+        node->addChild(ColorLayer::create({250, 220, 40, 200}, 30, 50));
+        nodes.push_back(node);
+    }
+    harness.director().runWithScene(scene);
+    // Next to nothing: the first bake always goes, the clock starts after it and has run out at the third.
+    BakedNode::setFrameBakeMilliseconds(1e-6);
+    int before = 0;
+    for (int frame = 1; frame <= 3; ++frame) {
+        harness.step();
+        const int baked = static_cast<int>(
+            std::count_if(nodes.begin(), nodes.end(), [](BakedNode* n) { return n->getBakeCount() > 0; }));
+        EXPECT_GE(baked - before, 1) << "frame " << frame;
+        EXPECT_LE(baked - before, 2) << "frame " << frame;
+        before = baked;
+    }
+    BakedNode::setFrameBakeMilliseconds(0);
+    harness.step();
+    for (const BakedNode* node : nodes) EXPECT_EQ(node->getBakeCount(), 1);
+}
+
 TEST(BakedNodeDrawing, aClippingSubtreeIsDrawnUnbaked) {
     Harness harness;
     ASSERT_TRUE(harness.isReady());

@@ -35,6 +35,7 @@ public:
     void drawQuad(Texture* texture, const Vertex (&quad)[4]) override;
     void pushClipRect(const Rect& worldRect) override;
     void popClipRect() override;
+    bool drawsIntoTexture() const override;
 
     // Starts a frame on the window: clears it to `clear` and maps design space with
     // `screen`; nothing is drawn outside `designArea` (the letterbox bands stay empty).

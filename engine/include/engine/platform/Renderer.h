@@ -28,6 +28,9 @@ public:
     // the clip rectangles already pushed. The rectangle is in world space.
     virtual void pushClipRect(const Rect& worldRect) = 0;
     virtual void popClipRect() = 0;
+
+    // True while drawing goes into a texture of its own (a capture, a screenshot) rather than the window.
+    virtual bool drawsIntoTexture() const { return false; }
 };
 
 }  // namespace engine

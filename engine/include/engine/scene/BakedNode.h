@@ -29,10 +29,16 @@ namespace engine {
 // nearest whole unit of the target (at most half a unit from where the
 // children would draw), so at one pixel per unit its pixels are not blurred.
 //
-// At most kBakesPerFrame nodes bake in one frame (a canvas rebuilt with many
-// of them would otherwise stall its first frame); the others draw their
-// children as they are until their turn comes, which shows the same picture,
-// and mark themselves changed so that the next frame is drawn.
+// The bakes of one frame fill at most about kBakePixelsPerFrame pixels, each quad
+// counting kBakePixelsPerQuad more for its draw call, and number at most
+// kBakesPerFrame (a canvas rebuilt with many of them would otherwise stall its
+// first frame), and in real time by setFrameBakeMilliseconds(); the first bake
+// of a frame always goes. The others mark
+// themselves changed so that the next frame is drawn, and meanwhile draw their
+// children as they are (the same picture) if they were baked before, or, on
+// the window, nothing until their first bake: drawn layer by layer, a canvas
+// of many of them would cost a draw call per layer for as many frames as
+// their bakes take. Drawn into a texture (a capture), they draw their children.
 //
 // Like a plain node it draws nothing of its own: its opacity and colour reach
 // the picture only through cascading children. A subtree that clips, or one
@@ -43,9 +49,18 @@ class BakedNode : public Node {
 
 public:
     static constexpr int kMaxTextureSide = 4096;
-    static constexpr int kBakesPerFrame = 10;
+    static constexpr int kBakesPerFrame = 24;
+    // About 8 ms of fill on a software renderer of a few cores.
+    static constexpr double kBakePixelsPerFrame = 3e6;
+    static constexpr double kBakePixelsPerQuad = 8192;
 
     static RefPtr<BakedNode> create(float pixelsPerUnit = 1);
+
+    // Where frames follow the clock, the bakes of one frame also stop once this many milliseconds have
+    // passed since the frame's first bake began, so that a slow or busy machine spreads them over more
+    // frames. 0 (the default, as virtual-time runs keep it: what they show must not depend on the
+    // machine's speed) bounds them by pixels alone.
+    static void setFrameBakeMilliseconds(double milliseconds);
 
     float getPixelsPerUnit() const { return pixelsPerUnit_; }
     // Values <= 0 are ignored (logged).
