@@ -10,7 +10,8 @@
 #include "engine/action/RemoveSelf.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/scene/RenderTexture.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/BandedCapture.h"
 #include "engine/scene/Sprite.h"
 #include "locale/NoticeText.h"
 #include "ui/NoticeLabel.h"
@@ -54,35 +55,26 @@ void CaptureAndShareManager::captureRectRatio(engine::Node* node, int type, bool
     const engine::Rect frame = frameRect(type, {visibleWidth, visibleHeight});
     generateRenderTexture(frame.size, frame.origin);
     capture(node);
-    // The pending save keeps the texture alive until its pixels are read.
-    renderTexture->removeFromParent();
-    renderTexture.reset();
 }
 
 void CaptureAndShareManager::generateRenderTexture(engine::Size size, engine::Vec2 origin) {
-    renderTexture =
-        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    renderTexture->setViewportOrigin(origin);
-    renderTexture->setVisible(false);
-    target->addChild(renderTexture);
+    captureArea = {origin, size};
 }
 
 void CaptureAndShareManager::capture(engine::Node* node) {
-    if (renderTexture->begin()) {
-        renderTexture->drawNode(*node);
-        renderTexture->end();
-    }
     // A completion that finds this manager gone or its world layer no longer running does nothing: the
     // game scene it was taken for has ended.
     std::weak_ptr<bool> manager = alive;
     engine::RefPtr<engine::Node> world(target);
     std::function<void()> onWritten = std::move(writtenCallFunc);
     writtenCallFunc = nullptr;
-    renderTexture->saveToFile(kFileName, [this, manager, world, onWritten](bool ok, const std::string& path) {
-        if (manager.expired() || target != world.get() || !world->isRunning()) return;
-        captureCallBack(ok, path);
-        if (ok && onWritten) onWritten();
-    });
+    const bool started = engine::BandedCapture::saveToFile(
+        *node, captureArea, kFileName, [this, manager, world, onWritten](bool ok, const std::string& path) {
+            if (manager.expired() || target != world.get() || !world->isRunning()) return;
+            captureCallBack(ok, path);
+            if (ok && onWritten) onWritten();
+        });
+    if (!started) captureCallBack(false, engine::FileUtils::writablePath() + kFileName);
 }
 
 void CaptureAndShareManager::captureCallBack(bool ok, const std::string& path) {

@@ -7,13 +7,8 @@
 #include <string>
 
 #include "app/BaseManager.h"
-#include "engine/base/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
-
-namespace engine {
-class RenderTexture;
-}
 
 // Its target is the world layer, which sets itself as target when it is
 // created: captures show the background and the sticker canvas, never the
@@ -48,10 +43,11 @@ public:
     // and says so in a notice.
     void captureRectRatio(engine::Node* node, int type, bool save, bool share,
                           std::function<void()> onWritten = {});
-    // A size.width x size.height render texture that receives the screen from
-    // `origin` to origin + size, attached to the target.
+    // The next capture takes the screen from `origin` to origin + size, one pixel a unit.
     void generateRenderTexture(engine::Size size, engine::Vec2 origin);
-    // Draws `node` with its children into the render texture and asks for the file.
+    // Takes what `node` with its children draws now and asks for the file: the picture is drawn and
+    // read back a band a frame over the next frames (engine::BandedCapture), so that no frame is long.
+    // Without a window the picture is not written ("not saved").
     void capture(engine::Node* node);
     // The file is written (ok) at the full `path`: gallery (with the "saved" notice) or share by the
     // flags, then the flash, then both flags clear. A failed write shows the "not saved" notice, logged,
@@ -64,8 +60,7 @@ public:
     bool getIsShare() const { return isShare; }
 
 private:
-    engine::RefPtr<engine::RenderTexture>
-        renderTexture;  // only between generateRenderTexture and the save request
+    engine::Rect captureArea;  // set by generateRenderTexture for the capture that follows
     // What the capture being taken runs once its file is written; moved into its completion.
     std::function<void()> writtenCallFunc;
     bool isSave = false;

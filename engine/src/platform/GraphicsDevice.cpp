@@ -226,6 +226,31 @@ Image GraphicsDevice::readPixels() {
     return image;
 }
 
+Image GraphicsDevice::readPixels(int x, int y, int width, int height) {
+    Impl& d = *impl_;
+    d.sendPending();
+    d.useTarget(d.current().texture);
+    int w = 0, h = 0;
+    if (d.current().texture) {
+        SDL_QueryTexture(d.current().texture, nullptr, nullptr, &w, &h);
+    } else {
+        SDL_GetRendererOutputSize(d.renderer, &w, &h);
+    }
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > w || y + height > h) {
+        logf(LogLevel::Error, "RENDER", "cannot read %dx%d pixels at (%d, %d) of a %dx%d target", width,
+             height, x, y, w, h);
+        return {};
+    }
+    Image image(width, height);
+    const SDL_Rect area{x, y, width, height};
+    SDL_RenderSetClipRect(d.renderer, nullptr);
+    if (SDL_RenderReadPixels(d.renderer, &area, SDL_PIXELFORMAT_RGBA32, image.data(), width * 4) != 0) {
+        logf(LogLevel::Error, "RENDER", "cannot read back %dx%d pixels (%s)", width, height, SDL_GetError());
+        return {};
+    }
+    return image;
+}
+
 void GraphicsDevice::finish() {
     Impl& d = *impl_;
     uint8_t pixel[4];

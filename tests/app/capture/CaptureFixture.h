@@ -19,6 +19,7 @@
 #include "capture/CaptureViewLayer.h"
 #include "catalogue/ItemTypes.h"
 #include "catalogue/LoadImage.h"
+#include "engine/scene/BandedCapture.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
@@ -116,7 +117,9 @@ protected:
     // The frame drawn after the press, the next one whose start reads the pixels, the background write,
     // and the frame whose start runs the results.
     void finishSaves() {
-        harness->step();
+        // The picture is drawn and read back a band a frame, then written in the background.
+        for (int frame = 0; frame < 100 && engine::BandedCapture::pendingCount() > 0; ++frame)
+            harness->step();
         harness->step();
         engine::RenderTexture::waitForSaves();
         harness->step();

@@ -57,6 +57,9 @@ public:
 
     // Pixels of what the current target (the window or a texture) holds so far.
     Image readPixels();
+    // The same for the `width` x `height` pixels whose top-left one is (x, y), counted from the target's
+    // top-left pixel; empty (logged) when they cannot be read or the rectangle leaves the target.
+    Image readPixels(int x, int y, int width, int height);
 
     // On by default. Off, quads keep strict drawing order: one batch per run of one texture.
     void setBatchReordering(bool on);

@@ -1,0 +1,41 @@
+// A picture of a subtree written to a PNG file over several frames, none of them much longer than usual.
+#pragma once
+
+#include <string>
+
+#include "engine/math/Rect.h"
+#include "engine/scene/RenderTexture.h"
+
+namespace engine {
+
+class Node;
+
+// saveToFile() records at once what a node and its subtree draw, placed by the
+// node's world transform: the picture is the subtree as it is at that moment,
+// whatever changes after. From the frame after the request on, each frame, when
+// it begins, draws one band of rows of it (about kBandPixels pixels; the first
+// also clears the target) into a render target and reads back the band drawn
+// the frame before, which the device has finished meanwhile, so no frame
+// carries the whole drawing or the whole read-back. After the last band the
+// picture is encoded and written in the background as RenderTexture::saveToFile
+// writes it (RGB, semi-transparent pixels as on black, the file replaced
+// whole), and the callback runs on the main thread at the start of a frame
+// after that. Saves complete in the order asked.
+//
+// The picture is `area` of design space at one pixel per unit, its bottom-left
+// pixel at area.origin.
+class BandedCapture {
+public:
+    using SaveCallback = RenderTexture::SaveCallback;
+
+    static constexpr int kBandPixels = 1 << 18;
+
+    // `file` is a full path, or a name in the writable directory. False (logged, the callback never runs)
+    // when there is no window to draw with or no render target of that size can be made.
+    [[nodiscard]] static bool saveToFile(Node& node, const Rect& area, const std::string& file,
+                                         SaveCallback callback);
+    // Captures still being drawn or read back (their files are written after).
+    static int pendingCount();
+};
+
+}  // namespace engine

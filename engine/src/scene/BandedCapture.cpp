@@ -1,0 +1,208 @@
+// Banded captures: the subtree's quads recorded once, drawn and read back one band a frame, then written.
+#include "engine/scene/BandedCapture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "RenderTextureWriter.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GraphicsDevice.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+namespace {
+
+int pending = 0;
+
+// One drawing step of the subtree, in the order it came.
+struct DrawStep {
+    enum class Kind { Quad, PushClip, PopClip };
+    Kind kind = Kind::Quad;
+    RefPtr<Texture> texture;  // null: a solid colour
+    Vertex quad[4] = {};
+    Rect clip;
+};
+
+// Keeps what the subtree draws; it draws for a texture target, as a capture does.
+class DrawRecorder : public Renderer {
+public:
+    explicit DrawRecorder(std::vector<DrawStep>& steps) : steps_(steps) {}
+    void drawQuad(Texture* texture, const Vertex (&quad)[4]) override {
+        DrawStep step;
+        step.texture = RefPtr<Texture>(texture);
+        std::copy(quad, quad + 4, step.quad);
+        steps_.push_back(std::move(step));
+    }
+    void pushClipRect(const Rect& worldRect) override {
+        DrawStep step;
+        step.kind = DrawStep::Kind::PushClip;
+        step.clip = worldRect;
+        steps_.push_back(std::move(step));
+    }
+    void popClipRect() override {
+        DrawStep step;
+        step.kind = DrawStep::Kind::PopClip;
+        steps_.push_back(std::move(step));
+    }
+    bool drawsIntoTexture() const override { return true; }
+
+private:
+    std::vector<DrawStep>& steps_;
+};
+
+struct Capture {
+    Capture() { ++pending; }
+    ~Capture() { --pending; }
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+    std::vector<DrawStep> steps;
+    RefPtr<Texture> target;
+    Rect area;
+    int width = 0;
+    int height = 0;
+    int bandRows = 0;
+    int bands = 0;
+    bool waited = false;  // the frame of the request is left alone
+    int drawn = 0;        // bands drawn into the target
+    int read = 0;         // bands read back into `picture`
+    Image picture;
+    std::string path;
+    BandedCapture::SaveCallback callback;
+};
+
+// Rows of band `band`, counted from the top: [first, first + count).
+int bandFirstRow(const Capture& capture, int band) { return band * capture.bandRows; }
+int bandRowCount(const Capture& capture, int band) {
+    return std::min(capture.bandRows, capture.height - bandFirstRow(capture, band));
+}
+
+void drawBand(GraphicsDevice& device, Capture& capture, int band) {
+    const std::optional<Color4B> clear =
+        band == 0 ? std::optional<Color4B>(Color4B{0, 0, 0, 0}) : std::optional<Color4B>();
+    if (!device.beginTarget(*capture.target, capture.area.origin, clear)) return;
+    const float top = capture.area.maxY() - static_cast<float>(bandFirstRow(capture, band));
+    const float rows = static_cast<float>(bandRowCount(capture, band));
+    device.pushClipRect({capture.area.minX(), top - rows, capture.area.size.width, rows});
+    for (const DrawStep& step : capture.steps) {
+        switch (step.kind) {
+            case DrawStep::Kind::Quad:
+                device.drawQuad(step.texture.get(), step.quad);
+                break;
+            case DrawStep::Kind::PushClip:
+                device.pushClipRect(step.clip);
+                break;
+            case DrawStep::Kind::PopClip:
+                device.popClipRect();
+                break;
+        }
+    }
+    device.popClipRect();
+    device.endTarget();
+}
+
+bool readBand(GraphicsDevice& device, Capture& capture, int band) {
+    if (!device.beginTarget(*capture.target, capture.area.origin, std::nullopt)) return false;
+    const int first = bandFirstRow(capture, band), rows = bandRowCount(capture, band);
+    const Image part = device.readPixels(0, first, capture.width, rows);
+    device.endTarget();
+    if (part.empty()) return false;
+    if (capture.picture.empty()) capture.picture = Image(capture.width, capture.height);
+    const size_t rowBytes = static_cast<size_t>(capture.width) * 4;
+    std::memcpy(capture.picture.data() + static_cast<size_t>(first) * rowBytes, part.data(),
+                static_cast<size_t>(rows) * rowBytes);
+    return true;
+}
+
+void finish(const std::shared_ptr<Capture>& capture, bool ok) {
+    MainThreadQueue& queue = Stage::current()->mainThreadQueue();
+    const std::string path = capture->path;
+    BandedCapture::SaveCallback callback = std::move(capture->callback);
+    if (!ok) {
+        logf(LogLevel::Error, "RENDER", "cannot save '%s' (the %dx%d picture cannot be drawn or read back)",
+             path.c_str(), capture->width, capture->height);
+        queue.post([path, callback] {
+            if (callback) callback(false, path);
+        });
+        return;
+    }
+    RenderTextureWriter::shared().write(std::move(capture->picture), path, queue,
+                                        [path, callback](bool written) {
+                                            if (callback) callback(written, path);
+                                        });
+}
+
+// One frame's turn: the band drawn last frame is read back, the next one drawn.
+void advance(const std::shared_ptr<Capture>& capture) {
+    Stage* stage = Stage::current();
+    GraphicsDevice* device = stage ? stage->getGraphics() : nullptr;
+    if (!device) {
+        if (stage) finish(capture, false);
+        return;
+    }
+    if (!capture->waited) {
+        // Asked for during a frame's tick, the capture would draw its first band in that same frame.
+        capture->waited = true;
+        stage->frameStartTasks().post([capture] { advance(capture); });
+        return;
+    }
+    if (capture->read < capture->drawn) {
+        if (!readBand(*device, *capture, capture->read)) {
+            finish(capture, false);
+            return;
+        }
+        ++capture->read;
+    }
+    if (capture->read == capture->bands) {
+        capture->steps.clear();
+        capture->target.reset();
+        finish(capture, true);
+        return;
+    }
+    if (capture->drawn < capture->bands) {
+        drawBand(*device, *capture, capture->drawn);
+        ++capture->drawn;
+    }
+    stage->frameStartTasks().post([capture] { advance(capture); });
+}
+
+}  // namespace
+
+bool BandedCapture::saveToFile(Node& node, const Rect& area, const std::string& file, SaveCallback callback) {
+    Stage* stage = Stage::current();
+    const int width = static_cast<int>(area.size.width), height = static_cast<int>(area.size.height);
+    if (!stage || !stage->getGraphics() || width <= 0 || height <= 0) {
+        logf(LogLevel::Error, "RENDER", "cannot capture '%s' (%s)", file.c_str(),
+             stage && stage->getGraphics() ? "empty area" : "no window");
+        return false;
+    }
+    auto capture = std::make_shared<Capture>();
+    capture->target = Texture::createRenderTarget(width, height);
+    if (!capture->target) {
+        logf(LogLevel::Error, "RENDER", "cannot capture '%s' (no %dx%d render target)", file.c_str(), width,
+             height);
+        return false;
+    }
+    DrawRecorder recorder(capture->steps);
+    node.visit(recorder,
+               node.getParent() ? node.getParent()->getNodeToWorldTransform() : AffineTransform::identity());
+    capture->area = area;
+    capture->width = width;
+    capture->height = height;
+    capture->bandRows = std::max(1, std::min(height, kBandPixels / width));
+    capture->bands = (height + capture->bandRows - 1) / capture->bandRows;
+    capture->path = !file.empty() && file.front() == '/' ? file : FileUtils::writablePath() + file;
+    capture->callback = std::move(callback);
+    stage->frameStartTasks().post([capture] { advance(capture); });
+    return true;
+}
+
+int BandedCapture::pendingCount() { return pending; }
+
+}  // namespace engine
