@@ -197,9 +197,11 @@ void TitleScene::onPlayBtn() {
     isOpeningGame = true;
     SoundManager::effectSound(kClickSound, false);
     // Decoded on the main thread, the game scene's pictures would make the frame that opens it several
-    // frames long; the title stays the while instead.
+    // frames long; the title stays the while instead. They are uploaded as a frame begins; the scene is
+    // made in the next frame's tick and shows in the one after, so that no frame does two of these.
     engine::TextureLoader::shared().loadAll(GameScenePictures::atOpen(), [] {
-        engine::Director::instance().replaceScene(GameScene::createScene());
+        engine::Director::instance().mainThreadQueue().post(
+            [] { engine::Director::instance().replaceScene(GameScene::createScene()); });
     });
 }
 

@@ -41,7 +41,8 @@ public:
     void generateTitle();
 
     // Click sound; the game scene's opening pictures are decoded in the background, then the game scene
-    // replaces this one (no transition), a frame or two after the tap. Taps meanwhile do nothing more.
+    // replaces this one (no transition), three frames after the tap at the soonest. Taps meanwhile do
+    // nothing more.
     void onPlayBtn();
     // Click sound; the tag button goes (hidden, disabled) and the Instagram and
     // Twitter buttons come in its place, for the rest of the scene.

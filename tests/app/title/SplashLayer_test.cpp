@@ -141,7 +141,7 @@ TEST_F(SplashTest, playIsThereOnlyAfterTheHandOverAndOpensTheGameScene) {
     ASSERT_NE(title->getPlayBtn(), nullptr);
     EXPECT_EQ(property(title->getPlayBtn(), "normal"), "texture/title/btn_start.png");
     harness->tap({351, 240});
-    harness->step(2);  // the game scene's pictures come in the first frame, the scene in the second
+    harness->step(3);  // the game scene's pictures come in the first frame, the scene in the third
     ASSERT_EQ(runningTitle(), nullptr);
     engine::Scene* running = director().getRunningScene();
     ASSERT_EQ(running->getChildrenCount(), 1u);

@@ -244,7 +244,7 @@ TEST_F(TitleScreenTest, playClicksAndOpensTheGameSceneInPlaceOfTheTitleOnceItsPi
             nullptr)
             << picture;
     }
-    harness->step();
+    harness->step(2);  // the scene is made in the second frame's tick, and shows in the third
     EXPECT_EQ(runningTitle(), nullptr);
     engine::Scene* running = director().getRunningScene();
     ASSERT_EQ(running->getChildrenCount(), 1u);
