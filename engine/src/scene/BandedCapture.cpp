@@ -2,6 +2,7 @@
 #include "engine/scene/BandedCapture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -67,26 +68,65 @@ struct Capture {
     Rect area;
     int width = 0;
     int height = 0;
-    int bandRows = 0;
+    std::vector<int> bandStarts;  // the first row of each band, counted from the top; then the height
     int bands = 0;
-    bool waited = false;  // the frame of the request is left alone
-    int drawn = 0;        // bands drawn into the target
-    int read = 0;         // bands read back into `picture`
+    bool waited = false;   // the frame of the request is left alone
+    bool cleared = false;  // the next one clears the target
+    int drawn = 0;         // bands drawn into the target
+    int read = 0;          // bands read back into `picture`
     Image picture;
     std::string path;
     BandedCapture::SaveCallback callback;
 };
 
 // Rows of band `band`, counted from the top: [first, first + count).
-int bandFirstRow(const Capture& capture, int band) { return band * capture.bandRows; }
+int bandFirstRow(const Capture& capture, int band) { return capture.bandStarts[static_cast<size_t>(band)]; }
 int bandRowCount(const Capture& capture, int band) {
-    return std::min(capture.bandRows, capture.height - bandFirstRow(capture, band));
+    return capture.bandStarts[static_cast<size_t>(band) + 1] - bandFirstRow(capture, band);
+}
+
+// Bands that each fill about kBandFillPixels with the recorded quads (their bounding boxes within the
+// picture), so that rows crowded with layers get narrow bands and empty ones wide bands, and that each
+// read back at most kBandPixels.
+std::vector<int> bandStartsFor(const Capture& capture) {
+    const int height = capture.height;
+    // Fill added at the row where a quad starts and taken away below its end: summed down, each row's fill.
+    std::vector<double> change(static_cast<size_t>(height) + 1, 0);
+    const Rect& area = capture.area;
+    for (const DrawStep& step : capture.steps) {
+        if (step.kind != DrawStep::Kind::Quad) continue;
+        float x0 = step.quad[0].position.x, x1 = x0, y0 = step.quad[0].position.y, y1 = y0;
+        for (const Vertex& v : step.quad) {
+            x0 = std::min(x0, v.position.x);
+            x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            y1 = std::max(y1, v.position.y);
+        }
+        const double width = std::min(x1, area.maxX()) - std::max(x0, area.minX());
+        const int first = std::max(0, static_cast<int>(std::floor(area.maxY() - y1)));
+        const int end = std::min(height, static_cast<int>(std::ceil(area.maxY() - y0)));
+        if (width <= 0 || first >= end) continue;
+        change[static_cast<size_t>(first)] += width;
+        change[static_cast<size_t>(end)] -= width;
+    }
+    const int maxRows = std::max(1, BandedCapture::kBandPixels / capture.width);
+    std::vector<int> starts{0};
+    double rowFill = 0, bandFill = 0;
+    for (int row = 0; row < height; ++row) {
+        rowFill += change[static_cast<size_t>(row)];
+        if (row > starts.back() &&
+            (bandFill + rowFill > BandedCapture::kBandFillPixels || row - starts.back() >= maxRows)) {
+            starts.push_back(row);
+            bandFill = 0;
+        }
+        bandFill += rowFill;
+    }
+    starts.push_back(height);
+    return starts;
 }
 
 void drawBand(GraphicsDevice& device, Capture& capture, int band) {
-    const std::optional<Color4B> clear =
-        band == 0 ? std::optional<Color4B>(Color4B{0, 0, 0, 0}) : std::optional<Color4B>();
-    if (!device.beginTarget(*capture.target, capture.area.origin, clear)) return;
+    if (!device.beginTarget(*capture.target, capture.area.origin, std::nullopt)) return;
     const float top = capture.area.maxY() - static_cast<float>(bandFirstRow(capture, band));
     const float rows = static_cast<float>(bandRowCount(capture, band));
     device.pushClipRect({capture.area.minX(), top - rows, capture.area.size.width, rows});
@@ -146,8 +186,17 @@ void advance(const std::shared_ptr<Capture>& capture) {
         if (stage) finish(capture, false);
         return;
     }
-    if (!capture->waited) {
-        // Asked for during a frame's tick, the capture would draw its first band in that same frame.
+    if (!capture->waited || !capture->cleared) {
+        // Asked for during a frame's tick, the capture would start in that same frame; the clear of the
+        // whole target, as much fill as a band, gets a frame of its own.
+        if (capture->waited) {
+            if (!device->beginTarget(*capture->target, capture->area.origin, Color4B{0, 0, 0, 0})) {
+                finish(capture, false);
+                return;
+            }
+            device->endTarget();
+            capture->cleared = true;
+        }
         capture->waited = true;
         stage->frameStartTasks().post([capture] { advance(capture); });
         return;
@@ -195,8 +244,8 @@ bool BandedCapture::saveToFile(Node& node, const Rect& area, const std::string& 
     capture->area = area;
     capture->width = width;
     capture->height = height;
-    capture->bandRows = std::max(1, std::min(height, kBandPixels / width));
-    capture->bands = (height + capture->bandRows - 1) / capture->bandRows;
+    capture->bandStarts = bandStartsFor(*capture);
+    capture->bands = static_cast<int>(capture->bandStarts.size()) - 1;
     capture->path = !file.empty() && file.front() == '/' ? file : FileUtils::writablePath() + file;
     capture->callback = std::move(callback);
     stage->frameStartTasks().post([capture] { advance(capture); });

@@ -76,8 +76,9 @@ TEST_F(BandedCaptureTest, theFileIsTheSubtreeAsAskedDrawnABandAFrameWhateverChan
     ASSERT_GT(bands, 2);
     const int frames = framesUntilWritten(results);
     EXPECT_EQ(results, (std::vector<std::string>{"ok " + directory.file("a.png")}));
-    EXPECT_GE(frames, bands + 1) << "a band drawn each frame, read back the frame after";
-    EXPECT_LE(frames, bands + 3);
+    EXPECT_GE(frames, bands + 2) << "the target cleared in a frame, then a band drawn each frame, each read "
+                                    "back the frame after";
+    EXPECT_LE(frames, bands + 4);
     EXPECT_EQ(BandedCapture::pendingCount(), 0);
 
     const std::optional<Image> written = Image::load(directory.file("a.png"));

@@ -10,25 +10,24 @@ namespace engine {
 
 class Node;
 
-// saveToFile() records at once what a node and its subtree draw, placed by the
-// node's world transform: the picture is the subtree as it is at that moment,
-// whatever changes after. From the frame after the request on, each frame, when
-// it begins, draws one band of rows of it (about kBandPixels pixels; the first
-// also clears the target) into a render target and reads back the band drawn
-// the frame before, which the device has finished meanwhile, so no frame
-// carries the whole drawing or the whole read-back. After the last band the
-// picture is encoded and written in the background as RenderTexture::saveToFile
-// writes it (RGB, semi-transparent pixels as on black, the file replaced
-// whole), and the callback runs on the main thread at the start of a frame
-// after that. Saves complete in the order asked.
+// saveToFile() records at once what a node and its subtree draw, placed by the node's world transform: the
+// picture is the subtree as it is at that moment, whatever changes after. The frame after the request clears
+// a render target; from the next one on, each frame, when it begins, draws one band of rows of the picture
+// into the target (rows whose layers fill about kBandFillPixels, at most kBandPixels in all) and reads back
+// the band drawn the frame before, which the device has finished meanwhile, so no frame carries the whole
+// drawing or the whole read-back. After the last band the picture is encoded and written in the background as
+// RenderTexture::saveToFile writes it (RGB, semi-transparent pixels as on black, the file replaced whole),
+// and the callback runs on the main thread at the start of a frame after that. Saves complete in the order
+// asked.
 //
-// The picture is `area` of design space at one pixel per unit, its bottom-left
-// pixel at area.origin.
+// The picture is `area` of design space at one pixel per unit, its bottom-left pixel at area.origin.
 class BandedCapture {
 public:
     using SaveCallback = RenderTexture::SaveCallback;
 
     static constexpr int kBandPixels = 1 << 18;
+    // About the fill of a window frame on a small window.
+    static constexpr double kBandFillPixels = 1.5e6;
 
     // `file` is a full path, or a name in the writable directory. False (logged, the callback never runs)
     // when there is no window to draw with or no render target of that size can be made.
