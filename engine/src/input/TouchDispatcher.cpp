@@ -57,6 +57,7 @@ void TouchDispatcher::addListenerWithFixedPriority(RefPtr<TouchListener> listene
     }
     listener->dispatcher_ = this;
     entries_.push_back({std::move(listener), false, priority, nextOrder_++});
+    ++fixedCount_;
 }
 
 void TouchDispatcher::removeListener(TouchListener* listener) {
@@ -95,10 +96,12 @@ void TouchDispatcher::detach(TouchListener* listener) {
     invalidateSceneOrder();
     for (std::vector<TouchListener*>* offered : offering_)
         std::replace(offered->begin(), offered->end(), listener, static_cast<TouchListener*>(nullptr));
-    entries_.erase(
-        std::remove_if(entries_.begin(), entries_.end(),
-                       [listener](const Entry& entry) { return entry.listener.get() == listener; }),
-        entries_.end());
+    const auto isListener = [listener](const Entry& entry) { return entry.listener.get() == listener; };
+    fixedCount_ -=
+        static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+            return isListener(entry) && !entry.attached;
+        }));
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), isListener), entries_.end());
     for (auto& [id, active] : touches_) {
         auto& claimers = active.claimers;
         claimers.erase(std::remove_if(claimers.begin(), claimers.end(),
@@ -112,10 +115,13 @@ void TouchDispatcher::detach(TouchListener* listener) {
 std::vector<TouchListener*> TouchDispatcher::listenersInOrder(Vec2 point) const {
     std::vector<const Entry*> fixedBelow;  // priority < 0
     std::vector<const Entry*> fixedAbove;  // priority >= 0
-    for (const Entry& entry : entries_) {
-        if (!entry.attached && takesNewTouches(*entry.listener)) {
+    size_t fixedSeen = 0;
+    for (size_t i = 0; i < entries_.size() && fixedSeen < fixedCount_; ++i) {
+        const Entry& entry = entries_[i];
+        if (entry.attached) continue;
+        ++fixedSeen;
+        if (takesNewTouches(*entry.listener))
             (entry.priority < 0 ? fixedBelow : fixedAbove).push_back(&entry);
-        }
     }
     const auto byPriority = [](const Entry* a, const Entry* b) {
         if (a->priority != b->priority) return a->priority < b->priority;

@@ -104,6 +104,8 @@ private:
     void deliver(int id, Vec2 point, Phase phase);
 
     std::vector<Entry> entries_;
+    // How many of entries_ have a fixed priority: most screens have none, and a touch then reads no entry.
+    size_t fixedCount_ = 0;
     std::map<int, ActiveTouch> touches_;
     uint64_t nextOrder_ = 0;
     // The attached listeners and their clipping nodes front first, when they all run under
