@@ -63,7 +63,11 @@ struct Capture {
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
 
+    RefPtr<Node> node;
     std::vector<DrawStep> steps;
+    uint64_t recordedSerial = 0;        // the node's subtree change serial when its steps were recorded
+    bool samplesRenderTargets = false;  // some step draws from a render target (a baked picture)
+    bool drawnWhole = false;            // drawn in one go after a change, only read back by bands
     RefPtr<Texture> target;
     Rect area;
     int width = 0;
@@ -125,10 +129,25 @@ std::vector<int> bandStartsFor(const Capture& capture) {
     return starts;
 }
 
-void drawBand(GraphicsDevice& device, Capture& capture, int band) {
-    if (!device.beginTarget(*capture.target, capture.area.origin, std::nullopt)) return;
-    const float top = capture.area.maxY() - static_cast<float>(bandFirstRow(capture, band));
-    const float rows = static_cast<float>(bandRowCount(capture, band));
+// What the node draws now, and the bands that cut it.
+void record(Capture& capture) {
+    capture.steps.clear();
+    DrawRecorder recorder(capture.steps);
+    const Node* parent = capture.node->getParent();
+    capture.node->visit(recorder, parent ? parent->getNodeToWorldTransform() : AffineTransform::identity());
+    capture.recordedSerial = capture.node->getSubtreeChangeSerial();
+    capture.samplesRenderTargets =
+        std::any_of(capture.steps.begin(), capture.steps.end(),
+                    [](const DrawStep& step) { return step.texture && step.texture->isRenderTarget(); });
+    capture.bandStarts = bandStartsFor(capture);
+    capture.bands = static_cast<int>(capture.bandStarts.size()) - 1;
+}
+
+// Draws rows [first, first + count) of the recorded steps, counted from the top, into the target.
+void drawRows(GraphicsDevice& device, Capture& capture, int first, int count, std::optional<Color4B> clear) {
+    if (!device.beginTarget(*capture.target, capture.area.origin, clear)) return;
+    const float top = capture.area.maxY() - static_cast<float>(first);
+    const float rows = static_cast<float>(count);
     device.pushClipRect({capture.area.minX(), top - rows, capture.area.size.width, rows});
     for (const DrawStep& step : capture.steps) {
         switch (step.kind) {
@@ -186,6 +205,19 @@ void advance(const std::shared_ptr<Capture>& capture) {
         if (stage) finish(capture, false);
         return;
     }
+    // The recorded steps that draw baked pictures show what those textures hold when a band is drawn: once
+    // the subtree changed, a picture may have been baked anew. The subtree is then recorded again and
+    // drawn whole in this frame, so that the file shows one moment of it.
+    if (capture->samplesRenderTargets && !capture->drawnWhole &&
+        capture->node->getSubtreeChangeSerial() != capture->recordedSerial) {
+        record(*capture);
+        drawRows(*device, *capture, 0, capture->height, Color4B{0, 0, 0, 0});
+        capture->drawnWhole = capture->waited = capture->cleared = true;
+        capture->drawn = capture->bands;
+        capture->read = 0;
+        stage->frameStartTasks().post([capture] { advance(capture); });
+        return;
+    }
     if (!capture->waited || !capture->cleared) {
         // Asked for during a frame's tick, the capture would start in that same frame; the clear of the
         // whole target, as much fill as a band, gets a frame of its own.
@@ -211,11 +243,13 @@ void advance(const std::shared_ptr<Capture>& capture) {
     if (capture->read == capture->bands) {
         capture->steps.clear();
         capture->target.reset();
+        capture->node.reset();
         finish(capture, true);
         return;
     }
     if (capture->drawn < capture->bands) {
-        drawBand(*device, *capture, capture->drawn);
+        drawRows(*device, *capture, bandFirstRow(*capture, capture->drawn),
+                 bandRowCount(*capture, capture->drawn), std::nullopt);
         ++capture->drawn;
     }
     stage->frameStartTasks().post([capture] { advance(capture); });
@@ -238,14 +272,11 @@ bool BandedCapture::saveToFile(Node& node, const Rect& area, const std::string& 
              height);
         return false;
     }
-    DrawRecorder recorder(capture->steps);
-    node.visit(recorder,
-               node.getParent() ? node.getParent()->getNodeToWorldTransform() : AffineTransform::identity());
+    capture->node = RefPtr<Node>(&node);
     capture->area = area;
     capture->width = width;
     capture->height = height;
-    capture->bandStarts = bandStartsFor(*capture);
-    capture->bands = static_cast<int>(capture->bandStarts.size()) - 1;
+    record(*capture);
     capture->path = !file.empty() && file.front() == '/' ? file : FileUtils::writablePath() + file;
     capture->callback = std::move(callback);
     stage->frameStartTasks().post([capture] { advance(capture); });

@@ -9,6 +9,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/platform/Image.h"
+#include "engine/scene/BakedNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
@@ -97,6 +98,28 @@ TEST_F(BandedCaptureTest, theFileIsTheSubtreeAsAskedDrawnABandAFrameWhateverChan
         }
     }
     EXPECT_EQ(differences, 0) << "the bands join into the picture the subtree drew when asked";
+}
+
+TEST_F(BandedCaptureTest, aBakedPictureChangedDuringTheBandsGivesOneMomentOfTheSubtreeNeverAMix) {
+    BakedNode* baked = world->addChild(BakedNode::create());
+    ColorLayer* layer = baked->addChild(ColorLayer::create({200, 40, 40, 255}, 1100, 2200));
+    harness.step();
+    ASSERT_GT(baked->getBakeCount(), 0);
+    std::vector<std::string> results;
+    ASSERT_TRUE(BandedCapture::saveToFile(
+        *world, kArea, directory.file("b.png"),
+        [&results](bool ok, const std::string&) { results.push_back(ok ? "ok" : "failed"); }));
+    harness.step(4);  // the target cleared and the first bands drawn from the baked picture
+    ASSERT_EQ(BandedCapture::pendingCount(), 1);
+    layer->setColor({40, 40, 200});
+    expectedResults = 1;
+    framesUntilWritten(results);
+    ASSERT_EQ(results, (std::vector<std::string>{"ok"}));
+    const std::optional<Image> written = Image::load(directory.file("b.png"));
+    ASSERT_TRUE(written);
+    const Color4B first = written->at(0, 0), last = written->at(999, 1999);
+    EXPECT_EQ(first, last) << "the top band and the bottom band show the same moment";
+    EXPECT_EQ(last, (Color4B{40, 40, 200, 255})) << "the later one";
 }
 
 TEST_F(BandedCaptureTest, twoSavesInFlightCompleteInTheOrderAsked) {

@@ -20,6 +20,10 @@ class Node;
 // and the callback runs on the main thread at the start of a frame after that. Saves complete in the order
 // asked.
 //
+// Baked pictures are drawn from what their textures hold when a band is drawn; should the subtree change
+// while its recording draws from such textures, it is recorded again and drawn whole in the next frame (one
+// draw into the target), so that the file always shows one moment of the subtree, the later one then.
+//
 // The picture is `area` of design space at one pixel per unit, its bottom-left pixel at area.origin.
 class BandedCapture {
 public:
