@@ -19,6 +19,7 @@
 #include "app/GameDirector.h"
 #include "app/GameLayer.h"
 #include "app/GameScene.h"
+#include "app/UiLayer.h"
 #include "app/ViewSpaceManager.h"
 #include "capture/CaptureAndShareManager.h"
 #include "catalogue/ItemTypes.h"
@@ -29,6 +30,7 @@
 #include "engine/platform/PngFile.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
 #include "support/AppStores.h"
 #include "support/BarePngEncoder.h"
@@ -48,7 +50,8 @@ constexpr int kObjectStickers = 50;
 engine::Harness* harness = nullptr;
 // The world layer: the background and the canvas, what a capture draws.
 engine::Node* world = nullptr;
-// A sticker nudged every frame, so that each frame draws the scene as an animated screen would.
+// A mark on the interface nudged every frame, so that each frame draws the whole screen as an animated one
+// would, while the world layer stays as the capture screen leaves it: still.
 engine::Node* ticker = nullptr;
 
 // Slots 1 to 100, each dressed a little differently.
@@ -82,7 +85,6 @@ void buildWorld() {
     for (StickerBase* sticker : space.getViewSpace()->getStickerVec()) {
         sticker->setPosition(static_cast<float>(100 + (index * 37) % 1040),
                              static_cast<float>(700 + (index * 53) % 1400));
-        ticker = sticker;
         ++index;
     }
     GameDirector::getInstance()->getGameBackGroundMng()->changeBg(12);
@@ -93,7 +95,10 @@ void buildWorld() {
         still = device.presentedFrames() == presented ? still + 1 : 0;
         presented = device.presentedFrames();
     }
-    world = GameData::getInstance()->gameScene->getGameLayer();
+    GameScene& game = *GameData::getInstance()->gameScene;
+    world = game.getGameLayer();
+    ticker = game.getUiLayer()->addChild(engine::Sprite::create("texture/share/pixel.png"));
+    ticker->setPosition(600, 1500);
 }
 
 engine::Image readBackFullFrame() {
