@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kTag = "APP";
 constexpr const char* kStoreFile = "settings.sqlite";
 // What the bakes of one real-time frame may take: with the rest of a busy frame, within two frame times.
-constexpr double kFrameBakeMilliseconds = 10;
+constexpr double kFrameBakeMilliseconds = 14;
 
 bool& runtimeRunning() {
     static bool running = false;

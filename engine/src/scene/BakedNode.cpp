@@ -54,18 +54,18 @@ bool takeBakeTurn(double pixels) {
     static uint64_t frame = 0;
     static int used = 0;
     static double filled = 0;
-    static Clock::time_point afterFirstBake;
+    static Clock::time_point firstBake;
     if (Scheduler::currentTickSerial() != frame) {
         frame = Scheduler::currentTickSerial();
         used = 0;
         filled = 0;
     }
-    // The clock starts after the first bake: that one also waits for the device to finish the frame
-    // before, which says little of what more bakes would cost.
-    if (used == 1) afterFirstBake = Clock::now();
+    // The clock starts with the first bake, which also waits for the device to finish the frame before:
+    // on a busy machine that wait is long, and fewer bakes follow.
+    if (used == 0) firstBake = Clock::now();
     if (used > 0 && (used >= BakedNode::kBakesPerFrame || filled + pixels > BakedNode::kBakePixelsPerFrame ||
                      (frameBakeMilliseconds > 0 &&
-                      std::chrono::duration<double, std::milli>(Clock::now() - afterFirstBake).count() >
+                      std::chrono::duration<double, std::milli>(Clock::now() - firstBake).count() >
                           frameBakeMilliseconds))) {
         return false;
     }

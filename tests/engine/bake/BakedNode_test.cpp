@@ -372,16 +372,13 @@ TEST(BakedNodeDrawing, withAFrameBakeTimeTheBakesOfAFrameStopWhenItHasPassed) {
         nodes.push_back(node);
     }
     harness.director().runWithScene(scene);
-    // Next to nothing: the first bake always goes, the clock starts after it and has run out at the third.
+    // Next to nothing: the first bake always goes, the clock starting with it, and has run out at the second.
     BakedNode::setFrameBakeMilliseconds(1e-6);
-    int before = 0;
     for (int frame = 1; frame <= 3; ++frame) {
         harness.step();
-        const int baked = static_cast<int>(
-            std::count_if(nodes.begin(), nodes.end(), [](BakedNode* n) { return n->getBakeCount() > 0; }));
-        EXPECT_GE(baked - before, 1) << "frame " << frame;
-        EXPECT_LE(baked - before, 2) << "frame " << frame;
-        before = baked;
+        const auto baked =
+            std::count_if(nodes.begin(), nodes.end(), [](BakedNode* n) { return n->getBakeCount() > 0; });
+        EXPECT_EQ(baked, frame);
     }
     BakedNode::setFrameBakeMilliseconds(0);
     harness.step();
