@@ -51,7 +51,8 @@ class StickerBase;
 //
 // No sticker stays where it cannot be picked: one whose touch rectangle lies
 // wholly under the raised board (y <= 704) is moved straight up until its
-// rectangle clears the tab strip, on release and when the board is raised.
+// rectangle clears the tab strip, on release, after a transform and when the
+// board is raised.
 class ViewSpace : public engine::Node {
 public:
     static constexpr float kBoardHeight = layout::kBoardHeight;
@@ -164,6 +165,8 @@ private:
     void dropSelectSticker();
     // Moves `sticker` up when its touch rectangle lies wholly under the raised board; true when it moved.
     bool liftAboveBoard(StickerBase& sticker) const;
+    // After a transform: with the board raised, a sticker shrunk or turned wholly under it moves up.
+    void keepPickable(StickerBase& sticker) const;
     // The touch in canvas coordinates.
     engine::Vec2 canvasPoint(const engine::Touch& touch) const;
     void removeFromStickerVec(StickerBase* sticker);

@@ -61,6 +61,7 @@ void ViewSpace::transformSticker(StickerBase* sticker, const StickerTransform& t
         return;
     if (transform.normalized() == sticker->getTransform()) return;
     StickerPivot::setTransformAboutCentre(*sticker, transform);
+    keepPickable(*sticker);
     ViewDataManager::getInstance()->save();
 }
 
@@ -68,6 +69,7 @@ void ViewSpace::finishFrameTouch(SelectionFrame::Outcome outcome) {
     StickerBase* sticker = selectionFrame->getTarget();
     switch (outcome) {
         case SelectionFrame::Outcome::Transformed:
+            if (sticker != nullptr) keepPickable(*sticker);
             ViewDataManager::getInstance()->save();
             break;
         case SelectionFrame::Outcome::SendToBack:
@@ -112,7 +114,12 @@ void ViewSpace::followPinch(const engine::Pinch& pinch) {
 
 void ViewSpace::finishPinch() {
     if (!pinchSticker) return;
+    keepPickable(*pinchSticker);
     pinchSticker = nullptr;
     // One write for the whole two-finger gesture: the canvas's history makes it one step.
     ViewDataManager::getInstance()->saveChangedRecords();
+}
+
+void ViewSpace::keepPickable(StickerBase& sticker) const {
+    if (!GameData::getInstance()->isHideBar) liftAboveBoard(sticker);
 }

@@ -455,6 +455,37 @@ TEST_F(StickerTransformTest, aDraggedStickerLeavesItsFrameBehindUntilItIsPutDown
     EXPECT_FALSE(frame().isVisible());
 }
 
+// A sticker shrunk until it lies wholly under the raised board moves up where a finger can pick it again.
+TEST_F(StickerTransformTest, aStickerShrunkUnderTheRaisedBoardMovesUpAboveTheTabStrip) {
+    const float strip = layout::kBoardHeight + layout::kTabStripHeight;
+    const struct {
+        const char* name;
+        std::function<void(StickerTransformTest&, StickerBase*, Vec2 above)> shrink;
+    } cases[] = {
+        {"pinch", [](StickerTransformTest& t, StickerBase*, Vec2 above) { t.pinchFrom(above, 0.2f, 0); }},
+        {"handle",
+         [](StickerTransformTest& t, StickerBase* s, Vec2 above) {
+             t.input().tap(screenPoint(above));
+             const Vec2 c = StickerPivot::touchCentre(*s), h = frame().controlPosition(Control::Handle);
+             t.dragHandle(c + (h - c) * 0.2f);
+         }},
+        {"wheel", [](StickerTransformTest& t, StickerBase*, Vec2 above) { t.wheelAt(above, -20); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StickerBase* object = addObject();
+        // Its centre under the strip's top, its upper part above it, where the finger goes.
+        object->setPositionY(object->getPositionY() + strip - 60 - StickerPivot::touchCentre(*object).y);
+        const Vec2 above(StickerPivot::touchCentre(*object).x, object->getTouchRect().maxY() - 30);
+        ASSERT_GT(above.y, strip);
+        c.shrink(*this, object, above);
+        EXPECT_LT(object->getTransform().scale, 0.3f);
+        EXPECT_GT(object->getTouchRect().minY(), strip) << "moved up";
+        EXPECT_EQ(store().getFloat("viewdata_sticker_ypos_1"), object->getPositionY()) << "and stored there";
+        canvas()->deleteSticker(object);
+    }
+}
+
 // Around a sticker drawn small, the frame's controls keep apart and each takes its own touches.
 struct SmallCase {
     const char* name;
