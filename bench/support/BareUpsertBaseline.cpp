@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 namespace bench_support {
 
 struct BareUpsertBaseline::Impl {
@@ -31,6 +33,26 @@ BareUpsertBaseline::BareUpsertBaseline(const std::string& path) : impl_(std::mak
                            "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
                            "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
                            -1, &impl_->upsert, nullptr) == SQLITE_OK;
+}
+
+std::unique_ptr<BareUpsertBaseline> BareUpsertBaseline::copyOf(const std::string& source,
+                                                               const std::string& path) {
+    std::remove(path.c_str());
+    std::remove((path + "-wal").c_str());
+    std::remove((path + "-shm").c_str());
+    sqlite3* db = nullptr;
+    bool copied = sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    sqlite3_stmt* vacuum = nullptr;
+    copied = copied && sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &vacuum, nullptr) == SQLITE_OK;
+    if (copied) {
+        sqlite3_bind_text(vacuum, 1, path.data(), static_cast<int>(path.size()), SQLITE_STATIC);
+        copied = sqlite3_step(vacuum) == SQLITE_DONE;
+    }
+    sqlite3_finalize(vacuum);
+    sqlite3_close(db);
+    auto baseline = std::make_unique<BareUpsertBaseline>(path);
+    baseline->impl_->ok = baseline->impl_->ok && copied;
+    return baseline;
 }
 
 BareUpsertBaseline::~BareUpsertBaseline() {

@@ -12,6 +12,9 @@ class BareUpsertBaseline {
 public:
     // Opens or creates `path` with the store's table and pragmas; ok() tells whether that worked.
     explicit BareUpsertBaseline(const std::string& path);
+    // The same, on a fresh copy of the database at `source` (read through its write-ahead log), so that
+    // the upserts find the rows and the page depth the application's own store has.
+    static std::unique_ptr<BareUpsertBaseline> copyOf(const std::string& source, const std::string& path);
     ~BareUpsertBaseline();
     BareUpsertBaseline(const BareUpsertBaseline&) = delete;
     BareUpsertBaseline& operator=(const BareUpsertBaseline&) = delete;
