@@ -3,8 +3,9 @@
 // SIGKILL at any moment of them leaves the transform of the last finished gesture, which the application
 // starts again with.
 //
-// LUNADEX_TRANSFORM_KILLS (default 4) and LUNADEX_TRANSFORM_SEED (default 5) size the run;
-// LUNADEX_TRANSFORM_VERBOSE prints what each finished gesture and each kill left.
+// LUNADEX_TRANSFORM_KILLS (default 4), LUNADEX_TRANSFORM_SEED (default 5) and LUNADEX_CRASH_JOBS (runs
+// at a time, default 2) size the run; LUNADEX_TRANSFORM_VERBOSE prints what each finished gesture and
+// each kill left. scripts/crash-test runs the long form.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -183,6 +184,7 @@ TEST_F(TransformCrash, eachGestureStoresItsTransformAndAKillLeavesTheLastFinishe
     }
     const int kills = setting("LUNADEX_TRANSFORM_KILLS", 4);
     const uint32_t seed = static_cast<uint32_t>(setting("LUNADEX_TRANSFORM_SEED", 5));
+    const int jobs = std::max(1, setting("LUNADEX_CRASH_JOBS", 2));
     const double stepSeconds =
         std::max(0.05, (seconds.back() - seconds.front()) / static_cast<double>(all.size()));
     std::vector<std::thread> workers;
@@ -227,8 +229,8 @@ TEST_F(TransformCrash, eachGestureStoresItsTransformAndAKillLeavesTheLastFinishe
                 storedSticker(journeys::readStoredState(run.file("data/settings.sqlite"))).near(stored))
                 << label;
         });
-        // Two at a time: the machine is shared.
-        if (workers.size() == 2) {
+        // A few at a time: the machine is shared.
+        if (static_cast<int>(workers.size()) >= jobs) {
             for (std::thread& t : workers) t.join();
             workers.clear();
         }
