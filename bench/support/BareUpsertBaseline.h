@@ -2,6 +2,7 @@
 // SQLite statement on the same table in WAL mode, without the store's bookkeeping. Benchmarks only.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ public:
     void upsertInteger(const std::string& key, int value);
     // Every key set to `value` in one transaction.
     void upsertIntegers(const std::vector<std::string>& keys, int value);
+    // Reads the rows whose keys start with `prefix` (on a copy: the rows the application wrote) and
+    // returns how many there are; upsertRows() writes exactly those back, with their own types and values,
+    // in one transaction.
+    size_t loadRows(const std::string& prefix);
+    void upsertRows();
 
 private:
     struct Impl;
