@@ -111,8 +111,12 @@ void TextureLoader::waitUntilDecoded() {
 }
 
 void TextureLoader::cancel() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    jobs_.clear();
+    std::deque<std::shared_ptr<Job>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        dropped.swap(jobs_);
+    }
+    // Released outside the lock: a callback may hold the last reference to a node.
 }
 
 void TextureLoader::startWorkers() {
