@@ -24,6 +24,7 @@
 #include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/RenderStats.h"
 #include "engine/platform/Texture.h"
+#include "engine/platform/Window.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
@@ -31,6 +32,7 @@
 #include "locale/CountryText.h"
 #include "support/ProcessMemory.h"
 #include "support/RawQuadBaseline.h"
+#include "support/UserWindow.h"
 #include "view/StickerBase.h"
 #include "view/ViewSpace.h"
 
@@ -102,8 +104,12 @@ void openFilledViewScreen() {
     harness->step(2);
 }
 
+// One frame of the screen as the window draws it.
 bench_support::QuadRecorder recordScreen() {
-    return bench_support::recordFrame(*engine::Director::instance().getRunningScene(), kWidth, kHeight);
+    engine::Director& director = engine::Director::instance();
+    return bench_support::recordFrame(*director.getRunningScene(), kWidth, kHeight,
+                                      director.getWindow()->screenMapping(),
+                                      director.getGraphics()->outputPixels());
 }
 
 // Peak and current resident memory after the screen has been drawn in full and finished on the device each
@@ -153,7 +159,7 @@ void BM_MemoryAgainstTextures(benchmark::State& state) {
 // The floor: the quads of one frame of the screen, drawn raw in their order.
 void BM_RawQuadsOfTheScreen(benchmark::State& state) {
     const bench_support::QuadRecorder frame = recordScreen();
-    rawFrameMs = bench_support::timeRawFrames(state, frame, kWidth, kHeight);
+    rawFrameMs = bench_support::timeRawFrames(state, frame);
 }
 
 // Frames of the whole screen (scene graph, batching, the device), each drawn in full and finished.
@@ -231,6 +237,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     engine::HarnessOptions options;
     options.searchPaths = {LUNADEX_RESOURCE_DIR};
+    bench_support::useUserWindow(options);
     {
         engine::Harness running(options);
         harness = &running;

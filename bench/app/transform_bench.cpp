@@ -20,6 +20,7 @@
 #include "engine/testing/Harness.h"
 #include "support/AppStores.h"
 #include "support/FrameTimes.h"
+#include "support/UserWindow.h"
 #include "view/CharacterSticker.h"
 #include "view/SelectionFrame.h"
 #include "view/StickerPivot.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     engine::HarnessOptions options;
     options.searchPaths = {LUNADEX_RESOURCE_DIR};
+    bench_support::useUserWindow(options);
     {
         engine::Harness harness(options);
         bench_support::openAppStores();

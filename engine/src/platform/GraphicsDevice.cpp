@@ -103,6 +103,27 @@ void GraphicsDevice::popClipRect() {
     level.pending.setClip(level.clips.back());
 }
 
+PixelMapping GraphicsDevice::pixelMapping() const { return impl_->targets.back().mapping; }
+
+bool GraphicsDevice::drawsIntoTexture() const { return !impl_->onWindow(); }
+
+void GraphicsDevice::eraseRect(const Rect& worldRect) {
+    Impl& d = *impl_;
+    d.sendPending();
+    Impl::Target& level = d.current();
+    const SDL_Rect area =
+        intersect(level.clips.front(), roundedPixelRect(level.mapping.toPixelRect(worldRect)));
+    if (isEmpty(area)) return;
+    d.useTarget(level.texture);
+    SDL_RenderSetClipRect(d.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 0);
+    if (SDL_RenderFillRect(d.renderer, &area) != 0) {
+        logf(LogLevel::Error, "RENDER", "cannot erase %dx%d pixels (%s)", area.w, area.h, SDL_GetError());
+    }
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+}
+
 void GraphicsDevice::beginFrame(const PixelMapping& screen, const Rect& designArea, Color4B clear) {
     Impl& d = *impl_;
     if (d.targets.size() > 1) {

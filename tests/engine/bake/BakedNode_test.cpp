@@ -170,7 +170,8 @@ struct Change {
 const Change kChanges[] = {
     {"nothing", [](Picture&) {}, false},
     {"the node moves", [](Picture& p) { p.baked->setPosition(520, 130); }, false},
-    {"the node scales", [](Picture& p) { p.baked->setScale(0.5f); }, false},
+    {"the node scales within a quarter step", [](Picture& p) { p.baked->setScale(0.9f); }, false},
+    {"the node scales to half its size", [](Picture& p) { p.baked->setScale(0.5f); }, true},
     {"the node goes to the back", [](Picture& p) { p.scene->reorderChild(p.baked, -5); }, false},
     {"a child moves", [](Picture& p) { p.front->setPosition(-31, 50); }, true},
     {"a child is tinted",
@@ -190,7 +191,7 @@ const Change kChanges[] = {
          p.baked->addChild(Sprite::createWithTexture(softDisc(8, {0, 0, 0})));
      },
      true},
-    {"the density changes", [](Picture& p) { p.baked->setPixelsPerUnit(0.5f); }, true},
+    {"the density scale changes", [](Picture& p) { p.baked->setDensityScale(0.5f); }, true},
     {"render targets lost their contents",
      [](Picture&) {
          SDL_Event reset{};

@@ -35,6 +35,8 @@ public:
     void drawQuad(Texture* texture, const Vertex (&quad)[4]) override;
     void pushClipRect(const Rect& worldRect) override;
     void popClipRect() override;
+    PixelMapping pixelMapping() const override;
+    bool drawsIntoTexture() const override;
 
     // Starts a frame on the window: clears it to `clear` and maps design space with
     // `screen`; nothing is drawn outside `designArea` (the letterbox bands stay empty).
@@ -53,6 +55,9 @@ public:
     // Clears it first when `clear` is given. Targets nest. False when `target` cannot be drawn into.
     [[nodiscard]] bool beginTarget(Texture& target, Vec2 designOrigin, std::optional<Color4B> clear);
     void endTarget();
+    // Sets the pixels under `worldRect` (design space of the current target) to transparent black,
+    // in drawing order with the quads around it: for one picture's area of a texture shared by several.
+    void eraseRect(const Rect& worldRect);
 
     // Pixels of what the current target (the window or a texture) holds so far.
     Image readPixels();
