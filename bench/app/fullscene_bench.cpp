@@ -26,6 +26,7 @@
 #include "engine/platform/Texture.h"
 #include "engine/platform/Window.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/BakedNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"
@@ -101,7 +102,9 @@ void openFilledViewScreen() {
                              static_cast<float>(700 + (index * 53) % 1400));
         ++index;
     }
-    harness->step(2);
+    // Every picture baked (a few a frame), as the screen is once it has settled.
+    const int bakes = kCharacterStickers + kObjectStickers + kCharacters;
+    harness->step((bakes + engine::BakedNode::kBakesPerFrame - 1) / engine::BakedNode::kBakesPerFrame + 2);
 }
 
 // One frame of the screen as the window draws it.

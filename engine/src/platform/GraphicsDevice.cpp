@@ -25,6 +25,17 @@ SDL_Rect roundedPixelRect(const Rect& r) {
 
 bool isEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 
+// Wholly transparent under ordinary blending (an invisible button's picture): drawn, it would change no
+// pixel, but it would still split the batches of the quads around it.
+bool leavesTargetUnchanged(SDL_Texture* native, const Vertex (&quad)[4]) {
+    for (const Vertex& v : quad) {
+        if (v.color.a != 0) return false;
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (native && SDL_GetTextureBlendMode(native, &mode) != 0) return false;
+    return mode == SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
 void GraphicsDevice::Impl::reportFailure() {
@@ -70,6 +81,10 @@ void GraphicsDevice::drawQuad(Texture* texture, const Vertex (&quad)[4]) {
     if (texture) {
         native = textures::nativeFor(*texture);
         if (!native) return;
+    }
+    if (leavesTargetUnchanged(native, quad)) {
+        ++d.stats.culledQuads;
+        return;
     }
     SDL_Vertex pixels[4];
     for (int i = 0; i < 4; ++i) {

@@ -93,9 +93,12 @@ bool AtlasRegion::isLive() const { return page_->isLive(); }
 
 namespace texture_atlas {
 
-RefPtr<AtlasRegion> allocate(int width, int height) {
+RefPtr<AtlasRegion> allocate(int width, int height, const Texture* nearPage) {
     if (width <= 0 || height <= 0 || width > kPageSide / 2 || height > kPageSide / 2) return nullptr;
-    for (AtlasPage* page : livePages()) {
+    std::vector<AtlasPage*> pages = livePages();
+    std::stable_partition(pages.begin(), pages.end(),
+                          [nearPage](const AtlasPage* page) { return &page->texture() == nearPage; });
+    for (AtlasPage* page : pages) {
         if (!page->isLive()) continue;
         if (std::optional<ShelfPacker::Place> place = page->packer().insert(width, height))
             return makeRef<AtlasRegion>(RefPtr<AtlasPage>(page), *place);

@@ -36,6 +36,13 @@ constexpr float kScaleSteps = 4;
 // A picture this much coarser than a texture target still counts as fine enough for it (rounding).
 constexpr float kDensityTolerance = 0.999f;
 
+// The page the last picture drawn on the window came from: the next node baked goes there if it can, so
+// that neighbours in drawing order share a page and a draw call.
+const Texture*& lastPageDrawn() {
+    static const Texture* page = nullptr;
+    return page;
+}
+
 // True while this frame may still bake; counts the bake it allows.
 bool takeBakeTurn() {
     static uint64_t frame = 0;
@@ -124,6 +131,7 @@ void BakedNode::visit(Renderer& renderer, const AffineTransform& parentWorld) {
     }
     if (matchesBaked(density) || (takeBakeTurn() && bake(density))) {
         drawBaked(renderer, world);
+        lastPageDrawn() = region_ ? &region_->texture() : nullptr;
         return;
     }
     // Not baked now: the walked quads, placed in the world, are what the subtree would draw. The bake is
@@ -189,7 +197,7 @@ bool BakedNode::takePlace(int width, int height) {
     }
     // A gutter of one pixel on every side, cleared with the picture: filtering at the picture's border
     // then reads transparent pixels, never a neighbour's.
-    RefPtr<AtlasRegion> region = texture_atlas::allocate(width + 2, height + 2);
+    RefPtr<AtlasRegion> region = texture_atlas::allocate(width + 2, height + 2, lastPageDrawn());
     if (region) {
         releaseTexture();
         region_ = std::move(region);

@@ -20,8 +20,10 @@ class Texture;
 // Quads are recorded and sent in batches, one draw call per texture batch: a
 // quad joins the last batch of its texture when it overlaps nothing drawn since
 // (the picture is the one drawing in order gives), and quads wholly outside
-// the clip rectangle or the target are dropped. A clip change starts a new run
-// of batches. Colours are straight alpha with ordinary alpha blending.
+// the clip rectangle or the target, or wholly transparent, are dropped. A clip
+// change starts a new run of batches, but a quad inside both the old clip and
+// the new one may still join a batch of the old run (see DrawList). Colours
+// are straight alpha with ordinary alpha blending.
 //
 // A window frame is sent at endFrame, unless its recorded quads, clips and
 // clear colour equal those of the frame the window already shows: then nothing

@@ -39,10 +39,12 @@ namespace texture_atlas {
 
 inline constexpr int kPageSide = 2048;
 
-// Room for width x height pixels on a live page, a new page made when none has it. Null when the size
-// is over half a page (such a picture is better in a texture of its own), before a graphics device
-// exists, or when the device cannot blend premultiplied pictures (the software renderer).
-RefPtr<AtlasRegion> allocate(int width, int height);
+// Room for width x height pixels on a live page, a new page made when none has it; on the page whose
+// texture is `nearPage` first, when it has room (pictures drawn one after the other then share a page and
+// a draw call). Null when the size is over half a page (such a picture is better in a texture of its
+// own), before a graphics device exists, or when the device cannot blend premultiplied pictures (the
+// software renderer).
+RefPtr<AtlasRegion> allocate(int width, int height, const Texture* nearPage = nullptr);
 
 // Pages alive and their texture bytes (width x height x 4 each), for tests and benchmarks.
 int pageCount();
