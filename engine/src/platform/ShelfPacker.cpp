@@ -32,10 +32,13 @@ std::optional<ShelfPacker::Place> ShelfPacker::insertOn(Shelf& shelf, int width)
 std::optional<ShelfPacker::Place> ShelfPacker::insert(int width, int height) {
     if (width <= 0 || height <= 0 || width > side_ || height > side_) return std::nullopt;
     const int rowHeight = std::min(side_, (height + kShelfStep - 1) / kShelfStep * kShelfStep);
-    // A shelf of the same height first, then a new shelf, then any taller one with room.
-    for (Shelf& shelf : shelves_) {
-        if (shelf.height != rowHeight) continue;
-        if (std::optional<Place> place = insertOn(shelf, width)) return place;
+    // A shelf of the same height first, then one at most a quarter taller, then a new shelf, then any
+    // shelf up to twice as tall: pictures of nearly one height share shelves.
+    for (const int tallest : {rowHeight, rowHeight + rowHeight / 4}) {
+        for (Shelf& shelf : shelves_) {
+            if (shelf.height < rowHeight || shelf.height > tallest) continue;
+            if (std::optional<Place> place = insertOn(shelf, width)) return place;
+        }
     }
     const int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
     if (top + rowHeight <= side_) {
@@ -46,7 +49,7 @@ std::optional<ShelfPacker::Place> ShelfPacker::insert(int width, int height) {
         return insertOn(shelves_.back(), width);
     }
     for (Shelf& shelf : shelves_) {
-        if (shelf.height <= rowHeight || shelf.height > 2 * rowHeight) continue;
+        if (shelf.height <= rowHeight + rowHeight / 4 || shelf.height > 2 * rowHeight) continue;
         if (std::optional<Place> place = insertOn(shelf, width)) return place;
     }
     return std::nullopt;

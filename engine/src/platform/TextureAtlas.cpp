@@ -93,8 +93,8 @@ bool AtlasRegion::isLive() const { return page_->isLive(); }
 
 namespace texture_atlas {
 
-RefPtr<AtlasRegion> allocate(int width, int height, const Texture* nearPage) {
-    if (width <= 0 || height <= 0 || width > kPageSide / 2 || height > kPageSide / 2) return nullptr;
+RefPtr<AtlasRegion> allocate(int width, int height, const Texture* nearPage, bool mayOpenPage) {
+    if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return nullptr;
     std::vector<AtlasPage*> pages = livePages();
     std::stable_partition(pages.begin(), pages.end(),
                           [nearPage](const AtlasPage* page) { return &page->texture() == nearPage; });
@@ -103,6 +103,7 @@ RefPtr<AtlasRegion> allocate(int width, int height, const Texture* nearPage) {
         if (std::optional<ShelfPacker::Place> place = page->packer().insert(width, height))
             return makeRef<AtlasRegion>(RefPtr<AtlasPage>(page), *place);
     }
+    if (!mayOpenPage) return nullptr;
     RefPtr<AtlasPage> page = AtlasPage::create();
     if (!page) return nullptr;
     std::optional<ShelfPacker::Place> place = page->packer().insert(width, height);

@@ -118,7 +118,8 @@ void BakedNode::visit(Renderer& renderer, const AffineTransform& parentWorld) {
     }
     if (textures_.empty()) return;
     const AffineTransform world = parentWorld.concat(getNodeToParentTransform());
-    const float density = densityFor(renderer, world);
+    const float steps = scaleSteps(world);
+    const float density = renderer.pixelMapping().scale * steps / kScaleSteps * densityScale_;
     if (renderer.drawsIntoTexture()) {
         // A capture or screenshot: the picture where it is fine enough, else the layers themselves. The
         // picture's density follows the window, so nothing is baked for such a target.
@@ -129,7 +130,7 @@ void BakedNode::visit(Renderer& renderer, const AffineTransform& parentWorld) {
         }
         return;
     }
-    if (matchesBaked(density) || (takeBakeTurn() && bake(density))) {
+    if (matchesBaked(density) || (takeBakeTurn() && bake(density, steps > kScaleSteps))) {
         drawBaked(renderer, world);
         lastPageDrawn() = region_ ? &region_->texture() : nullptr;
         return;
@@ -140,12 +141,10 @@ void BakedNode::visit(Renderer& renderer, const AffineTransform& parentWorld) {
     drawLayers(renderer, world);
 }
 
-float BakedNode::densityFor(const Renderer& renderer, const AffineTransform& world) const {
+float BakedNode::scaleSteps(const AffineTransform& world) {
     const float scale = std::max(std::hypot(world.a, world.b), std::hypot(world.c, world.d));
-    // Rounded up to a quarter step; the small allowance keeps a scale of exactly 1 at 1 despite rounding
-    // in the transforms.
-    const float steps = std::max(1.0f, std::ceil(scale * kScaleSteps - 1e-3f));
-    return renderer.pixelMapping().scale * steps / kScaleSteps * densityScale_;
+    // The small allowance keeps a scale of exactly 1 at 1 despite rounding in the transforms.
+    return std::max(1.0f, std::ceil(scale * kScaleSteps - 1e-3f));
 }
 
 void BakedNode::drawLayers(Renderer& renderer, const AffineTransform& world) const {
@@ -186,7 +185,7 @@ bool BakedNode::matchesBaked(float density) const {
     return true;
 }
 
-bool BakedNode::takePlace(int width, int height) {
+bool BakedNode::takePlace(int width, int height, bool scaledUp) {
     // The region held already, when it fits the new picture without wasting most of itself.
     if (region_ && region_->isLive()) {
         const ShelfPacker::Place& place = region_->place();
@@ -197,7 +196,9 @@ bool BakedNode::takePlace(int width, int height) {
     }
     // A gutter of one pixel on every side, cleared with the picture: filtering at the picture's border
     // then reads transparent pixels, never a neighbour's.
-    RefPtr<AtlasRegion> region = texture_atlas::allocate(width + 2, height + 2, lastPageDrawn());
+    // A node scaled up (a sticker in a scaling gesture) opens no page: it is one of a few, for a while, and
+    // making a page would stall the frame; it takes a texture of its own when the pages are full.
+    RefPtr<AtlasRegion> region = texture_atlas::allocate(width + 2, height + 2, lastPageDrawn(), !scaledUp);
     if (region) {
         releaseTexture();
         region_ = std::move(region);
@@ -213,7 +214,7 @@ bool BakedNode::takePlace(int width, int height) {
     return target_ != nullptr;
 }
 
-bool BakedNode::bake(float density) {
+bool BakedNode::bake(float density, bool scaledUp) {
     GraphicsDevice* device = Stage::current() ? Stage::current()->getGraphics() : nullptr;
     if (!device) return false;
     float x0 = vertices_[0].position.x, x1 = x0, y0 = vertices_[0].position.y, y1 = y0;
@@ -236,7 +237,7 @@ bool BakedNode::bake(float density) {
         return false;
     }
     const int width = static_cast<int>(px1 - px0), height = static_cast<int>(py1 - py0);
-    if (!takePlace(width, height)) return false;
+    if (!takePlace(width, height, scaledUp)) return false;
     Texture& target = region_ ? region_->texture() : *target_;
     // The picture's bottom-left pixel in the target, in its design space (one unit a pixel, y up).
     Vec2 corner{0, 0};

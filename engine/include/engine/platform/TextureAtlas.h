@@ -38,13 +38,16 @@ private:
 namespace texture_atlas {
 
 inline constexpr int kPageSide = 2048;
+// Larger pictures get textures of their own: a few of them would fill a page.
+inline constexpr int kLargestSide = kPageSide / 2;
 
-// Room for width x height pixels on a live page, a new page made when none has it; on the page whose
-// texture is `nearPage` first, when it has room (pictures drawn one after the other then share a page and
-// a draw call). Null when the size is over half a page (such a picture is better in a texture of its
-// own), before a graphics device exists, or when the device cannot blend premultiplied pictures (the
-// software renderer).
-RefPtr<AtlasRegion> allocate(int width, int height, const Texture* nearPage = nullptr);
+// Room for width x height pixels on a live page, on the page whose texture is `nearPage` first when it has
+// room (pictures drawn one after the other then share a page and a draw call). When no page has room a
+// new one is made if `mayOpenPage` (making one takes several milliseconds on a software renderer). Null
+// when a side is over kLargestSide, when no page has room and none may be made, before a graphics device
+// exists, or when the device cannot blend premultiplied pictures (the software renderer).
+RefPtr<AtlasRegion> allocate(int width, int height, const Texture* nearPage = nullptr,
+                             bool mayOpenPage = true);
 
 // Pages alive and their texture bytes (width x height x 4 each), for tests and benchmarks.
 int pageCount();

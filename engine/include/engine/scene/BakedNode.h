@@ -87,15 +87,15 @@ private:
     // Walks the children into textures_ and vertices_ in this node's space when something beneath changed
     // since the last walk; false when the subtree clips.
     bool recordChildren();
-    // Picture pixels per unit of this node's space for drawing with `world` on `renderer`.
-    float densityFor(const Renderer& renderer, const AffineTransform& world) const;
+    // The node's scale in `world` in quarter steps, rounded up, at least one.
+    static float scaleSteps(const AffineTransform& world);
     bool matchesBaked(float density) const;
-    // Draws the walked quads into a picture of `density`; false when it cannot (the subtree is then drawn
-    // as it is).
-    bool bake(float density);
+    // Draws the walked quads into a picture of `density` (`scaledUp`: the node is drawn larger than its
+    // own size); false when it cannot (the subtree is then drawn as it is).
+    bool bake(float density, bool scaledUp);
     // Where the picture goes: a region of a shared page, else a texture of its own. False when neither
     // can be had.
-    bool takePlace(int width, int height);
+    bool takePlace(int width, int height, bool scaledUp);
     void drawBaked(Renderer& renderer, const AffineTransform& world) const;
     void drawLayers(Renderer& renderer, const AffineTransform& world) const;
     void releaseTexture();
