@@ -11,6 +11,17 @@ namespace {
 // quad boxes tested against it on the way.
 constexpr size_t kBatchesBack = 32;
 constexpr int kBoxTests = 128;
+// A software GL driver keeps the binned work of every call sent since it last drew (tens of KB each) until
+// it draws: a list of many more calls than a frame usually takes (a canvas drawn layer by layer while its
+// pictures are baked) waits for the device after each this many, so that memory stays bounded.
+constexpr int kCallsBeforeWait = 256;
+
+// Waits until the device has drawn what it was sent (a one-pixel read-back does).
+void waitForDevice(SDL_Renderer* renderer) {
+    uint8_t pixel[4];
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+}
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
@@ -168,6 +179,7 @@ int DrawList::submit(SDL_Renderer* renderer, std::vector<int>& indices, bool& fa
                 failed = true;
             }
             ++calls;
+            if (calls % kCallsBeforeWait == 0) waitForDevice(renderer);
         }
     }
     return calls;
