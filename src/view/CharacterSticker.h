@@ -18,10 +18,11 @@ class BakedNode;
 //
 // The body's layers come from many item sheets and overlap, so drawn one by
 // one they cost a draw call each. The body sits in a baked node instead: it
-// is drawn into a texture of its own whenever what it draws changes (its look
+// is drawn into a picture of its own whenever what it draws changes (its look
 // is set once the canvas gives it the stored record) and shown as one quad
-// from a shared atlas page, at the window's pixels per unit (about 2 MB for a
-// dressed figure at one pixel per unit, 0.35 MB in a window at 0.42). A
+// from a shared atlas page, at the window's pixels per unit (about 1 MB for a
+// dressed figure at one pixel per unit, 0.18 MB in a window at 0.42; scaled
+// by 4 there, 2.8 MB). A
 // scaled sticker bakes at its drawn size, rounded up to a quarter of its own,
 // so it stays as sharp as an unscaled one and a gesture rebakes it only every
 // quarter step; a capture from a smaller window draws its layers.
