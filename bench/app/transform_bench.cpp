@@ -1,6 +1,6 @@
 // Sticker transforms: frames while the selection frame's handle scales and turns a character among 100 (its
-// picture baked again at each quarter step of scale), and the hit test over 1,000 scaled, turned and
-// mirrored stickers.
+// picture baked again at each quarter step of scale), drawn in a window at 0.42 of the design size as a
+// desktop window draws them, and the hit test over 1,000 scaled, turned and mirrored stickers.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
