@@ -111,9 +111,10 @@ void RenderTexture::drawNode(Node& node) {
     node.visit(*steps, parentWorldOf(node));
     if (pending_) pending_->sendTo(*device_, -1);
     pending_.reset();
-    // Small enough for one frame: sent now. Else it all goes out after the frames that follow, a part
-    // after each: the first part after the frame this drawing is asked in.
-    if (steps->textureChangesLeft() <= kTextureChangesPerFrame) {
+    // Small enough for one frame, or drawing pictures that may change meanwhile: sent now. Else it all goes
+    // out after the frames that follow, a part after each: the first part after the frame this drawing is
+    // asked in.
+    if (steps->samplesRenderTargets() || steps->textureChangesLeft() <= kTextureChangesPerFrame) {
         steps->sendTo(*device_, -1);
         return;
     }

@@ -4,6 +4,7 @@
 namespace engine {
 
 void RenderTextureSteps::drawQuad(Texture* texture, const Vertex (&quad)[4]) {
+    if (texture && texture->isRenderTarget()) samplesRenderTargets_ = true;
     Step step{Step::Kind::Quad, RefPtr<Texture>(texture), {quad[0], quad[1], quad[2], quad[3]}, {}};
     steps_.push_back(std::move(step));
 }

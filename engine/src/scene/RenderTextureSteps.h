@@ -27,6 +27,9 @@ public:
     bool done() const { return next_ == steps_.size(); }
     // Changes of texture in what is left to send.
     int textureChangesLeft() const;
+    // Some quad draws from a render target (a baked picture): its pixels may be drawn anew before a later
+    // frame, so such a drawing cannot be spread over frames.
+    bool samplesRenderTargets() const { return samplesRenderTargets_; }
     // Sends the next steps to `target`, which draws into the render texture now, until `textureChanges`
     // changes of texture have gone (each costs about a draw call); all that is left when it is negative.
     // The clips open where a part ends are pushed again at the start of the next.
@@ -43,6 +46,7 @@ private:
     PixelMapping mapping_;
     std::vector<Step> steps_;
     size_t next_ = 0;
+    bool samplesRenderTargets_ = false;
     std::vector<Rect> openClips_;  // pushed before step next_ and not popped
 };
 

@@ -339,6 +339,12 @@ TEST(RenderTextureDrawing, aDrawingOfManyDrawCallsIsSpreadOverFramesAndEveryRead
     ASSERT_TRUE(file);
     EXPECT_EQ(file->at(250, 250), whole->at(250, 250));
     EXPECT_EQ(file->at(120, 380), whole->at(120, 380));
+    // With a picture that is itself drawn into (a render target, as baked pictures are), whose pixels could
+    // change before a later frame: all at once.
+    RefPtr<RenderTexture> inner = RenderTexture::create(50, 50);
+    inner->setPosition(250, 250);
+    scene->addChild(inner);
+    EXPECT_TRUE(draw()->isComplete());
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ class RenderTextureSteps;
 // A node whose drawing takes more than about kTextureChangesPerFrame draw calls (a
 // capture of a canvas of many characters, drawn layer by layer at this texture's
 // density) is recorded whole at drawNode() and sent to the device a part after each
-// drawn frame from the next one on, so that no frame carries all of it. Whatever reads the picture
+// drawn frame from the next one on, so that no frame carries all of it; unless it
+// draws from render targets (baked pictures), whose pixels may change meanwhile. Whatever reads the picture
 // (readImage, saveToFile, drawing it as a node, another begin) sees it whole: a
 // read or draw sends the rest first, a save waits for it.
 //
