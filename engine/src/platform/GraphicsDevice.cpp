@@ -122,6 +122,14 @@ PixelMapping GraphicsDevice::pixelMapping() const { return impl_->targets.back()
 
 bool GraphicsDevice::drawsIntoTexture() const { return !impl_->onWindow(); }
 
+bool GraphicsDevice::showsNothingOf(const Rect& worldRect) const {
+    const Impl::Target& level = impl_->targets.back();
+    const Rect pixels = level.mapping.toPixelRect(worldRect);
+    const PixelBox box{pixels.minX(), pixels.minY(), pixels.maxX(), pixels.maxY()};
+    const SDL_Rect& clip = level.clips.back();
+    return isEmpty(clip) || !box.overlaps(PixelBox::of(clip));
+}
+
 void GraphicsDevice::eraseRect(const Rect& worldRect) {
     Impl& d = *impl_;
     d.sendPending();

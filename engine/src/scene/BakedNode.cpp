@@ -31,6 +31,19 @@ void unpremultiply(Image& image) {
     }
 }
 
+// The box around the quads' corners; empty without quads.
+Rect boundsOf(const std::vector<Vertex>& vertices) {
+    if (vertices.empty()) return {};
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Bake densities are whole quarters of the node's scale in the world.
 constexpr float kScaleSteps = 4;
 // A picture this much coarser than a texture target still counts as fine enough for it (rounding).
@@ -118,6 +131,8 @@ void BakedNode::visit(Renderer& renderer, const AffineTransform& parentWorld) {
     }
     if (textures_.empty()) return;
     const AffineTransform world = parentWorld.concat(getNodeToParentTransform());
+    // Wholly clipped away or off the target: nothing to draw, and no picture to bake for it yet.
+    if (renderer.showsNothingOf(world.applyToRect(recordedBounds_))) return;
     const float steps = scaleSteps(world);
     const float density = renderer.pixelMapping().scale * steps / kScaleSteps * densityScale_;
     if (renderer.drawsIntoTexture()) {
@@ -168,6 +183,7 @@ bool BakedNode::recordChildren() {
     for (const RefPtr<Node>& child : getChildren()) child->visit(recorder, AffineTransform::identity());
     recorded_ = true;
     recordClipped_ = recorder.clipped;
+    recordedBounds_ = boundsOf(vertices_);
     ++recordCount_;
     return !recordClipped_;
 }
@@ -217,13 +233,8 @@ bool BakedNode::takePlace(int width, int height, bool scaledUp) {
 bool BakedNode::bake(float density, bool scaledUp) {
     GraphicsDevice* device = Stage::current() ? Stage::current()->getGraphics() : nullptr;
     if (!device) return false;
-    float x0 = vertices_[0].position.x, x1 = x0, y0 = vertices_[0].position.y, y1 = y0;
-    for (const Vertex& v : vertices_) {
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
-    }
+    const float x0 = recordedBounds_.minX(), x1 = recordedBounds_.maxX();
+    const float y0 = recordedBounds_.minY(), y1 = recordedBounds_.maxY();
     // One transparent pixel around the picture, so that filtering at its border fades to nothing.
     const float px0 = std::floor(x0 * density) - 1, py0 = std::floor(y0 * density) - 1;
     const float px1 = std::ceil(x1 * density) + 1, py1 = std::ceil(y1 * density) + 1;

@@ -343,5 +343,29 @@ TEST(BakedNodeDrawing, aClippingSubtreeIsDrawnUnbaked) {
     EXPECT_EQ(compare(drawn, shot(harness), background).largest, 0);
 }
 
+TEST(BakedNodeDrawing, aNodeClippedAwayBakesNothingUntilItComesIntoView) {
+    Harness harness;
+    ASSERT_TRUE(harness.isReady());
+    RefPtr<Scene> scene = Scene::create();
+    // A list 300 units high; the cell sits below it, as one scrolled away does.
+    Node* list = scene->addChild(Node::create());
+    list->setContentSize({400, 300});
+    list->setPosition(100, 500);
+    list->setClippingToBounds(true);
+    BakedNode* cell = list->addChild(BakedNode::create());
+    cell->addChild(ColorLayer::create({200, 30, 30, 255}, 100, 80));
+    cell->setPosition(50, -200);
+    harness.director().runWithScene(scene);
+    harness.step(2);
+    EXPECT_EQ(cell->getBakeCount(), 0);
+    EXPECT_EQ(harness.director().getLastFrameStats().quads, 0);
+    cell->setPosition(50, 100);
+    harness.step();
+    EXPECT_EQ(cell->getBakeCount(), 1);
+    cell->setPosition(60, 100);
+    harness.step();
+    EXPECT_EQ(harness.director().getLastFrameStats().quads, 1) << "its picture";
+}
+
 }  // namespace
 }  // namespace engine

@@ -39,6 +39,7 @@ public:
     void popClipRect() override;
     PixelMapping pixelMapping() const override;
     bool drawsIntoTexture() const override;
+    bool showsNothingOf(const Rect& worldRect) const override;
 
     // Starts a frame on the window: clears it to `clear` and maps design space with
     // `screen`; nothing is drawn outside `designArea` (the letterbox bands stay empty).

@@ -43,6 +43,9 @@ namespace engine {
 // children as they are until their turn comes, which shows the same picture,
 // and mark themselves changed so that the next frame is drawn.
 //
+// A node wholly outside the clip in force or the target (a list cell scrolled
+// away) draws nothing and bakes nothing until it comes into view.
+//
 // Like a plain node it draws nothing of its own: its opacity and colour reach
 // the picture only through cascading children. A subtree that clips, or one
 // too big for a texture, is drawn as it is, unbaked. Baking needs the window's
@@ -112,6 +115,7 @@ private:
     // kept over frames never points at a freed texture.
     std::vector<RefPtr<Texture>> textures_;
     std::vector<Vertex> vertices_;
+    Rect recordedBounds_;  // around vertices_
     // What the texture shows; holding its textures means a pointer seen again is the same texture.
     std::vector<RefPtr<Texture>> bakedTextures_;
     std::vector<Vertex> bakedVertices_;
