@@ -19,8 +19,9 @@ namespace engine {
 // last baked (same textures, vertices, colours), the baked texture is drawn,
 // else the list is drawn again into the texture first. So moving, turning or
 // reordering the baked node itself never rebakes (scaling it only past a step,
-// below), and any change beneath it shows at the next frame. The texture is also drawn again when the device
-// lost its contents (a render-target reset, a new device).
+// below), and any change beneath it shows at the next frame. The texture is
+// also drawn again when the device lost its contents (a render-target reset, a
+// new device).
 //
 // The picture holds as many pixels as it covers where it is drawn: the pixels per design unit of the
 // window (0.42 in a window at 0.42 of the design size) times the node's own scale in the world, rounded up
@@ -35,8 +36,9 @@ namespace engine {
 // meets the target one to one its pixels are not blurred.
 //
 // Pictures go to regions of shared atlas pages (TextureAtlas.h), so that many baked nodes draw from one
-// texture and batch into one draw call; a picture over half a page, or one on a device without
-// premultiplied blending, gets a texture of its own.
+// texture and batch into one draw call; a picture over half a page, one on a device without premultiplied
+// blending, and one of a node scaled up when no page has room (no page is made mid-gesture) get textures
+// of their own.
 //
 // At most kBakesPerFrame nodes bake in one frame (a canvas rebuilt with many
 // of them would otherwise stall its first frame); the others draw their
