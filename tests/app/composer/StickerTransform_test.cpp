@@ -567,9 +567,10 @@ TEST_F(StickerTransformTest, aScaledCharacterIsAsSharpAsItsLayersAndBakesAtItsDr
     const std::size_t unscaledBytes = character->getBodyBake()->getBakedBytes();
     ASSERT_GT(unscaledBytes, 0u);
     engine::BakedNode& bake = *character->getBodyBake();
+    // What the window shows: a capture would draw the layers of a picture coarser than itself.
     const auto shot = [this] {
         harness->step();
-        return harness->screenshot();
+        return harness->windowPixels();
     };
     for (const float scale : {2.0f, 1.3f}) {
         SCOPED_TRACE(testing::Message() << "scale " << scale);
@@ -578,13 +579,15 @@ TEST_F(StickerTransformTest, aScaledCharacterIsAsSharpAsItsLayersAndBakesAtItsDr
         const engine::Image layers = shot();
         bake.setBakingEnabled(true);
         const int sharp = differingPixels(shot(), layers);
-        bake.setPixelsPerUnit(1);
+        // Baked at the unscaled size and stretched instead.
+        bake.setDensityScale(1 / bake.getBakedPixelsPerUnit());
         const int blurred = differingPixels(shot(), layers);
+        bake.setDensityScale(1);
         EXPECT_LT(sharp * 4, blurred) << "a picture baked at its size differs from its layers far less";
     }
     character->setTransform({StickerTransform::kMaxScale, 0, false});
     harness->step();
-    EXPECT_EQ(bake.getPixelsPerUnit(), StickerTransform::kMaxScale);
+    EXPECT_EQ(bake.getBakedPixelsPerUnit(), StickerTransform::kMaxScale);
     const std::size_t maxBytes = bake.getBakedBytes();
     EXPECT_NEAR(static_cast<double>(maxBytes) / static_cast<double>(unscaledBytes), 16, 1.5);
 }
