@@ -96,6 +96,9 @@ std::vector<int> bandStartsFor(const Capture& capture) {
     const int height = capture.height;
     // Fill added at the row where a quad starts and taken away below its end: summed down, each row's fill.
     std::vector<double> change(static_cast<size_t>(height) + 1, 0);
+    // Quads whose rows end before each row, and quads whose rows begin at it.
+    std::vector<int> ending(static_cast<size_t>(height) + 1, 0),
+        beginning(static_cast<size_t>(height) + 1, 0);
     const Rect& area = capture.area;
     for (const DrawStep& step : capture.steps) {
         if (step.kind != DrawStep::Kind::Quad) continue;
@@ -112,18 +115,27 @@ std::vector<int> bandStartsFor(const Capture& capture) {
         if (width <= 0 || first >= end) continue;
         change[static_cast<size_t>(first)] += width;
         change[static_cast<size_t>(end)] -= width;
+        ++beginning[static_cast<size_t>(first)];
+        ++ending[static_cast<size_t>(end)];
     }
     const int maxRows = std::max(1, BandedCapture::kBandPixels / capture.width);
     std::vector<int> starts{0};
     double rowFill = 0, bandFill = 0;
+    // Quads crossing the current row, and quads the band draws so far: each may cost a draw call.
+    int active = 0, bandQuads = 0;
     for (int row = 0; row < height; ++row) {
-        rowFill += change[static_cast<size_t>(row)];
+        const size_t r = static_cast<size_t>(row);
+        rowFill += change[r];
+        active += beginning[r] - ending[r];
         if (row > starts.back() &&
-            (bandFill + rowFill > BandedCapture::kBandFillPixels || row - starts.back() >= maxRows)) {
+            (bandFill + rowFill > BandedCapture::kBandFillPixels ||
+             bandQuads + beginning[r] > BandedCapture::kBandQuads || row - starts.back() >= maxRows)) {
             starts.push_back(row);
             bandFill = 0;
+            bandQuads = active - beginning[r];
         }
         bandFill += rowFill;
+        bandQuads += beginning[r];
     }
     starts.push_back(height);
     return starts;
