@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <system_error>
 
@@ -43,6 +44,20 @@ uintmax_t likelyPictureBytes(const std::string& plistPath) {
     return error ? 0 : bytes;
 }
 
+// Width x height x 4 from a PNG file's header; the largest sheet's bytes when it cannot be read.
+size_t pngPixelBytes(const std::string& path) {
+    // The signature (8 bytes), the IHDR chunk's length and type (8), then width and height, big-endian.
+    unsigned char header[24] = {};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return kUnknownSheetBytes;
+    const auto bigEndian = [&header](int at) {
+        return uint32_t{header[at]} << 24 | uint32_t{header[at + 1]} << 16 | uint32_t{header[at + 2]} << 8 |
+               uint32_t{header[at + 3]};
+    };
+    const uint64_t bytes = uint64_t{bigEndian(16)} * bigEndian(20) * 4;
+    return bytes > 0 && bytes < kUnknownSheetBytes * 4 ? static_cast<size_t>(bytes) : kUnknownSheetBytes;
+}
+
 int workerCount(size_t sheets) {
     const unsigned cores = std::thread::hardware_concurrency();
     const size_t spare = cores > 1 ? cores - 1 : 1;
@@ -51,17 +66,24 @@ int workerCount(size_t sheets) {
 
 }  // namespace
 
-SpriteFrameCache::Preload::Preload(std::vector<std::string> plistPaths, MainThreadQueue& wake) : wake_(wake) {
+SpriteFrameCache::Preload::Preload(std::vector<std::string> plistPaths, std::vector<std::string> picturePaths,
+                                   MainThreadQueue& wake)
+    : wake_(wake) {
 #if defined(__GLIBC__)
     // Decoded sheets are large and short-lived: mapped on their own, a freed one goes back to the system at
     // once instead of staying in the arena of the worker that decoded it (glibc otherwise raises this
     // threshold after the first such free, and the arenas then keep tens of megabytes resident).
     mallopt(M_MMAP_THRESHOLD, kMappedAllocation);
 #endif
-    sheets_.resize(plistPaths.size());
+    sheets_.resize(plistPaths.size() + picturePaths.size());
     for (size_t i = 0; i < plistPaths.size(); ++i) sheets_[i].plistPath = std::move(plistPaths[i]);
+    for (size_t i = 0; i < picturePaths.size(); ++i)
+        sheets_[plistPaths.size() + i].texturePath = std::move(picturePaths[i]);
     std::vector<uintmax_t> bytes(sheets_.size());
-    for (size_t i = 0; i < sheets_.size(); ++i) bytes[i] = likelyPictureBytes(sheets_[i].plistPath);
+    for (size_t i = 0; i < sheets_.size(); ++i) {
+        const Sheet& sheet = sheets_[i];
+        bytes[i] = likelyPictureBytes(sheet.plistPath.empty() ? sheet.texturePath : sheet.plistPath);
+    }
     decodeOrder_.resize(sheets_.size());
     std::iota(decodeOrder_.begin(), decodeOrder_.end(), size_t{0});
     std::stable_sort(decodeOrder_.begin(), decodeOrder_.end(),
@@ -88,12 +110,25 @@ bool SpriteFrameCache::Preload::contains(const std::string& plistPath) const {
 
 void SpriteFrameCache::Preload::work() {
     for (;;) {
+        std::vector<Image> spent;
         Sheet* sheet = nullptr;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (stopping_ || nextToDecode_ == sheets_.size()) break;
-            sheet = &sheets_[decodeOrder_[nextToDecode_++]];
-            sheet->state = Sheet::State::Decoding;
+            std::unique_lock<std::mutex> lock(mutex_);
+            // Waits with nothing to decode while uploads may still hand pictures back to be freed.
+            changed_.wait(lock,
+                          [&] { return stopping_ || !spent_.empty() || nextToDecode_ < sheets_.size(); });
+            if (!spent_.empty()) {
+                spent.swap(spent_);
+            } else if (stopping_) {
+                break;
+            } else {
+                sheet = &sheets_[decodeOrder_[nextToDecode_++]];
+                sheet->state = Sheet::State::Decoding;
+            }
+        }
+        if (!spent.empty()) {
+            spent.clear();
+            continue;
         }
         decode(*sheet);
         {
@@ -114,18 +149,26 @@ void SpriteFrameCache::Preload::wakeMainThread() {
 
 void SpriteFrameCache::Preload::decode(Sheet& sheet) {
     std::optional<SpriteFrameList> list;
-    if (const std::optional<std::string> text = FileUtils::readFile(sheet.plistPath)) {
-        list = readSpriteFrameList(*text, sheet.plistPath);
+    std::string texturePath;
+    size_t expected = 0;
+    if (sheet.plistPath.empty()) {
+        // Written before the workers started and not changed since: read without the mutex.
+        texturePath = sheet.texturePath;
+        expected = pngPixelBytes(texturePath);
     } else {
-        logf(LogLevel::Error, "SPRITE", "cannot read frame list '%s'", sheet.plistPath.c_str());
+        if (const std::optional<std::string> text = FileUtils::readFile(sheet.plistPath)) {
+            list = readSpriteFrameList(*text, sheet.plistPath);
+        } else {
+            logf(LogLevel::Error, "SPRITE", "cannot read frame list '%s'", sheet.plistPath.c_str());
+        }
+        if (!list) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            sheet.state = Sheet::State::Failed;
+            return;
+        }
+        texturePath = textureFileOfList(sheet.plistPath, *list);
+        expected = expectedBytes(*list);
     }
-    if (!list) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        sheet.state = Sheet::State::Failed;
-        return;
-    }
-    const std::string texturePath = textureFileOfList(sheet.plistPath, *list);
-    const size_t expected = expectedBytes(*list);
     {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [&] {
@@ -176,16 +219,18 @@ void SpriteFrameCache::Preload::uploadDecoded(size_t uploadBytes) {
         // A texture loaded meanwhile by name is shared, as the cache does for every file.
         sheet.texture = TextureCache::instance().textureForKey(sheet.texturePath);
         if (!sheet.texture) {
-            sheet.texture = Texture::createFromImage(std::move(*image), sheet.texturePath);
+            sheet.texture = Texture::createFromPixelsOf(*image, sheet.texturePath);
             if (sheet.texture) TextureCache::instance().addTexture(sheet.texturePath, sheet.texture);
         }
-        image.reset();
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            // Out of the budget at once: a worker waiting for room must not wait for itself to free it.
             bytesInFlight_ -= sheet.bytesHeld;
+            spent_.push_back(std::move(*image));
             sheet.bytesHeld = 0;
             sheet.state = sheet.texture ? Sheet::State::Uploaded : Sheet::State::Failed;
         }
+        image.reset();
         changed_.notify_all();
     }
 }

@@ -23,9 +23,11 @@ std::string textureFileOfList(const std::string& plistPath, const SpriteFrameLis
 
 class SpriteFrameCache::Preload {
 public:
-    // One list to load. Worker fields are guarded by the mutex until `state` says they are handed over.
+    // One list, or one picture alone, to load. Worker fields are guarded by the mutex until `state` says
+    // they are handed over.
     struct Sheet {
         enum class State { Waiting, Decoding, Decoded, Uploaded, Failed };
+        // Empty for a picture alone: it only goes into the texture cache, under `texturePath`.
         std::string plistPath;
         State state = State::Waiting;
         std::optional<SpriteFrameList> list;
@@ -35,8 +37,10 @@ public:
         RefPtr<Texture> texture;  // main thread only
     };
 
-    // Starts the workers at once; `wake` is where they post the main thread's turns.
-    Preload(std::vector<std::string> plistPaths, MainThreadQueue& wake);
+    // Starts the workers at once; `wake` is where they post the main thread's turns. `picturePaths` are
+    // full paths of pictures that no list names, decoded and uploaded the same way.
+    Preload(std::vector<std::string> plistPaths, std::vector<std::string> picturePaths,
+            MainThreadQueue& wake);
     // Stops the workers after their current file and joins them.
     ~Preload();
     Preload(const Preload&) = delete;
@@ -71,9 +75,12 @@ private:
     std::vector<size_t> decodeOrder_;
     size_t nextToDecode_ = 0;   // guarded: position in decodeOrder_
     size_t bytesInFlight_ = 0;  // guarded: being decoded or waiting for upload
-    bool stopping_ = false;     // guarded
-    bool wakePosted_ = false;   // guarded: a wake-up waits in the main thread's queue
-    size_t next_ = 0;           // main thread: sheets registered so far
+    // Guarded: pictures uploaded, freed by a worker. Unmapping tens of megabytes is work the main thread
+    // would otherwise do between its uploads.
+    std::vector<Image> spent_;
+    bool stopping_ = false;    // guarded
+    bool wakePosted_ = false;  // guarded: a wake-up waits in the main thread's queue
+    size_t next_ = 0;          // main thread: sheets registered so far
     std::vector<std::thread> workers_;
 };
 
