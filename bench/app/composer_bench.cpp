@@ -1,17 +1,18 @@
 // The scene composer: a whole-scene write of 100 character stickers against the bare store writes of the
-// same keys, the canvas's touch handling over 1,000 stickers, and drawing a canvas of 100 characters against
-// the same quads drawn raw in the same order: each character baked into one picture, and layer by layer as
-// before baking (the floor of both is the layered quads drawn raw, the honest comparison for what is shown).
+// same rows, alternated, the canvas's touch handling over 1,000 stickers, and drawing a canvas of 100
+// characters against the same quads drawn raw in the same order: each character baked into one picture, and
+// layer by layer as before baking (the floor of both is the layered quads drawn raw, the honest comparison
+// for what is shown).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "catalogue/ItemTypes.h"
 #include "catalogue/LoadImage.h"
-#include "catalogue/ResourceChannelUtil.h"
 #include "data/CharacterSaveDataManager.h"
 #include "data/ViewDataManager.h"
 #include "engine/app/Director.h"
@@ -51,28 +52,6 @@ void storeDressedCharacter() {
     slot.save();
 }
 
-// Every key a whole-scene write of `records` character records sets.
-std::vector<std::string> sceneKeys(int records, const CharacterBodyInfo& info) {
-    std::vector<std::string> keys = {"viewdata_bgtype", "viewdata_stickercnt"};
-    for (int i = 1; i <= records; ++i) {
-        const std::string n = std::to_string(i);
-        for (const char* key : {"viewdata_sticker_type_", "viewdata_sticker_num_", "viewdata_sticker_xpos_",
-                                "viewdata_sticker_ypos_", "viewdata_sticker_str_"}) {
-            keys.push_back(key + n);
-        }
-        const std::string prefix = "viewdata_sticker_bodyinfo_" + n;
-        for (int type = 0; type < PART_TYPE_CNT; ++type)
-            keys.push_back(prefix + "_" + ResourceChannelUtil::transTypeToString(type));
-        for (const char* key : {"_hairColor", "_customColor_R", "_customColor_G", "_customColor_B",
-                                "_additionalaccessorycnt", "_additionalCORSALYaccessorycnt"}) {
-            keys.push_back(prefix + key);
-        }
-        for (size_t a = 0; a < info.additionalAccessoryVec.size(); ++a)
-            keys.push_back(prefix + "_additionalAccesrroy_" + std::to_string(a));
-    }
-    return keys;
-}
-
 // A canvas in a running scene with `count` stickers of (type, num); `isSave` also stores their records.
 engine::RefPtr<ViewSpace> canvasWith(engine::Harness& harness, int count, int type, int num, bool isSave) {
     ViewDataManager::getInstance()->allReset();
@@ -89,25 +68,41 @@ engine::RefPtr<ViewSpace> canvasWith(engine::Harness& harness, int count, int ty
     return canvas;
 }
 
-void BM_SceneWrite100Characters(benchmark::State& state, engine::Harness& harness) {
+double medianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The whole-scene write of 100 character records, and turn by turn in the same run the bare upserts of
+// exactly the rows it wrote (same keys, same value types, same values) on a copy of the store, so that both
+// search trees of the same depth; the counters give both medians and their ratio.
+void BM_SceneWriteAgainstBare100Characters(benchmark::State& state, engine::Harness& harness) {
     storeDressedCharacter();
     engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, true);
     ViewDataManager& data = *ViewDataManager::getInstance();
-    for (auto _ : state) data.save();
-    state.counters["keys"] = static_cast<double>(
-        sceneKeys(kCharacterCnt, CharacterSaveDataManager::getInstance()->getSaveData(1)->bodyInfo).size());
+    data.save();
+    const std::string directory = engine::FileUtils::writablePath();
+    const std::unique_ptr<bench_support::BareUpsertBaseline> bare = bench_support::BareUpsertBaseline::copyOf(
+        directory + "settings.sqlite", directory + "bare-scene.sqlite");
+    const size_t rows = bare->loadRows("viewdata_");
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> sceneMs, bareMs;
+    for (auto _ : state) {
+        const Clock::time_point sceneStart = Clock::now();
+        data.save();
+        sceneMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sceneStart).count());
+        state.SetIterationTime(sceneMs.back() / 1e3);
+        const Clock::time_point bareStart = Clock::now();
+        bare->upsertRows();
+        bareMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - bareStart).count());
+    }
+    if (!bare->ok() || rows == 0) state.SkipWithError("bare upsert failed");
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["scene_median_ms"] = medianOf(sceneMs);
+    state.counters["bare_median_ms"] = medianOf(bareMs);
+    state.counters["scene_over_bare"] = medianOf(sceneMs) / std::max(medianOf(bareMs), 1e-9);
     data.allReset();
-}
-
-void BM_BareSceneWrite100Characters(benchmark::State& state) {
-    storeDressedCharacter();
-    const std::vector<std::string> keys =
-        sceneKeys(kCharacterCnt, CharacterSaveDataManager::getInstance()->getSaveData(1)->bodyInfo);
-    bench_support::BareUpsertBaseline bare(engine::FileUtils::writablePath() + "bare.sqlite");
-    int value = 0;
-    for (auto _ : state) bare.upsertIntegers(keys, ++value);
-    if (!bare.ok()) state.SkipWithError("bare upsert failed");
-    state.counters["keys"] = static_cast<double>(keys.size());
 }
 
 // One touch on the top sticker of 1,000 (hit test over all, bring to front, trash bar) and one move
@@ -128,12 +123,6 @@ void BM_TouchDownAndMoveOver1000Stickers(benchmark::State& state, engine::Harnes
         state.ResumeTiming();
     }
     state.counters["stickers"] = static_cast<double>(canvas->getStickerVec().size());
-}
-
-double medianOf(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // The store work of a release after the front sticker of 1,000 moved (its record only, in one
@@ -267,10 +256,10 @@ int main(int argc, char** argv) {
     {
         engine::Harness harness(options);
         bench_support::openAppStores();
-        benchmark::RegisterBenchmark("BM_SceneWrite100Characters", [&](benchmark::State& s) {
-            BM_SceneWrite100Characters(s, harness);
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_BareSceneWrite100Characters", BM_BareSceneWrite100Characters)
+        benchmark::RegisterBenchmark(
+            "BM_SceneWriteAgainstBare100Characters",
+            [&](benchmark::State& s) { BM_SceneWriteAgainstBare100Characters(s, harness); })
+            ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(
             "BM_ReleaseWriteOver1000Stickers",

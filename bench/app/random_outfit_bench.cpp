@@ -1,5 +1,6 @@
 // The random outfit button: a real tap until the slot holds the new outfit, against the bare writes of
-// the same keys and against a tap on one item cell, side by side in the same iterations.
+// the same keys, against the application's own write of the slot and against a tap on one item cell, side
+// by side in the same iterations.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -57,7 +58,9 @@ double median(std::vector<double> values) {
 // menu) until the slot is written: the draw of the outfit, every part switched to it, the marks of the
 // grid and the write. Each side follows a drawn frame, as the editor's tap benchmark does; the counters
 // give the medians and the ratios to the bare write and to a tap on one eye cell (one part changed, the
-// same write), which tells the outfit's own cost apart from the tap's and the store's.
+// same write), which tells the outfit's own cost apart from the tap's and the store's. The slot's own write
+// (the store's transaction, its checks and the same keys) is the reference the tap is held to; the bare
+// upserts show what the store itself adds.
 void BM_RandomOutfitToSlotWritten(benchmark::State& state) {
     GameData::getInstance()->editNum = kSlot;
     GameData::getInstance()->isRevise = true;
@@ -75,13 +78,23 @@ void BM_RandomOutfitToSlotWritten(benchmark::State& state) {
     const engine::Vec2 eyeCells[] = {cells[1]->convertToWorldSpace({0, 0}),
                                      cells[2]->convertToWorldSpace({0, 0})};
     const std::vector<std::string> keys = slotKeys();
-    bench_support::BareUpsertBaseline bare(engine::FileUtils::writablePath() + "bare-random.sqlite");
+    // The bare upserts run on a copy of the application's store: the same rows, so the same search depth.
+    const std::unique_ptr<bench_support::BareUpsertBaseline> bareCopy =
+        bench_support::BareUpsertBaseline::copyOf(engine::FileUtils::writablePath() + "settings.sqlite",
+                                                  engine::FileUtils::writablePath() + "bare-random.sqlite");
+    bench_support::BareUpsertBaseline& bare = *bareCopy;
     engine::GraphicsDevice& device = *engine::Director::instance().getGraphics();
     device.setSkipUnchangedFrames(false);
     const uint64_t writesBefore = engine::SettingsStore::shared().writeCount();
     std::vector<double> tapMs;
     std::vector<double> bareMs;
     std::vector<double> cellMs;
+    std::vector<double> slotWriteMs;
+    CharacterSaveData& slot = *CharacterSaveDataManager::getInstance()->getSaveData(kSlot);
+    // The slot's own write puts back the outfit before the latest one, so that it changes as many values
+    // as the tap's write did.
+    CharacterBodyInfo earlierOutfit = slot.bodyInfo;
+    CharacterBodyInfo latestOutfit = slot.bodyInfo;
     int value = 0;
     size_t eyeCell = 0;
     for (auto _ : state) {
@@ -90,6 +103,8 @@ void BM_RandomOutfitToSlotWritten(benchmark::State& state) {
         harness->touchDown(at);
         harness->touchUp(at);
         const double tapEnd = threadCpuMs();
+        earlierOutfit = latestOutfit;
+        latestOutfit = slot.bodyInfo;
         harness->step();
         const double bareStart = threadCpuMs();
         bare.upsertIntegers(keys, ++value);
@@ -101,19 +116,26 @@ void BM_RandomOutfitToSlotWritten(benchmark::State& state) {
         harness->touchDown(cell);
         harness->touchUp(cell);
         const double cellEnd = threadCpuMs();
+        harness->step();
+        slot.bodyInfo = earlierOutfit;
+        const double slotStart = threadCpuMs();
+        const bool slotWritten = slot.save();
+        const double slotEnd = threadCpuMs();
+        if (!slotWritten) state.SkipWithError("the slot write failed");
         tapMs.push_back(tapEnd - tapStart);
         bareMs.push_back(bareEnd - bareStart);
         cellMs.push_back(cellEnd - cellStart);
+        slotWriteMs.push_back(slotEnd - slotStart);
         state.SetIterationTime((tapEnd - tapStart) / 1e3);
     }
     if (!bare.ok()) state.SkipWithError("bare upsert failed");
     const auto iterations = static_cast<double>(state.iterations());
     const double writesPerTap =
         static_cast<double>(engine::SettingsStore::shared().writeCount() - writesBefore) / iterations;
-    // Each iteration writes the slot twice: the outfit and the eye cell.
-    if (writesPerTap != 2.0 * static_cast<double>(keys.size()))
+    // Each iteration writes the slot three times: the outfit, the eye cell and the slot's own write.
+    if (writesPerTap != 3.0 * static_cast<double>(keys.size()))
         state.SkipWithError("a tap did not write the slot once");
-    state.counters["writes_per_tap"] = writesPerTap / 2;
+    state.counters["writes_per_tap"] = writesPerTap / 3;
     const double tapMedian = median(tapMs);
     const double bareMedian = median(bareMs);
     const double cellMedian = median(cellMs);
@@ -122,6 +144,9 @@ void BM_RandomOutfitToSlotWritten(benchmark::State& state) {
     state.counters["tap_median_us"] = tapMedian * 1e3;
     state.counters["bare_write_median_us"] = bareMedian * 1e3;
     state.counters["tap_to_bare"] = bareMedian > 0 ? tapMedian / bareMedian : 0;
+    const double slotWriteMedian = median(slotWriteMs);
+    state.counters["slot_write_median_us"] = slotWriteMedian * 1e3;
+    state.counters["tap_to_slot_write"] = slotWriteMedian > 0 ? tapMedian / slotWriteMedian : 0;
     device.setSkipUnchangedFrames(true);
     engine::Director::instance().replaceScene(engine::Scene::create());
     harness->step();

@@ -3,12 +3,43 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <utility>
+#include <vector>
+
 namespace bench_support {
 
 struct BareUpsertBaseline::Impl {
+    // One stored row with its value in the column type SQLite holds it in.
+    struct Row {
+        std::string key;
+        int type = 0;
+        int column = SQLITE_NULL;
+        sqlite3_int64 integer = 0;
+        double real = 0;
+        std::string text;
+    };
+
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     bool ok = false;
+    std::vector<Row> rows;
+
+    void step(const Row& row) {
+        sqlite3_bind_text(upsert, 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, row.type);
+        if (row.column == SQLITE_INTEGER) {
+            sqlite3_bind_int64(upsert, 3, row.integer);
+        } else if (row.column == SQLITE_FLOAT) {
+            sqlite3_bind_double(upsert, 3, row.real);
+        } else if (row.column == SQLITE_TEXT) {
+            sqlite3_bind_text(upsert, 3, row.text.data(), static_cast<int>(row.text.size()), SQLITE_STATIC);
+        } else {
+            sqlite3_bind_null(upsert, 3);
+        }
+        ok = sqlite3_step(upsert) == SQLITE_DONE && ok;
+        sqlite3_reset(upsert);
+    }
 
     void step(const std::string& key, int value) {
         sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -33,6 +64,26 @@ BareUpsertBaseline::BareUpsertBaseline(const std::string& path) : impl_(std::mak
                            -1, &impl_->upsert, nullptr) == SQLITE_OK;
 }
 
+std::unique_ptr<BareUpsertBaseline> BareUpsertBaseline::copyOf(const std::string& source,
+                                                               const std::string& path) {
+    std::remove(path.c_str());
+    std::remove((path + "-wal").c_str());
+    std::remove((path + "-shm").c_str());
+    sqlite3* db = nullptr;
+    bool copied = sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    sqlite3_stmt* vacuum = nullptr;
+    copied = copied && sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &vacuum, nullptr) == SQLITE_OK;
+    if (copied) {
+        sqlite3_bind_text(vacuum, 1, path.data(), static_cast<int>(path.size()), SQLITE_STATIC);
+        copied = sqlite3_step(vacuum) == SQLITE_DONE;
+    }
+    sqlite3_finalize(vacuum);
+    sqlite3_close(db);
+    auto baseline = std::make_unique<BareUpsertBaseline>(path);
+    baseline->impl_->ok = baseline->impl_->ok && copied;
+    return baseline;
+}
+
 BareUpsertBaseline::~BareUpsertBaseline() {
     sqlite3_finalize(impl_->upsert);
     sqlite3_close(impl_->db);
@@ -45,6 +96,37 @@ void BareUpsertBaseline::upsertInteger(const std::string& key, int value) { impl
 void BareUpsertBaseline::upsertIntegers(const std::vector<std::string>& keys, int value) {
     sqlite3_exec(impl_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (const std::string& key : keys) impl_->step(key, value);
+    impl_->ok = sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && impl_->ok;
+}
+
+size_t BareUpsertBaseline::loadRows(const std::string& prefix) {
+    impl_->rows.clear();
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(impl_->db,
+                           "SELECT key, type, value FROM settings WHERE substr(key, 1, length(?1)) = ?1", -1,
+                           &select, nullptr) != SQLITE_OK) {
+        impl_->ok = false;
+        return 0;
+    }
+    sqlite3_bind_text(select, 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        Impl::Row row;
+        row.key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        row.type = sqlite3_column_int(select, 1);
+        row.column = sqlite3_column_type(select, 2);
+        row.integer = sqlite3_column_int64(select, 2);
+        row.real = sqlite3_column_double(select, 2);
+        if (row.column == SQLITE_TEXT)
+            row.text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+        impl_->rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(select);
+    return impl_->rows.size();
+}
+
+void BareUpsertBaseline::upsertRows() {
+    sqlite3_exec(impl_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (const Impl::Row& row : impl_->rows) impl_->step(row);
     impl_->ok = sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && impl_->ok;
 }
 
