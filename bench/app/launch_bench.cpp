@@ -67,7 +67,7 @@ std::optional<Launch> launchOnce(const std::string& binary) {
     }
     close(out[1]);
     Launch launch;
-    std::string pending;
+    std::string pending, lastLine;
     char buffer[4096];
     bool open = true;
     while (open && Clock::now() - start < kRunTimeout) {
@@ -82,6 +82,7 @@ std::optional<Launch> launchOnce(const std::string& binary) {
         pending.append(buffer, static_cast<size_t>(got));
         for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
             const std::string line = pending.substr(0, end);
+            lastLine = line;
             if (launch.windowMs == 0 && line.find("WINDOW:") != std::string::npos)
                 launch.windowMs = msBetween(start, at);
             if (launch.consentMs == 0 && line.find("HTTP:") != std::string::npos)
@@ -98,7 +99,8 @@ std::optional<Launch> launchOnce(const std::string& binary) {
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
     if (launch.titleMs == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "launch: '%s' did not reach the title (status %d)\n", binary.c_str(), status);
+        std::fprintf(stderr, "launch: '%s' did not reach the title (status %d; its last line: %s)\n",
+                     binary.c_str(), status, lastLine.c_str());
         return std::nullopt;
     }
     return launch;
