@@ -1,7 +1,6 @@
 // Building the title screen, its buttons by country, and what each button does.
 #include "app/TitleScene.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "app/GameData.h"
@@ -52,34 +51,6 @@ void sendEvent(const char* label) {
 
 void openPage(const std::string& address) { DeviceCommunicator::goUrlLink(address.c_str()); }
 
-constexpr const char* kBackgroundPicture = "texture/title/img_title_newnew.png";
-
-struct ButtonPictures {
-    std::string normal;
-    std::string pressed;
-};
-
-// The buttons of the title's menu, by the country of the user data.
-struct MenuPictures {
-    ButtonPictures play, tag, insta, twitter, shop, webtoon;
-};
-
-MenuPictures menuPictures() {
-    const bool korea = UserData::getInstance()->country == CountryStatics::kKorea;
-    const CountryImage* pictures = CountryImage::getInstance();
-    const std::string title = "texture/title/";
-    MenuPictures menu;
-    menu.play = {pictures->getImageChannel(0), pictures->getImageChannel(1)};
-    menu.tag = {title + "btn_tiravine.png", title + "btn_tiravine_prs.png"};
-    menu.insta = {title + "btn_title_insta.png", title + "btn_title_insta_prs.png"};
-    menu.twitter = {title + "btn_title_twitter.png", title + "btn_title_twitter_prs.png"};
-    menu.shop = {title + (korea ? "btn_quorvelmall.png" : "btn_quorvelmall_us.png"),
-                 title + (korea ? "btn_quorvelmall_prs.png" : "btn_quorvelmall_prs_us.png")};
-    menu.webtoon = {title + (korea ? "btn_webtoon_kr.png" : "btn_webtoon_eng.png"),
-                    title + (korea ? "btn_webtoon_kr_prs.png" : "btn_webtoon_eng_prs.png")};
-    return menu;
-}
-
 }  // namespace
 
 engine::RefPtr<engine::Scene> TitleScene::createScene() {
@@ -108,9 +79,8 @@ void TitleScene::init() {
 void TitleScene::initSplash() {
     // The splash's picture is decoded first, before the workers below take the cores.
     engine::RefPtr<SplashLayer> splash = SplashLayer::create();
-    // Decoded on worker threads while the splash shows, with the pictures of the screen built at the
-    // hand-over; the hand-over waits for them.
-    LoadImage::preloadImages(screenPictures());
+    // Decoded on worker threads while the splash shows; the hand-over waits for them.
+    LoadImage::preloadImages();
     splash->setCleanCallBack([this] { generateTitle(); });
     addChild(splash, 0);
     SplashLayer* self = splash.get();
@@ -131,7 +101,7 @@ void TitleScene::generateTitle() {
 }
 
 void TitleScene::generateBackground() {
-    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create(kBackgroundPicture);
+    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create("texture/title/img_title_newnew.png");
     sprite->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
     sprite->setScale(2.0f);
     background = addChild(sprite);
@@ -148,32 +118,36 @@ void TitleScene::generateMenu() {
     const float centreX = visibleSize.width * 0.5f;
     const engine::Vec2 centre(0.5f, 0.5f);
     const engine::Vec2 bottomRow(centreX + 270, 240);
-    const MenuPictures pictures = menuPictures();
+    const bool korea = UserData::getInstance()->country == CountryStatics::kKorea;
+    CountryImage* pictures = CountryImage::getInstance();
+    const std::string title = "texture/title/";
 
     engine::RefPtr<engine::MenuItemImage> play =
-        imageButton(pictures.play.normal, pictures.play.pressed, centre, {centreX - 270, 240},
+        imageButton(pictures->getImageChannel(0), pictures->getImageChannel(1), centre, {centreX - 270, 240},
                     [this](engine::MenuItem*) { onPlayBtn(); });
     play->setName(kPlayButtonName);
     engine::RefPtr<engine::MenuItemImage> tag =
-        imageButton(pictures.tag.normal, pictures.tag.pressed, centre, bottomRow,
+        imageButton(title + "btn_tiravine.png", title + "btn_tiravine_prs.png", centre, bottomRow,
                     [this](engine::MenuItem*) { onHashTagBtn(); });
     // Anchored at their left and right edges on the tag button's centre: side by side in its place.
     engine::RefPtr<engine::MenuItemImage> insta =
-        imageButton(pictures.insta.normal, pictures.insta.pressed, {0, 0.5f}, bottomRow,
+        imageButton(title + "btn_title_insta.png", title + "btn_title_insta_prs.png", {0, 0.5f}, bottomRow,
                     [this](engine::MenuItem*) { onInstaBtn(); });
     engine::RefPtr<engine::MenuItemImage> twitter =
-        imageButton(pictures.twitter.normal, pictures.twitter.pressed, {1, 0.5f}, bottomRow,
-                    [this](engine::MenuItem*) { onTwitterBtn(); });
+        imageButton(title + "btn_title_twitter.png", title + "btn_title_twitter_prs.png", {1, 0.5f},
+                    bottomRow, [this](engine::MenuItem*) { onTwitterBtn(); });
     for (engine::MenuItemImage* social : {insta.get(), twitter.get()}) {
         social->setVisible(false);
         social->setEnabled(false);
     }
     engine::RefPtr<engine::MenuItemImage> shop =
-        imageButton(pictures.shop.normal, pictures.shop.pressed, centre, {centreX - 240, 460},
-                    [this](engine::MenuItem*) { onQuorvelMallBtn(); });
+        imageButton(title + (korea ? "btn_quorvelmall.png" : "btn_quorvelmall_us.png"),
+                    title + (korea ? "btn_quorvelmall_prs.png" : "btn_quorvelmall_prs_us.png"), centre,
+                    {centreX - 240, 460}, [this](engine::MenuItem*) { onQuorvelMallBtn(); });
     engine::RefPtr<engine::MenuItemImage> webtoon =
-        imageButton(pictures.webtoon.normal, pictures.webtoon.pressed, centre, {centreX - 280, 1450},
-                    [this](engine::MenuItem*) { onWebtoonBtn(); });
+        imageButton(title + (korea ? "btn_webtoon_kr.png" : "btn_webtoon_eng.png"),
+                    title + (korea ? "btn_webtoon_kr_prs.png" : "btn_webtoon_eng_prs.png"), centre,
+                    {centreX - 280, 1450}, [this](engine::MenuItem*) { onWebtoonBtn(); });
 
     playBtn = play.get();
     hashTagBtn = tag.get();
@@ -253,23 +227,6 @@ void TitleScene::onWebtoonBtn() { openPage(PageAddressUtil::webComicPage(UserDat
 void TitleScene::onOtherAppBtn(size_t index) {
     const std::vector<PageAddressUtil::OtherApp> apps = PageAddressUtil::otherApps();
     if (index < apps.size()) openPage(apps[index].storeAddress);
-}
-
-std::vector<std::string> TitleScene::screenPictures() {
-    std::vector<std::string> pictures = {kBackgroundPicture, CountryImage::getInstance()->getImageChannel(2)};
-    const MenuPictures menu = menuPictures();
-    for (const ButtonPictures* button :
-         {&menu.play, &menu.tag, &menu.insta, &menu.twitter, &menu.shop, &menu.webtoon}) {
-        pictures.push_back(button->normal);
-        pictures.push_back(button->pressed);
-    }
-    for (const PageAddressUtil::OtherApp& app : PageAddressUtil::otherApps()) {
-        pictures.push_back(app.icon);
-        pictures.push_back(pressedPictureOf(app.icon));
-    }
-    // A country without a picture of its own, or an icon without a pressed look, has no file to load.
-    pictures.erase(std::remove(pictures.begin(), pictures.end(), std::string()), pictures.end());
-    return pictures;
 }
 
 std::string TitleScene::pressedPictureOf(const std::string& picture) {

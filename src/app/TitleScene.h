@@ -71,10 +71,6 @@ public:
     const std::vector<engine::MenuItemImage*>& getOtherAppBtns() const { return otherAppBtns; }
     TouchEffectLayer* getTouchEffectLayer() const { return touchEffectLayer; }
 
-    // Every picture generateTitle draws from (background, logo, each button's normal and pressed
-    // pictures, the other apps' icons) for the country of the user data, as resource names.
-    static std::vector<std::string> screenPictures();
-
     // The pressed picture that goes with a button picture: "_prs" before its
     // ".png" ("a/b.png" gives "a/b_prs.png"); "" for a name without ".png".
     static std::string pressedPictureOf(const std::string& picture);

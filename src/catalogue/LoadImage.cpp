@@ -42,10 +42,10 @@ void LoadImage::loadImages() {
         [](const std::string& file) { engine::SpriteFrameCache::instance().addSpriteFramesWithFile(file); });
 }
 
-void LoadImage::preloadImages(const std::vector<std::string>& pictures) {
+void LoadImage::preloadImages() {
     std::vector<std::string> lists;
     loadImages([&lists](const std::string& file) { lists.push_back(file); });
-    engine::SpriteFrameCache::instance().preloadSpriteFramesWithFiles(lists, pictures);
+    engine::SpriteFrameCache::instance().preloadSpriteFramesWithFiles(lists);
 }
 
 bool LoadImage::isPreloadDone() { return !engine::SpriteFrameCache::instance().isPreloading(); }

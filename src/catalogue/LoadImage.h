@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 // A sheet is a frame-list file base + "-" + index + ".plist" (index from 0)
 // with its texture. The functions hand each frame-list file name to the given
@@ -21,9 +20,8 @@ public:
     static void loadImages();
     // Starts loading every item sheet in the background (decoded on worker
     // threads, uploaded and registered on the main thread as they finish), so
-    // that loadImages() later finds them loaded. `pictures` (resource names of
-    // pictures outside the sheets) go into the texture cache the same way.
-    static void preloadImages(const std::vector<std::string>& pictures = {});
+    // that loadImages() later finds them loaded.
+    static void preloadImages();
     // No background load of item sheets is running (all finished, or none started).
     static bool isPreloadDone();
     // Sheets of the running preload registered (or given up) so far, and its size.

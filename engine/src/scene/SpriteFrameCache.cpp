@@ -117,8 +117,7 @@ void SpriteFrameCache::registerList(const std::string& plistPath, const SpriteFr
     }
 }
 
-void SpriteFrameCache::preloadSpriteFramesWithFiles(const std::vector<std::string>& plists,
-                                                    const std::vector<std::string>& pictures) {
+void SpriteFrameCache::preloadSpriteFramesWithFiles(const std::vector<std::string>& plists) {
     if (preload_) finishPreload();
     std::vector<std::string> paths;
     for (const std::string& plist : plists) {
@@ -130,27 +129,14 @@ void SpriteFrameCache::preloadSpriteFramesWithFiles(const std::vector<std::strin
         if (loadedLists_.count(path) || failedLists_.count(path)) continue;
         if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
     }
-    std::vector<std::string> picturePaths;
-    for (const std::string& picture : pictures) {
-        const std::string path = FileUtils::fullPathForFilename(picture);
-        if (path.empty()) {
-            logf(LogLevel::Error, "SPRITE", "cannot preload '%s' (no such file)", picture.c_str());
-            continue;
-        }
-        if (TextureCache::instance().textureForKey(path)) continue;
-        if (std::find(picturePaths.begin(), picturePaths.end(), path) == picturePaths.end())
-            picturePaths.push_back(path);
-    }
-    if (paths.empty() && picturePaths.empty()) return;
+    if (paths.empty()) return;
     Stage* stage = Stage::current();
     if (!stage) {
-        logf(LogLevel::Error, "SPRITE",
-             "cannot preload %zu frame lists and %zu pictures before the director "
-             "exists",
-             paths.size(), picturePaths.size());
+        logf(LogLevel::Error, "SPRITE", "cannot preload %zu frame lists before the director exists",
+             paths.size());
         return;
     }
-    preload_ = std::make_unique<Preload>(std::move(paths), std::move(picturePaths), stage->frameStartTasks());
+    preload_ = std::make_unique<Preload>(std::move(paths), stage->frameStartTasks());
 }
 
 SpriteFrameCache::PreloadProgress SpriteFrameCache::preloadProgress() const {
@@ -163,8 +149,6 @@ void SpriteFrameCache::advancePreload() { advancePreload(kUploadBytesPerFrame); 
 void SpriteFrameCache::advancePreload(size_t uploadBytes) {
     if (!preload_) return;
     preload_->advance(uploadBytes, [this](Preload::Sheet& sheet) {
-        // A picture alone went into the texture cache with its upload; one that failed was logged then.
-        if (sheet.plistPath.empty()) return;
         if (sheet.state == Preload::Sheet::State::Uploaded) {
             registerList(sheet.plistPath, *sheet.list, sheet.texture);
         } else {

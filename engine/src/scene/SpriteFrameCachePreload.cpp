@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <numeric>
 #include <system_error>
 
@@ -44,20 +43,6 @@ uintmax_t likelyPictureBytes(const std::string& plistPath) {
     return error ? 0 : bytes;
 }
 
-// Width x height x 4 from a PNG file's header; the largest sheet's bytes when it cannot be read.
-size_t pngPixelBytes(const std::string& path) {
-    // The signature (8 bytes), the IHDR chunk's length and type (8), then width and height, big-endian.
-    unsigned char header[24] = {};
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return kUnknownSheetBytes;
-    const auto bigEndian = [&header](int at) {
-        return uint32_t{header[at]} << 24 | uint32_t{header[at + 1]} << 16 | uint32_t{header[at + 2]} << 8 |
-               uint32_t{header[at + 3]};
-    };
-    const uint64_t bytes = uint64_t{bigEndian(16)} * bigEndian(20) * 4;
-    return bytes > 0 && bytes < kUnknownSheetBytes * 4 ? static_cast<size_t>(bytes) : kUnknownSheetBytes;
-}
-
 int workerCount(size_t sheets) {
     const unsigned cores = std::thread::hardware_concurrency();
     const size_t spare = cores > 1 ? cores - 1 : 1;
@@ -66,24 +51,17 @@ int workerCount(size_t sheets) {
 
 }  // namespace
 
-SpriteFrameCache::Preload::Preload(std::vector<std::string> plistPaths, std::vector<std::string> picturePaths,
-                                   MainThreadQueue& wake)
-    : wake_(wake) {
+SpriteFrameCache::Preload::Preload(std::vector<std::string> plistPaths, MainThreadQueue& wake) : wake_(wake) {
 #if defined(__GLIBC__)
     // Decoded sheets are large and short-lived: mapped on their own, a freed one goes back to the system at
     // once instead of staying in the arena of the worker that decoded it (glibc otherwise raises this
     // threshold after the first such free, and the arenas then keep tens of megabytes resident).
     mallopt(M_MMAP_THRESHOLD, kMappedAllocation);
 #endif
-    sheets_.resize(plistPaths.size() + picturePaths.size());
+    sheets_.resize(plistPaths.size());
     for (size_t i = 0; i < plistPaths.size(); ++i) sheets_[i].plistPath = std::move(plistPaths[i]);
-    for (size_t i = 0; i < picturePaths.size(); ++i)
-        sheets_[plistPaths.size() + i].texturePath = std::move(picturePaths[i]);
     std::vector<uintmax_t> bytes(sheets_.size());
-    for (size_t i = 0; i < sheets_.size(); ++i) {
-        const Sheet& sheet = sheets_[i];
-        bytes[i] = likelyPictureBytes(sheet.plistPath.empty() ? sheet.texturePath : sheet.plistPath);
-    }
+    for (size_t i = 0; i < sheets_.size(); ++i) bytes[i] = likelyPictureBytes(sheets_[i].plistPath);
     decodeOrder_.resize(sheets_.size());
     std::iota(decodeOrder_.begin(), decodeOrder_.end(), size_t{0});
     std::stable_sort(decodeOrder_.begin(), decodeOrder_.end(),
@@ -149,26 +127,18 @@ void SpriteFrameCache::Preload::wakeMainThread() {
 
 void SpriteFrameCache::Preload::decode(Sheet& sheet) {
     std::optional<SpriteFrameList> list;
-    std::string texturePath;
-    size_t expected = 0;
-    if (sheet.plistPath.empty()) {
-        // Written before the workers started and not changed since: read without the mutex.
-        texturePath = sheet.texturePath;
-        expected = pngPixelBytes(texturePath);
+    if (const std::optional<std::string> text = FileUtils::readFile(sheet.plistPath)) {
+        list = readSpriteFrameList(*text, sheet.plistPath);
     } else {
-        if (const std::optional<std::string> text = FileUtils::readFile(sheet.plistPath)) {
-            list = readSpriteFrameList(*text, sheet.plistPath);
-        } else {
-            logf(LogLevel::Error, "SPRITE", "cannot read frame list '%s'", sheet.plistPath.c_str());
-        }
-        if (!list) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            sheet.state = Sheet::State::Failed;
-            return;
-        }
-        texturePath = textureFileOfList(sheet.plistPath, *list);
-        expected = expectedBytes(*list);
+        logf(LogLevel::Error, "SPRITE", "cannot read frame list '%s'", sheet.plistPath.c_str());
     }
+    if (!list) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        sheet.state = Sheet::State::Failed;
+        return;
+    }
+    const std::string texturePath = textureFileOfList(sheet.plistPath, *list);
+    const size_t expected = expectedBytes(*list);
     {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [&] {

@@ -23,11 +23,9 @@ std::string textureFileOfList(const std::string& plistPath, const SpriteFrameLis
 
 class SpriteFrameCache::Preload {
 public:
-    // One list, or one picture alone, to load. Worker fields are guarded by the mutex until `state` says
-    // they are handed over.
+    // One list to load. Worker fields are guarded by the mutex until `state` says they are handed over.
     struct Sheet {
         enum class State { Waiting, Decoding, Decoded, Uploaded, Failed };
-        // Empty for a picture alone: it only goes into the texture cache, under `texturePath`.
         std::string plistPath;
         State state = State::Waiting;
         std::optional<SpriteFrameList> list;
@@ -37,10 +35,8 @@ public:
         RefPtr<Texture> texture;  // main thread only
     };
 
-    // Starts the workers at once; `wake` is where they post the main thread's turns. `picturePaths` are
-    // full paths of pictures that no list names, decoded and uploaded the same way.
-    Preload(std::vector<std::string> plistPaths, std::vector<std::string> picturePaths,
-            MainThreadQueue& wake);
+    // Starts the workers at once; `wake` is where they post the main thread's turns.
+    Preload(std::vector<std::string> plistPaths, MainThreadQueue& wake);
     // Stops the workers after their current file and joins them.
     ~Preload();
     Preload(const Preload&) = delete;

@@ -135,39 +135,6 @@ TEST_F(SpriteFramePreload, aSheetThatCannotBeDecodedIsLoggedOnceAndOnlyItsFrames
     EXPECT_TRUE(cache().addSpriteFramesWithFile(good));
 }
 
-TEST_F(SpriteFramePreload, picturesAloneGoIntoTheTextureCacheWithTheLists) {
-    const std::string list = sheet("withpictures", {"wp.png"}, 256);
-    std::vector<std::string> pictures;
-    for (int i = 0; i < 5; ++i) {
-        const std::string name = "alone" + std::to_string(i) + ".png";
-        ASSERT_TRUE(
-            Image(40 + i, 30, {10, 20, static_cast<uint8_t>(i * 40), 255}).savePng(directory.file(name)));
-        pictures.push_back(directory.file(name));
-    }
-    ASSERT_TRUE(Image(8, 8).savePng(directory.file("cached.png")));
-    RefPtr<Texture> cached = TextureCache::instance().addImage(directory.file("cached.png"));
-    writeText(directory.file("broken.png"), "not a picture");
-    LogCapture log;
-    cache().preloadSpriteFramesWithFiles(
-        {list}, {pictures[0], pictures[1], directory.file("cached.png"), directory.file("nowhere.png"),
-                 directory.file("broken.png"), pictures[2], pictures[3], pictures[4], pictures[0]});
-    EXPECT_EQ(cache().preloadProgress().total, 7) << "one list and six pictures to decode, each once";
-    stepUntilPreloaded();
-    EXPECT_TRUE(cache().getSpriteFrameByName("wp.png"));
-    for (int i = 0; i < 5; ++i) {
-        RefPtr<Texture> texture = TextureCache::instance().textureForKey(pictures[i]);
-        ASSERT_TRUE(texture) << pictures[i];
-        EXPECT_EQ(texture->pixelsWide(), 40 + i);
-        EXPECT_EQ(texture->path(), pictures[i]);
-        // Found by the cache as any loaded picture is: nothing is decoded again.
-        EXPECT_EQ(TextureCache::instance().addImage(pictures[i]), texture);
-    }
-    EXPECT_EQ(TextureCache::instance().textureForKey(directory.file("cached.png")), cached);
-    EXPECT_EQ(log.count("nowhere.png"), 1u);
-    EXPECT_EQ(log.count("broken.png"), 1u);
-    EXPECT_FALSE(TextureCache::instance().textureForKey(directory.file("broken.png")));
-}
-
 TEST_F(SpriteFramePreload, shuttingDownDuringThePreloadJoinsTheWorkers) {
     std::vector<std::string> lists;
     for (int i = 0; i < 24; ++i)

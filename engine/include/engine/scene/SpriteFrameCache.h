@@ -19,7 +19,7 @@ public:
     static SpriteFrameCache& instance();
 
     struct PreloadProgress {
-        int finished = 0;  // lists registered and pictures uploaded, or given up (logged once)
+        int finished = 0;  // lists registered, or given up (logged once)
         int total = 0;
     };
 
@@ -42,12 +42,8 @@ public:
     // freed) and the lists are registered in the order given, so a frame name in
     // two lists ends as the later list has it, as with addSpriteFramesWithFile one
     // after another. Missing and already loaded lists are skipped; a call while a
-    // preload runs first waits for that one. `pictures` (full paths or resource
-    // names of files no list names) are decoded and uploaded with them into the
-    // texture cache, where TextureCache::addImage then finds them; missing ones are
-    // logged and skipped, cached ones skipped.
-    void preloadSpriteFramesWithFiles(const std::vector<std::string>& plists,
-                                      const std::vector<std::string>& pictures = {});
+    // preload runs first waits for that one.
+    void preloadSpriteFramesWithFiles(const std::vector<std::string>& plists);
     bool isPreloading() const { return preload_ != nullptr; }
     PreloadProgress preloadProgress() const;
     // Waits on the main thread until every preloading list is registered or given
