@@ -71,6 +71,11 @@ public:
     const std::vector<engine::MenuItemImage*>& getOtherAppBtns() const { return otherAppBtns; }
     TouchEffectLayer* getTouchEffectLayer() const { return touchEffectLayer; }
 
+    // Every picture generateTitle draws from (background, logo, each button's normal and pressed
+    // pictures, the other apps' icons) for the country of the user data, as resource names. Under the
+    // splash they are loaded into the texture cache, one a frame once the item sheets are in.
+    static std::vector<std::string> screenPictures();
+
     // The pressed picture that goes with a button picture: "_prs" before its
     // ".png" ("a/b.png" gives "a/b_prs.png"); "" for a name without ".png".
     static std::string pressedPictureOf(const std::string& picture);
@@ -79,6 +84,7 @@ public:
 
 private:
     void init();
+    void loadScreenPicturesUnderTheSplash();
     void generateBackground();
     void generateLogo();
     void generateMenu();
