@@ -192,8 +192,7 @@ void BM_RawQuadsCanvas100Characters(benchmark::State& state, engine::Harness& ha
     harness.step(kBakeFrames);
     const bench_support::QuadRecorder frame =
         bench_support::recordFrame(*harness.director().getRunningScene(), kScreenWidth, kScreenHeight);
-    (baked ? rawBakedFrameMs : rawLayeredFrameMs) =
-        bench_support::timeRawFrames(state, frame, kScreenWidth, kScreenHeight);
+    (baked ? rawBakedFrameMs : rawLayeredFrameMs) = bench_support::timeRawFrames(state, frame);
 }
 
 // Frames of a canvas with 100 dressed characters, drawn in full every time and finished on the device.

@@ -1,7 +1,8 @@
-// The view screen as it is after play: 100 saved characters in the list and a canvas of 100 character
-// stickers and 50 object stickers. Its frames against the same quads drawn raw in the same order, and the
-// peak resident memory against the decoded texture bytes the process holds plus a bare SDL process with the
-// same window (the goal: within 1.2 times the textures plus that floor).
+// The view screen as it is after play, in a window at 0.42 of the design size as on a desktop: 100 saved
+// characters in the list and a canvas of 100 character stickers and 50 object stickers. Its frames against
+// the same quads drawn raw in the same order, and the peak resident memory against 400 MiB and against the
+// decoded bytes of the textures one frame draws plus a bare SDL process with the same window (the goal:
+// within 1.2 times those textures plus that floor).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -15,6 +16,7 @@
 #include "app/GameDirector.h"
 #include "app/GameScene.h"
 #include "app/ViewSpaceManager.h"
+#include "capture/CaptureAndShareManager.h"
 #include "catalogue/ItemTypes.h"
 #include "catalogue/LoadImage.h"
 #include "data/CharacterSaveDataManager.h"
@@ -24,13 +26,19 @@
 #include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/RenderStats.h"
 #include "engine/platform/Texture.h"
+#include "engine/platform/TextureAtlas.h"
+#include "engine/platform/Window.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/BakedNode.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"
 #include "locale/CountryText.h"
+#include "support/FrameTimes.h"
 #include "support/ProcessMemory.h"
 #include "support/RawQuadBaseline.h"
+#include "support/UserWindow.h"
 #include "view/StickerBase.h"
 #include "view/ViewSpace.h"
 
@@ -44,6 +52,8 @@ constexpr int kObjectStickers = 50;
 constexpr double kMiB = 1024.0 * 1024.0;
 // Texture bytes may cost this much resident memory on top of the bare process.
 constexpr double kTextureAllowance = 1.2;
+// The whole process' peak resident memory on this screen.
+constexpr double kResidentGoalMiB = 400;
 // Real time between the frames of the sheet preload, as the app's splash shows them.
 constexpr auto kLoadFrameInterval = std::chrono::milliseconds(16);
 
@@ -99,18 +109,26 @@ void openFilledViewScreen() {
                              static_cast<float>(700 + (index * 53) % 1400));
         ++index;
     }
-    harness->step(2);
+    // Every picture baked (a few a frame), as the screen is once it has settled.
+    const int bakes = kCharacterStickers + kObjectStickers + kCharacters;
+    harness->step((bakes + engine::BakedNode::kBakesPerFrame - 1) / engine::BakedNode::kBakesPerFrame + 2);
 }
 
+// One frame of the screen as the window draws it.
 bench_support::QuadRecorder recordScreen() {
-    return bench_support::recordFrame(*engine::Director::instance().getRunningScene(), kWidth, kHeight);
+    engine::Director& director = engine::Director::instance();
+    return bench_support::recordFrame(*director.getRunningScene(), kWidth, kHeight,
+                                      director.getWindow()->screenMapping(),
+                                      director.getGraphics()->outputPixels());
 }
 
 // Peak and current resident memory after the screen has been drawn in full and finished on the device each
-// iteration, against the decoded bytes of every texture alive (and of those cached, and of those one frame
-// draws from) and the bare process. A software GL driver keeps the work of each frame it was sent (its
-// binned draw state, about 50 KB a draw call) and holds more of it when its rasterising threads fall behind,
-// so on a loaded machine the heap beyond the textures grows with the load.
+// iteration, against 400 MiB, and against the decoded bytes of the textures one frame draws from (what
+// the screen needs) and the bare process; the bytes of every texture alive and of those cached are shown
+// beside them (what the process holds besides goes to `undrawn_texture_MiB`). A software GL driver keeps the
+// work of each frame it was sent (its binned draw state, about 50 KB a draw call) and holds more of it when
+// its rasterising threads fall behind, so on a loaded machine the heap beyond the textures grows with the
+// load.
 void BM_MemoryAgainstTextures(benchmark::State& state) {
     if (!bare.error.empty()) {
         state.SkipWithError(bare.error.c_str());
@@ -126,7 +144,8 @@ void BM_MemoryAgainstTextures(benchmark::State& state) {
     const bench_support::QuadRecorder frame = recordScreen();
     const double peak = bench_support::statusMiB("VmHWM");
     const double textures = static_cast<double>(engine::Texture::bytesAlive()) / kMiB;
-    const double goal = kTextureAllowance * textures + bare.peakMiB;
+    const double frameTextures = static_cast<double>(frame.textureBytes()) / kMiB;
+    const double goal = kTextureAllowance * frameTextures + bare.peakMiB;
     state.counters["peak_rss_MiB"] = peak;
     state.counters["rss_MiB"] = bench_support::statusMiB("VmRSS");
     state.counters["heap_MiB"] = bench_support::heapInUseMiB();
@@ -138,13 +157,18 @@ void BM_MemoryAgainstTextures(benchmark::State& state) {
     state.counters["cached_texture_MiB"] =
         static_cast<double>(engine::TextureCache::instance().decodedBytes()) / kMiB;
     state.counters["cached_textures"] = static_cast<double>(engine::TextureCache::instance().count());
-    state.counters["frame_texture_MiB"] = static_cast<double>(frame.textureBytes()) / kMiB;
+    state.counters["frame_texture_MiB"] = frameTextures;
     state.counters["frame_textures"] = static_cast<double>(frame.textures().size());
+    state.counters["undrawn_texture_MiB"] = textures - frameTextures;
+    state.counters["atlas_page_MiB"] = static_cast<double>(engine::texture_atlas::pageBytes()) / kMiB;
     state.counters["bare_peak_rss_MiB"] = bare.peakMiB;
+    state.counters["resident_goal_MiB"] = kResidentGoalMiB;
+    state.counters["peak_over_resident_goal"] = peak / kResidentGoalMiB;
     state.counters["goal_MiB"] = goal;
     state.counters["peak_over_goal"] = peak / goal;
-    // The factor the textures cost once the bare process is taken away: the goal asks for at most 1.2.
-    state.counters["peak_less_bare_over_textures"] = textures > 0 ? (peak - bare.peakMiB) / textures : 0;
+    // The factor the drawn textures cost once the bare process is taken away: the goal asks for at most 1.2.
+    state.counters["peak_less_bare_over_frame_textures"] =
+        frameTextures > 0 ? (peak - bare.peakMiB) / frameTextures : 0;
     state.SetLabel(bare.renderer == device.driverName()
                        ? device.driverName()
                        : device.driverName() + ", bare process on " + bare.renderer);
@@ -153,7 +177,7 @@ void BM_MemoryAgainstTextures(benchmark::State& state) {
 // The floor: the quads of one frame of the screen, drawn raw in their order.
 void BM_RawQuadsOfTheScreen(benchmark::State& state) {
     const bench_support::QuadRecorder frame = recordScreen();
-    rawFrameMs = bench_support::timeRawFrames(state, frame, kWidth, kHeight);
+    rawFrameMs = bench_support::timeRawFrames(state, frame);
 }
 
 // Frames of the whole screen (scene graph, batching, the device), each drawn in full and finished.
@@ -177,6 +201,45 @@ void BM_ViewScreenFrame(benchmark::State& state) {
     state.counters["stickers"] = static_cast<double>(
         GameDirector::getInstance()->getViewSpaceManager()->getViewSpace()->getStickerVec().size());
     state.counters["over_raw"] = rawFrameMs > 0 ? frameMs / rawFrameMs : 0;
+    state.SetLabel(device.driverName());
+}
+
+// The frames of a full-frame capture's drawing from this window: the world layer (background and canvas)
+// into a target at design resolution. The pictures are baked at the window's density, so the characters
+// are drawn there layer by layer to stay as sharp as their layers, which the render texture spreads over
+// a few frames. Each iteration: the press frame (the drawing begun, then a window frame drawn in full),
+// then window frames until the drawing is all out, each finished on the device. The read-back and the
+// encoding are measured by the capture's own benchmark.
+void BM_CaptureDrawOfTheScreen(benchmark::State& state) {
+    engine::GraphicsDevice& device = *engine::Director::instance().getGraphics();
+    engine::Node& world = *GameDirector::getInstance()->getCaptureAndShareManager()->getTarget();
+    device.setSkipUnchangedFrames(false);
+    std::vector<double> frames;
+    int spread = 0;
+    int quads = 0;
+    for (auto _ : state) {
+        engine::RefPtr<engine::RenderTexture> target = engine::RenderTexture::create(kWidth, kHeight);
+        device.finish();
+        device.resetStats();
+        auto before = std::chrono::steady_clock::now();
+        if (target->begin()) {
+            target->drawNode(world);
+            target->end();
+        }
+        for (spread = 1;; ++spread) {
+            harness->step();
+            device.finish();
+            const auto after = std::chrono::steady_clock::now();
+            frames.push_back(std::chrono::duration<double, std::milli>(after - before).count());
+            before = after;
+            if (target->isComplete()) break;
+        }
+        quads = device.stats().quads;
+    }
+    device.setSkipUnchangedFrames(true);
+    state.counters["frames_per_capture"] = spread;
+    state.counters["quads"] = quads;
+    bench_support::reportFrames(state, "frame_", frames);
     state.SetLabel(device.driverName());
 }
 
@@ -231,6 +294,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     engine::HarnessOptions options;
     options.searchPaths = {LUNADEX_RESOURCE_DIR};
+    bench_support::useUserWindow(options);
     {
         engine::Harness running(options);
         harness = &running;
@@ -254,6 +318,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("BM_RawQuadsOfTheScreen", BM_RawQuadsOfTheScreen)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_ViewScreenFrame", BM_ViewScreenFrame)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_CaptureDrawOfTheScreen", BM_CaptureDrawOfTheScreen)
+            ->Iterations(20)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_IdleViewScreen", BM_IdleViewScreen)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 // Sticker transforms: frames while the selection frame's handle scales and turns a character among 100 (its
-// picture baked again at each quarter step of scale), and the hit test over 1,000 scaled, turned and
-// mirrored stickers.
+// picture baked again at each quarter step of scale), drawn in a window at 0.42 of the design size as a
+// desktop window draws them, and the hit test over 1,000 scaled, turned and mirrored stickers.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,6 +20,7 @@
 #include "engine/testing/Harness.h"
 #include "support/AppStores.h"
 #include "support/FrameTimes.h"
+#include "support/UserWindow.h"
 #include "view/CharacterSticker.h"
 #include "view/SelectionFrame.h"
 #include "view/StickerPivot.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     engine::HarnessOptions options;
     options.searchPaths = {LUNADEX_RESOURCE_DIR};
+    bench_support::useUserWindow(options);
     {
         engine::Harness harness(options);
         bench_support::openAppStores();

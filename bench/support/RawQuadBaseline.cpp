@@ -73,7 +73,15 @@ size_t QuadRecorder::textureBytes() const {
 }
 
 QuadRecorder recordFrame(engine::Node& root, int width, int height) {
-    QuadRecorder recorder({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    const float h = static_cast<float>(height);
+    return recordFrame(root, width, height, engine::PixelMapping::fromOrigin({0, 0}, h),
+                       {static_cast<float>(width), h});
+}
+
+QuadRecorder recordFrame(engine::Node& root, int width, int height, const engine::PixelMapping& mapping,
+                         engine::Size windowPixels) {
+    QuadRecorder recorder({0, 0, static_cast<float>(width), static_cast<float>(height)}, mapping,
+                          windowPixels);
     root.visit(recorder, engine::AffineTransform::identity());
     return recorder;
 }
@@ -86,7 +94,7 @@ struct RawQuadBaseline::Impl {
         size_t count;
     };
 
-    int height = 0;
+    engine::PixelMapping mapping;
     std::string error;
     std::string driver;
     SDL_Window* window = nullptr;
@@ -100,10 +108,11 @@ struct RawQuadBaseline::Impl {
     std::vector<SDL_Vertex> vertices;
 };
 
-RawQuadBaseline::RawQuadBaseline(const QuadRecorder& frame, int width, int height)
-    : impl_(std::make_unique<Impl>()) {
+RawQuadBaseline::RawQuadBaseline(const QuadRecorder& frame) : impl_(std::make_unique<Impl>()) {
     Impl& d = *impl_;
-    d.height = height;
+    d.mapping = frame.pixelMapping();
+    const int width = static_cast<int>(frame.windowPixels().width);
+    const int height = static_cast<int>(frame.windowPixels().height);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         d.error = SDL_GetError();
@@ -137,9 +146,9 @@ RawQuadBaseline::RawQuadBaseline(const QuadRecorder& frame, int width, int heigh
         d.textures.push_back(made);
     }
     for (const engine::Rect& clip : frame.clips()) {
-        const int x0 = static_cast<int>(clip.minX()), x1 = static_cast<int>(clip.maxX() + 0.5f);
-        const int top = static_cast<int>(static_cast<float>(height) - clip.maxY());
-        const int bottom = static_cast<int>(static_cast<float>(height) - clip.minY() + 0.5f);
+        const engine::Rect pixels = d.mapping.toPixelRect(clip);
+        const int x0 = static_cast<int>(pixels.minX()), x1 = static_cast<int>(pixels.maxX() + 0.5f);
+        const int top = static_cast<int>(pixels.minY()), bottom = static_cast<int>(pixels.maxY() + 0.5f);
         d.clips.push_back({x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)});
     }
     // A clip pushed again with the same rectangle is the same clip: a hand-written loop would not start a
@@ -189,12 +198,11 @@ void RawQuadBaseline::drawFrame() {
     if (!d.renderer) return;
     // The per-frame work of a minimal hand-written loop: design positions mapped to pixels, one call a run.
     d.vertices.clear();
-    const float height = static_cast<float>(d.height);
     for (const QuadRecorder::Quad& quad : d.quads) {
         for (const engine::Vertex& v : quad.vertices) {
-            d.vertices.push_back({{v.position.x, height - v.position.y},
-                                  {v.color.r, v.color.g, v.color.b, v.color.a},
-                                  {v.texCoord.x, v.texCoord.y}});
+            const engine::Vec2 p = d.mapping.toPixels(v.position);
+            d.vertices.push_back(
+                {{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.texCoord.x, v.texCoord.y}});
         }
     }
     SDL_RenderSetClipRect(d.renderer, nullptr);
@@ -222,8 +230,8 @@ int RawQuadBaseline::quads() const { return static_cast<int>(impl_->quads.size()
 
 const std::string& RawQuadBaseline::driverName() const { return impl_->driver; }
 
-double timeRawFrames(benchmark::State& state, const QuadRecorder& frame, int width, int height) {
-    RawQuadBaseline raw(frame, width, height);
+double timeRawFrames(benchmark::State& state, const QuadRecorder& frame) {
+    RawQuadBaseline raw(frame);
     if (!raw.error().empty()) {
         state.SkipWithError(raw.error().c_str());
         return 0;

@@ -68,7 +68,7 @@ void CanvasControls::onRedoBtn() {
 void CanvasControls::deletePickedSticker() {
     ViewSpace* space = canvas();
     if (space == nullptr || space->getSelectSticker() == nullptr || space->getIsTouchSticker() ||
-        space->getIsTouchFrame())
+        space->getIsTouchFrame() || space->getIsPinch())
         return;
     SoundManager::effectSound(kDeleteSound, false);
     space->deleteSticker(space->getSelectSticker());

@@ -92,7 +92,7 @@ void CanvasHistory::commit() {
 }
 
 bool CanvasHistory::prepareStep() {
-    if (canvas->getIsTouchSticker() || canvas->getIsTouchFrame()) return false;
+    if (canvas->getIsTouchSticker() || canvas->getIsTouchFrame() || canvas->getIsPinch()) return false;
     if (isScheduled(kCommitKey)) commit();
     return true;
 }

@@ -31,7 +31,7 @@ struct CanvasState {
 // entered, a background, a reset with its background) becomes one step at the
 // next frame. Undo and redo show the state before / after on the canvas and
 // write the whole scene, one transaction each. Nothing happens while a sticker
-// or its selection frame is held.
+// or its selection frame is held, or two fingers pinch a sticker.
 class CanvasHistory : public engine::Node {
 public:
     static engine::RefPtr<CanvasHistory> create(ViewSpace* canvas);

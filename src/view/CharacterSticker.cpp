@@ -1,8 +1,6 @@
 // The character sticker: the slot's body at sticker scale.
 #include "view/CharacterSticker.h"
 
-#include <cmath>
-
 #include "character/CharacterBody.h"
 #include "engine/scene/BakedNode.h"
 
@@ -12,12 +10,6 @@ constexpr float kBodyScale = 0.8f;
 constexpr float kTouchWidth = 250;
 constexpr float kTouchHeight = 550;
 constexpr float kTouchCenterY = 300;
-// One pixel per unit of the canvas. At the art's own density (one pixel per art pixel, 1.6 units here) the
-// layers would be resampled twice, into the texture and onto the screen, and outlines would differ visibly
-// from the body drawn directly; a capture of the canvas is also taken at one pixel per unit.
-constexpr float kBakePixelsPerUnit = 1;
-// Bake densities are whole quarters of the sticker's scale.
-constexpr float kBakeDensitySteps = 4;
 
 }  // namespace
 
@@ -34,14 +26,11 @@ void CharacterSticker::typeInit() {
 }
 
 void CharacterSticker::generateSpr() {
-    bodyBake = addChild(engine::BakedNode::create(kBakePixelsPerUnit));
+    // At the window's own density: at the art's (one pixel per art pixel, 1.6 units here) the layers would
+    // be resampled twice, into the picture and onto the screen, and outlines would differ visibly from the
+    // body drawn directly.
+    bodyBake = addChild(engine::BakedNode::create());
     engine::RefPtr<CharacterBody> body = CharacterBody::create(num);
     body->setScale(kBodyScale);
     characterBody = bodyBake->addChild(body);
-}
-
-void CharacterSticker::transformChanged() {
-    if (bodyBake == nullptr) return;
-    const float steps = std::ceil(transform.scale * kBakeDensitySteps);
-    bodyBake->setPixelsPerUnit(kBakePixelsPerUnit * steps / kBakeDensitySteps);
 }

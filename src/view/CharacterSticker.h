@@ -18,12 +18,14 @@ class BakedNode;
 //
 // The body's layers come from many item sheets and overlap, so drawn one by
 // one they cost a draw call each. The body sits in a baked node instead: it
-// is drawn into a texture of its own whenever what it draws changes (its look
-// is set once the canvas gives it the stored record) and shown as one quad,
-// at one pixel per unit of the canvas (about 2 MB for a dressed figure).
-// A scaled sticker bakes at its drawn size, rounded up to a quarter of its
-// own, so it stays as sharp as an unscaled one and a gesture rebakes it only
-// every quarter step.
+// is drawn into a picture of its own whenever what it draws changes (its look
+// is set once the canvas gives it the stored record) and shown as one quad
+// from a shared atlas page, at the window's pixels per unit (about 1 MB for a
+// dressed figure at one pixel per unit, 0.18 MB in a window at 0.42; scaled
+// by 4 there, 2.8 MB). A
+// scaled sticker bakes at its drawn size, rounded up to a quarter of its own,
+// so it stays as sharp as an unscaled one and a gesture rebakes it only every
+// quarter step; a capture from a smaller window draws its layers.
 class CharacterSticker : public StickerBase {
 public:
     static engine::RefPtr<CharacterSticker> create(int type, int num);
@@ -37,9 +39,6 @@ public:
     engine::BakedNode* getBodyBake() const { return bodyBake; }
 
     CharacterSticker() = default;
-
-protected:
-    void transformChanged() override;
 
 private:
     CharacterBody* characterBody = nullptr;

@@ -8,6 +8,7 @@
 #include "app/ViewSpaceManager.h"
 #include "character/CharacterBody.h"
 #include "data/CharacterSaveDataManager.h"
+#include "engine/scene/BakedNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
@@ -52,8 +53,9 @@ void CharacterStickerBox::init(int num) {
 
     card = addChild(engine::Sprite::create(kCard));
 
-    // The body's origin is at its feet: they stand 20 above the card's bottom edge.
-    characterBody = addChild(CharacterBody::create(saveNum));
+    // The body's origin is at its feet: they stand 20 above the card's bottom edge. Baked, its layers are one
+    // quad from a shared atlas page instead of a draw call each.
+    characterBody = addChild(engine::BakedNode::create())->addChild(CharacterBody::create(saveNum));
     characterBody->setScale(kBodyScale);
     characterBody->setPosition(0, -kCardHeight / 2 + kBodyLift);
 

@@ -5,6 +5,7 @@
 #include "app/GameDirector.h"
 #include "app/UiManager.h"
 #include "data/CharacterSaveDataManager.h"
+#include "engine/scene/BakedNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
@@ -37,8 +38,10 @@ void CharacterStickerNameBar::init(int num) {
     const CharacterSaveData* slot = CharacterSaveDataManager::getInstance()->getSaveData(saveNum);
     name = slot ? slot->nameStr : std::string();
 
-    bar = addChild(engine::Sprite::create(kBar));
-    nameLabel = addChild(
+    // Bar and name baked together: in the list they draw from the atlas page of the cells' characters.
+    engine::Node* face = addChild(engine::BakedNode::create());
+    bar = face->addChild(engine::Sprite::create(kBar));
+    nameLabel = face->addChild(
         engine::Label::createWithTTF(name, CountryText::getInstance()->getCountryFont(), kNameFontSize));
     nameLabel->setHorizontalAlignment(engine::TextHAlignment::Center);
     renewLabel();

@@ -1,6 +1,7 @@
 // Laying out the selection frame and turning its touches into sticker transforms.
 #include "view/SelectionFrame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/GameData.h"
@@ -46,6 +47,7 @@ bool SelectionFrame::init() {
 
 void SelectionFrame::showFor(StickerBase* sticker) {
     pressed = Control::None;
+    carried = false;
     target = sticker;
     if (target == nullptr) {
         if (isVisible()) setVisible(false);
@@ -54,6 +56,14 @@ void SelectionFrame::showFor(StickerBase* sticker) {
     shownSize = {-1, -1};  // lay out anew
     follow();
     if (!isVisible()) setVisible(true);
+}
+
+void SelectionFrame::setCarried(bool carry) {
+    if (carry == carried) return;
+    carried = carry;
+    if (target == nullptr) return;
+    if (!carried) follow();
+    setVisible(!carried);
 }
 
 bool SelectionFrame::isHiddenByScreen() {
@@ -74,7 +84,9 @@ void SelectionFrame::follow() {
     const StickerTransform& transform = target->getTransform();
     const engine::Size touch = target->getTouchSize();
     const engine::Vec2 frameCentre = StickerPivot::touchCentre(*target);
-    const engine::Size size{touch.width * transform.scale, touch.height * transform.scale};
+    // Around a small sticker the frame keeps its minimum size, so that the controls stay apart.
+    const engine::Size size{std::max(touch.width * transform.scale, kMinSide),
+                            std::max(touch.height * transform.scale, kMinSide)};
     if (frameCentre == shownCentre && size.width == shownSize.width && size.height == shownSize.height &&
         transform.rotation == shownRotation) {
         return;
@@ -125,7 +137,7 @@ SelectionFrame::Control SelectionFrame::controlAt(engine::Vec2 point) const {
                      local.size.height - 2 * inset)
             .containsPoint(at))
         return Control::None;
-    // The handle first: on a small sticker the controls overlap, and the handle is what a drag wants.
+    // The handle first, the control a drag wants, should a turned frame bring two near the same point.
     for (const Control control : {Control::Handle, Control::Mirror, Control::SendToBack}) {
         if (distance(controlPosition(control), point) <= kControlRadius) return control;
     }

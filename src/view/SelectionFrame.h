@@ -15,7 +15,9 @@ class StickerBase;
 // The outline follows the sticker's touch rectangle as drawn (scaled and
 // turned, never mirrored, so the controls keep their corners): the handle on
 // the top-right corner, mirror on the top-left, send to back on the
-// bottom-left. The lines and controls keep their size whatever the sticker's.
+// bottom-left. The lines and controls keep their size whatever the sticker's;
+// around a sticker drawn smaller than kMinSide the outline stays kMinSide
+// long, so that the controls' touch areas never overlap.
 //
 // Dragging the handle scales and turns the sticker about the centre of its
 // touch rectangle in one gesture; a tap that begins and ends on a button
@@ -31,11 +33,16 @@ public:
     static constexpr float kLineWidth = 4;
     // The controls take touches this far around their centres.
     static constexpr float kControlRadius = 56;
+    // The shortest side of the outline: two controls' touch areas and a gap.
+    static constexpr float kMinSide = 2 * kControlRadius + 16;
 
     static engine::RefPtr<SelectionFrame> create();
 
     // Shows the frame around `sticker`; null hides it.
     void showFor(StickerBase* sticker);
+    // While a finger carries its sticker the frame is out of sight (and takes no touch); it shows again
+    // around the sticker when it is put down. showFor ends the carrying.
+    void setCarried(bool carried);
     void hide() { showFor(nullptr); }
     StickerBase* getTarget() const { return target.get(); }
     bool isShown() const { return target != nullptr; }
@@ -76,6 +83,7 @@ private:
     engine::Size shownSize;
     float shownRotation = 0;
 
+    bool carried = false;
     Control pressed = Control::None;
     StickerTransform startTransform;
     engine::Vec2 startPoint;

@@ -59,7 +59,6 @@ void StickerBase::setTransform(const StickerTransform& value) {
     transform = next;
     setScale(transform.flip ? -transform.scale : transform.scale, transform.scale);
     setRotation(transform.rotation);
-    transformChanged();
 }
 
 void StickerBase::dataInit() {

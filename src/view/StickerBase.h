@@ -74,9 +74,6 @@ public:
 protected:
     // A record still bound to the sticker keeps its last values instead of pointing at a freed node.
     ~StickerBase() override;
-    // After every change of the transform; a kind that draws from a texture of its own re-renders it.
-    virtual void transformChanged() {}
-
     int stickerType = 0;
     int stickerState = 0;
     int num = 0;

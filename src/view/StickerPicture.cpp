@@ -2,6 +2,7 @@
 #include "view/StickerPicture.h"
 
 #include "catalogue/ResourceChannelUtil.h"
+#include "engine/scene/BakedNode.h"
 #include "engine/scene/Sprite.h"
 
 namespace StickerPicture {
@@ -10,7 +11,9 @@ engine::Sprite* add(engine::Node& sticker, int type, int num) {
     engine::RefPtr<engine::Sprite> sprite =
         engine::Sprite::createWithSpriteFrameName(ResourceChannelUtil::getViewItemChannel(type, num));
     sprite->setScale(kScale);
-    sticker.addChild(sprite);
+    // Baked, the picture draws from the atlas page the characters' pictures share: a canvas of stickers
+    // of many item sheets is then a few draw calls, not one at each change of sheet.
+    sticker.addChild(engine::BakedNode::create())->addChild(sprite);
     return sprite.get();
 }
 

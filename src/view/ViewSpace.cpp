@@ -134,6 +134,10 @@ void ViewSpace::generateTouch() {
     listener->onTouchMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](const engine::Touch& touch) { onTouchEnded(touch); };
     listener->onTouchCancelled = [this](const engine::Touch& touch) { onTouchCancelled(touch); };
+    listener->onPinchBegan = [this](const engine::Pinch& pinch) { return onPinchBegan(pinch); };
+    listener->onPinchMoved = [this](const engine::Pinch& pinch) { onPinchMoved(pinch); };
+    listener->onPinchEnded = [this](const engine::Pinch& pinch) { onPinchEnded(pinch); };
+    listener->onPinchCancelled = [this](const engine::Pinch& pinch) { onPinchCancelled(pinch); };
     addTouchListener(listener);
 }
 
@@ -335,6 +339,8 @@ void ViewSpace::onTouchMoved(const engine::Touch& touch) {
     moveDistance += std::hypot(offset.x, offset.y);
     beforeTouchPos = point;
     selectStickerMove(offset);
+    // A tap leaves the frame in place; a drag carries the sticker without it.
+    if (moveDistance > kTapTravel) selectionFrame->setCarried(true);
     if (GameData::getInstance()->isHideBar) return;
     isOnTrash = checkOnTrash(selectSticker->getTouchRect());
     if (isOnTrash) {
@@ -352,6 +358,7 @@ void ViewSpace::onTouchEnded(const engine::Touch& touch) {
     }
     if (!isTouchSticker || selectSticker == nullptr) return;
     isTouchSticker = false;
+    selectionFrame->setCarried(false);
     StickerBase* sticker = selectSticker;
     if (GameData::getInstance()->isHideBar) {
         dropSelectSticker();
@@ -363,6 +370,7 @@ void ViewSpace::onTouchEnded(const engine::Touch& touch) {
         ViewDataManager::getInstance()->deleteStickerData(sticker);
         removeFromStickerVec(sticker);
         sticker->removeFromParent();
+        selectionFrame->hide();
     } else {
         dropSelectSticker();
         liftAboveBoard(*sticker);
@@ -380,11 +388,13 @@ void ViewSpace::onTouchEnded(const engine::Touch& touch) {
 void ViewSpace::onTouchCancelled(const engine::Touch&) {
     if (isTouchFrame) {
         isTouchFrame = false;
-        finishFrameTouch(selectionFrame->touchCancelled());
+        const SelectionFrame::Outcome outcome = selectionFrame->touchCancelled();
+        if (!getIsPinch()) finishFrameTouch(outcome);
         return;
     }
     if (!isTouchSticker || selectSticker == nullptr) return;
     isTouchSticker = false;
+    selectionFrame->setCarried(false);
     StickerBase* sticker = selectSticker;
     dropSelectSticker();
     if (!GameData::getInstance()->isHideBar) {
@@ -393,6 +403,8 @@ void ViewSpace::onTouchCancelled(const engine::Touch&) {
         offTrashCan();
         hideTrashCan();
     }
+    // A pinch that takes over the touch stores the scene when it ends, the touch's part with it.
+    if (getIsPinch()) return;
     // The whole scene as it now is, writing only the records the touch changed.
     ViewDataManager::getInstance()->saveChangedRecords();
 }

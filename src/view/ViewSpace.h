@@ -4,18 +4,19 @@
 #include <vector>
 
 #include "app/LayoutBands.h"
+#include "data/StickerTransform.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Node.h"
 #include "view/SelectionFrame.h"
 
 namespace engine {
+class Pinch;
 class Sprite;
 class Touch;
 }  // namespace engine
 
 class StickerBase;
-struct StickerTransform;
 
 // stickerVec lists the stickers from the bottom of the drawing order to the
 // top and is parallel to the scene store's records (ViewDataManager): record
@@ -30,7 +31,15 @@ struct StickerTransform;
 // text entry on a text sticker. Every release of a held sticker stores the scene.
 // A picked sticker shows the selection frame (scale and turn by its handle,
 // mirror, send to back); a touch outside every sticker and frame control
-// takes it away. Every finished transform stores the scene.
+// takes it away. While a sticker is dragged (past a tap's travel) its frame
+// hides, and it comes back around the sticker when the sticker is put down,
+// so that neither the frame nor the held sticker covers the other or the
+// trash bar. A second finger on a touch screen, while the first holds a
+// sticker or its frame, pinches that sticker: the first finger's touch ends
+// where it is, and the sticker scales by the ratio of the fingers' distances
+// and turns with the line between them, about its centre, until either finger
+// lifts. Every finished transform stores the scene; a pinch stores it once at
+// its end, with what the first finger did before it, as one step.
 // Touch points are taken in the canvas's own coordinates.
 //
 // The trash bar and the sticker being held live in the held layer, which the
@@ -42,7 +51,8 @@ struct StickerTransform;
 //
 // No sticker stays where it cannot be picked: one whose touch rectangle lies
 // wholly under the raised board (y <= 704) is moved straight up until its
-// rectangle clears the tab strip, on release and when the board is raised.
+// rectangle clears the tab strip, on release, after a transform and when the
+// board is raised.
 class ViewSpace : public engine::Node {
 public:
     static constexpr float kBoardHeight = layout::kBoardHeight;
@@ -115,6 +125,8 @@ public:
     bool getIsTouchSticker() const { return isTouchSticker; }
     // A touch is on the selection frame's controls.
     bool getIsTouchFrame() const { return isTouchFrame; }
+    // Two fingers pinch a sticker.
+    bool getIsPinch() const { return pinchSticker != nullptr; }
     int getAddStickerCnt() const { return addStickerCnt; }
     static engine::Rect getTrashRect();
 
@@ -140,11 +152,21 @@ private:
     // A touch taken away (the window lost it): the sticker is put down where it is, nothing deleted or
     // opened.
     void onTouchCancelled(const engine::Touch& touch);
+    // The sticker under the first finger takes the pinch; its transform follows the fingers.
+    bool onPinchBegan(const engine::Pinch& pinch);
+    void onPinchMoved(const engine::Pinch& pinch);
+    void onPinchEnded(const engine::Pinch& pinch);
+    // Taken away, a pinch keeps and stores what it reached.
+    void onPinchCancelled(const engine::Pinch& pinch);
+    void followPinch(const engine::Pinch& pinch);
+    void finishPinch();
     // The held sticker into the held layer, over the canvas, and back into the canvas on top.
     void liftSelectSticker();
     void dropSelectSticker();
     // Moves `sticker` up when its touch rectangle lies wholly under the raised board; true when it moved.
     bool liftAboveBoard(StickerBase& sticker) const;
+    // After a transform: with the board raised, a sticker shrunk or turned wholly under it moves up.
+    void keepPickable(StickerBase& sticker) const;
     // The touch in canvas coordinates.
     engine::Vec2 canvasPoint(const engine::Touch& touch) const;
     void removeFromStickerVec(StickerBase* sticker);
@@ -159,6 +181,8 @@ private:
     engine::Sprite* trashCanSpr = nullptr;
     engine::RefPtr<engine::Node> heldLayer;
     SelectionFrame* selectionFrame = nullptr;
+    engine::RefPtr<StickerBase> pinchSticker;
+    StickerTransform pinchStart;
     bool isTouchFrame = false;
     bool isTouchSticker = false;
     bool isOnTrash = false;

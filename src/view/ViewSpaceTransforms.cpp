@@ -1,8 +1,9 @@
-// The canvas's transforms: the selection frame, sending a sticker to the back, the wheel.
+// The canvas's transforms: the selection frame, sending a sticker to the back, the wheel, two fingers.
 #include <algorithm>
 
 #include "app/GameData.h"
 #include "data/ViewDataManager.h"
+#include "engine/input/Pinch.h"
 #include "engine/input/WheelListener.h"
 #include "view/StickerBase.h"
 #include "view/StickerPivot.h"
@@ -16,7 +17,8 @@ void ViewSpace::generateWheelListener() {
     // A child of the canvas: the handler never outlives it.
     addChild(engine::WheelListener::create([this](const engine::WheelEvent& wheel) {
         const GameData& game = *GameData::getInstance();
-        if (game.isEditView || game.isCaptureView || isTouchSticker || isTouchFrame) return false;
+        if (game.isEditView || game.isCaptureView || isTouchSticker || isTouchFrame || getIsPinch())
+            return false;
         // Over the raised board the wheel scrolls the palette.
         if (!game.isHideBar && wheel.point.y <= kBoardHeight + kTabStripHeight) return false;
         StickerBase* sticker = stickerAt(wheel.point - getPosition());
@@ -59,6 +61,7 @@ void ViewSpace::transformSticker(StickerBase* sticker, const StickerTransform& t
         return;
     if (transform.normalized() == sticker->getTransform()) return;
     StickerPivot::setTransformAboutCentre(*sticker, transform);
+    keepPickable(*sticker);
     ViewDataManager::getInstance()->save();
 }
 
@@ -66,6 +69,7 @@ void ViewSpace::finishFrameTouch(SelectionFrame::Outcome outcome) {
     StickerBase* sticker = selectionFrame->getTarget();
     switch (outcome) {
         case SelectionFrame::Outcome::Transformed:
+            if (sticker != nullptr) keepPickable(*sticker);
             ViewDataManager::getInstance()->save();
             break;
         case SelectionFrame::Outcome::SendToBack:
@@ -74,4 +78,48 @@ void ViewSpace::finishFrameTouch(SelectionFrame::Outcome outcome) {
         case SelectionFrame::Outcome::Nothing:
             break;
     }
+}
+
+bool ViewSpace::onPinchBegan(const engine::Pinch&) {
+    // Only a touch this canvas claimed is asked: the first finger is on the canvas.
+    StickerBase* sticker = isTouchSticker ? selectSticker
+                           : isTouchFrame ? selectionFrame->getTarget()
+                                          : nullptr;
+    if (sticker == nullptr || std::find(stickerVec.begin(), stickerVec.end(), sticker) == stickerVec.end())
+        return false;
+    pinchSticker = sticker;
+    pinchStart = sticker->getTransform();
+    if (!GameData::getInstance()->isHideBar) selectionFrame->showFor(sticker);
+    return true;
+}
+
+void ViewSpace::onPinchMoved(const engine::Pinch& pinch) { followPinch(pinch); }
+
+void ViewSpace::onPinchEnded(const engine::Pinch& pinch) {
+    followPinch(pinch);
+    finishPinch();
+}
+
+void ViewSpace::onPinchCancelled(const engine::Pinch&) { finishPinch(); }
+
+void ViewSpace::followPinch(const engine::Pinch& pinch) {
+    if (!pinchSticker ||
+        std::find(stickerVec.begin(), stickerVec.end(), pinchSticker.get()) == stickerVec.end())
+        return;
+    StickerTransform next = pinchStart;
+    next.scale = pinchStart.scale * pinch.getScale();
+    next.rotation = pinchStart.rotation + pinch.getRotation();
+    StickerPivot::setTransformAboutCentre(*pinchSticker, next.normalized());
+}
+
+void ViewSpace::finishPinch() {
+    if (!pinchSticker) return;
+    keepPickable(*pinchSticker);
+    pinchSticker = nullptr;
+    // One write for the whole two-finger gesture: the canvas's history makes it one step.
+    ViewDataManager::getInstance()->saveChangedRecords();
+}
+
+void ViewSpace::keepPickable(StickerBase& sticker) const {
+    if (!GameData::getInstance()->isHideBar) liftAboveBoard(sticker);
 }

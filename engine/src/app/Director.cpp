@@ -2,6 +2,7 @@
 #include "engine/app/Director.h"
 
 #include "engine/base/Log.h"
+#include "engine/input/FingerTracker.h"
 #include "engine/input/KeyListener.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/input/WheelListener.h"
@@ -19,7 +20,7 @@
 namespace engine {
 namespace {
 
-// The one touch the platform reports.
+// The one touch: the mouse, or the first finger of a touch screen.
 constexpr int kTouchId = 0;
 
 AffineTransform parentWorldOf(const Node& node) {
@@ -30,12 +31,18 @@ AffineTransform parentWorldOf(const Node& node) {
 
 class Director::Input : public WindowEventSink {
 public:
-    explicit Input(Director& director) : director_(director) {}
+    // Made with the director's dispatcher, and made again when the dispatcher is.
+    explicit Input(Director& director)
+        : director_(director), fingers_(director.getTouchDispatcher(), kTouchId) {}
 
     void touchBegan(Vec2 p) override { director_.getTouchDispatcher().touchBegan(kTouchId, p); }
     void touchMoved(Vec2 p) override { director_.getTouchDispatcher().touchMoved(kTouchId, p); }
     void touchEnded(Vec2 p) override { director_.getTouchDispatcher().touchEnded(kTouchId, p); }
     void touchCancelled(Vec2 p) override { director_.getTouchDispatcher().touchCancelled(kTouchId, p); }
+    void fingerDown(int64_t finger, Vec2 p) override { fingers_.fingerDown(finger, p); }
+    void fingerMoved(int64_t finger, Vec2 p) override { fingers_.fingerMoved(finger, p); }
+    void fingerUp(int64_t finger, Vec2 p) override { fingers_.fingerUp(finger, p); }
+    void fingersCancelled() override { fingers_.cancelFingers(); }
     void quitRequested() override { director_.end(); }
     void wheelScrolled(const WheelEvent& wheel) override {
         Scene* scene = director_.getRunningScene();
@@ -63,6 +70,7 @@ public:
 
 private:
     Director& director_;
+    FingerTracker fingers_;
 };
 
 // Never destroyed: at exit other singletons may already be gone, and the runtime
@@ -107,6 +115,7 @@ void Director::shutdown() {
     keyboard_->reset();
     // The scheduler stays: services hold its main-thread queue for the whole process.
     touches_ = std::make_unique<TouchDispatcher>();
+    input_ = std::make_unique<Input>(*this);
     onBackground_ = nullptr;
     onForeground_ = nullptr;
     animating_ = true;

@@ -57,6 +57,7 @@ void TouchDispatcher::addListenerWithFixedPriority(RefPtr<TouchListener> listene
     }
     listener->dispatcher_ = this;
     entries_.push_back({std::move(listener), false, priority, nextOrder_++});
+    ++fixedCount_;
 }
 
 void TouchDispatcher::removeListener(TouchListener* listener) {
@@ -95,10 +96,16 @@ void TouchDispatcher::detach(TouchListener* listener) {
     invalidateSceneOrder();
     for (std::vector<TouchListener*>* offered : offering_)
         std::replace(offered->begin(), offered->end(), listener, static_cast<TouchListener*>(nullptr));
-    entries_.erase(
-        std::remove_if(entries_.begin(), entries_.end(),
-                       [listener](const Entry& entry) { return entry.listener.get() == listener; }),
-        entries_.end());
+    if (pinchTaker_.get() == listener) {
+        pinchTaker_.reset();
+        pinch_.reset();
+    }
+    const auto isListener = [listener](const Entry& entry) { return entry.listener.get() == listener; };
+    fixedCount_ -=
+        static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+            return isListener(entry) && !entry.attached;
+        }));
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), isListener), entries_.end());
     for (auto& [id, active] : touches_) {
         auto& claimers = active.claimers;
         claimers.erase(std::remove_if(claimers.begin(), claimers.end(),
@@ -112,10 +119,13 @@ void TouchDispatcher::detach(TouchListener* listener) {
 std::vector<TouchListener*> TouchDispatcher::listenersInOrder(Vec2 point) const {
     std::vector<const Entry*> fixedBelow;  // priority < 0
     std::vector<const Entry*> fixedAbove;  // priority >= 0
-    for (const Entry& entry : entries_) {
-        if (!entry.attached && takesNewTouches(*entry.listener)) {
+    size_t fixedSeen = 0;
+    for (size_t i = 0; i < entries_.size() && fixedSeen < fixedCount_; ++i) {
+        const Entry& entry = entries_[i];
+        if (entry.attached) continue;
+        ++fixedSeen;
+        if (takesNewTouches(*entry.listener))
             (entry.priority < 0 ? fixedBelow : fixedAbove).push_back(&entry);
-        }
     }
     const auto byPriority = [](const Entry* a, const Entry* b) {
         if (a->priority != b->priority) return a->priority < b->priority;
@@ -257,6 +267,54 @@ void TouchDispatcher::cancelAllTouches() {
     std::vector<std::pair<int, Vec2>> open;
     for (const auto& [id, active] : touches_) open.emplace_back(id, active.touch.getLocation());
     for (const auto& [id, location] : open) deliver(id, location, Phase::Cancelled);
+    if (pinch_) {
+        const Pinch last = *pinch_;
+        deliverPinch(last, Phase::Cancelled);
+    }
+}
+
+bool TouchDispatcher::pinchBegan(int id, const Pinch& pinch) {
+    if (pinchTaker_) return false;
+    const auto found = touches_.find(id);
+    if (found == touches_.end()) return false;
+    const std::vector<RefPtr<TouchListener>> claimers = found->second.claimers;
+    for (const RefPtr<TouchListener>& listener : claimers) {
+        if (listener->dispatcher_ != this || !listener->onPinchBegan) continue;
+        const RefPtr<Node> keepNode(listener->node_);
+        const auto handler = listener->onPinchBegan;  // the handler may replace itself
+        if (!handler(pinch)) continue;
+        if (listener->dispatcher_ == this) {
+            pinchTaker_ = listener;
+            pinch_ = pinch;
+        }
+        // Both fingers belong to the pinch now: the touch ends for everyone who held it.
+        const auto still = touches_.find(id);
+        if (still != touches_.end()) deliver(id, still->second.touch.getLocation(), Phase::Cancelled);
+        return true;
+    }
+    return false;
+}
+
+void TouchDispatcher::pinchMoved(const Pinch& pinch) { deliverPinch(pinch, Phase::Moved); }
+
+void TouchDispatcher::pinchEnded(const Pinch& pinch) { deliverPinch(pinch, Phase::Ended); }
+
+void TouchDispatcher::pinchCancelled(const Pinch& pinch) { deliverPinch(pinch, Phase::Cancelled); }
+
+void TouchDispatcher::deliverPinch(const Pinch& pinch, Phase phase) {
+    if (!pinchTaker_) return;
+    const RefPtr<TouchListener> listener = pinchTaker_;
+    pinch_ = pinch;
+    // Forgotten before the handler runs, so that it may take the next pinch.
+    if (phase != Phase::Moved) {
+        pinchTaker_.reset();
+        pinch_.reset();
+    }
+    const RefPtr<Node> keepNode(listener->node_);
+    const auto handler = phase == Phase::Moved   ? listener->onPinchMoved
+                         : phase == Phase::Ended ? listener->onPinchEnded
+                                                 : listener->onPinchCancelled;
+    if (handler) handler(pinch);
 }
 
 void TouchDispatcher::deliver(int id, Vec2 point, Phase phase) {

@@ -25,6 +25,17 @@ SDL_Rect roundedPixelRect(const Rect& r) {
 
 bool isEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 
+// Wholly transparent under ordinary blending (an invisible button's picture): drawn, it would change no
+// pixel, but it would still split the batches of the quads around it.
+bool leavesTargetUnchanged(SDL_Texture* native, const Vertex (&quad)[4]) {
+    for (const Vertex& v : quad) {
+        if (v.color.a != 0) return false;
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (native && SDL_GetTextureBlendMode(native, &mode) != 0) return false;
+    return mode == SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
 void GraphicsDevice::Impl::reportFailure() {
@@ -71,6 +82,10 @@ void GraphicsDevice::drawQuad(Texture* texture, const Vertex (&quad)[4]) {
         native = textures::nativeFor(*texture);
         if (!native) return;
     }
+    if (leavesTargetUnchanged(native, quad)) {
+        ++d.stats.culledQuads;
+        return;
+    }
     SDL_Vertex pixels[4];
     for (int i = 0; i < 4; ++i) {
         const Vertex& v = quad[i];
@@ -101,6 +116,35 @@ void GraphicsDevice::popClipRect() {
     }
     level.clips.pop_back();
     level.pending.setClip(level.clips.back());
+}
+
+PixelMapping GraphicsDevice::pixelMapping() const { return impl_->targets.back().mapping; }
+
+bool GraphicsDevice::drawsIntoTexture() const { return !impl_->onWindow(); }
+
+bool GraphicsDevice::showsNothingOf(const Rect& worldRect) const {
+    const Impl::Target& level = impl_->targets.back();
+    const Rect pixels = level.mapping.toPixelRect(worldRect);
+    const PixelBox box{pixels.minX(), pixels.minY(), pixels.maxX(), pixels.maxY()};
+    const SDL_Rect& clip = level.clips.back();
+    return isEmpty(clip) || !box.overlaps(PixelBox::of(clip));
+}
+
+void GraphicsDevice::eraseRect(const Rect& worldRect) {
+    Impl& d = *impl_;
+    d.sendPending();
+    Impl::Target& level = d.current();
+    const SDL_Rect area =
+        intersect(level.clips.front(), roundedPixelRect(level.mapping.toPixelRect(worldRect)));
+    if (isEmpty(area)) return;
+    d.useTarget(level.texture);
+    SDL_RenderSetClipRect(d.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 0);
+    if (SDL_RenderFillRect(d.renderer, &area) != 0) {
+        logf(LogLevel::Error, "RENDER", "cannot erase %dx%d pixels (%s)", area.w, area.h, SDL_GetError());
+    }
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
 }
 
 void GraphicsDevice::beginFrame(const PixelMapping& screen, const Rect& designArea, Color4B clear) {

@@ -11,6 +11,17 @@ namespace {
 // quad boxes tested against it on the way.
 constexpr size_t kBatchesBack = 32;
 constexpr int kBoxTests = 128;
+// A software GL driver keeps the binned work of every call sent since it last drew (tens of KB each) until
+// it draws: a list of many more calls than a frame usually takes (a canvas drawn layer by layer while its
+// pictures are baked) waits for the device after each this many, so that memory stays bounded.
+constexpr int kCallsBeforeWait = 256;
+
+// Waits until the device has drawn what it was sent (a one-pixel read-back does).
+void waitForDevice(SDL_Renderer* renderer) {
+    uint8_t pixel[4];
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+}
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
@@ -36,6 +47,11 @@ void PixelBox::include(const PixelBox& o) {
     maxY = std::max(maxY, o.maxY);
 }
 
+bool PixelBox::isInside(const SDL_Rect& r) const {
+    return minX >= static_cast<float>(r.x) && minY >= static_cast<float>(r.y) &&
+           maxX <= static_cast<float>(r.x + r.w) && maxY <= static_cast<float>(r.y + r.h);
+}
+
 PixelBox PixelBox::of(const SDL_Vertex (&quad)[4]) {
     PixelBox box{quad[0].position.x, quad[0].position.y, quad[0].position.x, quad[0].position.y};
     for (const SDL_Vertex& v : quad) box.include({v.position.x, v.position.y, v.position.x, v.position.y});
@@ -54,6 +70,7 @@ void DrawList::reset(std::optional<Color4B> clear, const SDL_Rect& clip) {
 }
 
 void DrawList::setClip(const SDL_Rect& clip) {
+    if (sameRect(runs_.back().clip, clip)) return;
     if (runs_.back().firstBatch == used_) {
         runs_.back().clip = clip;
         return;
@@ -66,6 +83,7 @@ Batch& DrawList::newBatch(SDL_Texture* native, uint64_t serial) {
     Batch& batch = batches_[used_++];
     batch.native = native;
     batch.textureSerial = serial;
+    batch.run = runs_.size() - 1;
     batch.vertices.clear();
     batch.boxes.clear();
     return batch;
@@ -73,11 +91,22 @@ Batch& DrawList::newBatch(SDL_Texture* native, uint64_t serial) {
 
 Batch* DrawList::batchFor(SDL_Texture* native, uint64_t serial, const PixelBox& box, bool reorder) {
     const size_t first = runs_.back().firstBatch;
-    const size_t oldest = used_ - std::min(used_ - first, reorder ? kBatchesBack : size_t{1});
+    if (!reorder) {
+        if (used_ == first) return nullptr;
+        Batch& last = batches_[used_ - 1];
+        return last.native == native && last.textureSerial == serial ? &last : nullptr;
+    }
+    // Outside the current clip's edges the quad must keep that clip, so it stays in the current run.
+    const bool unclipped = box.isInside(runs_.back().clip);
+    const size_t oldest = used_ - std::min(used_, kBatchesBack);
     int tests = kBoxTests;
     for (size_t k = used_; k-- > oldest;) {
         Batch& batch = batches_[k];
-        if (batch.native == native && batch.textureSerial == serial) return &batch;
+        if (batch.native == native && batch.textureSerial == serial &&
+            (k >= first || (unclipped && box.isInside(runs_[batch.run].clip)))) {
+            return &batch;
+        }
+        if (k < first && !unclipped) return nullptr;
         // The quad would move in front of this batch: only if it overlaps none of its quads.
         if (!batch.bounds.overlaps(box)) continue;
         for (const PixelBox& drawn : batch.boxes) {
@@ -150,6 +179,7 @@ int DrawList::submit(SDL_Renderer* renderer, std::vector<int>& indices, bool& fa
                 failed = true;
             }
             ++calls;
+            if (calls % kCallsBeforeWait == 0) waitForDevice(renderer);
         }
     }
     return calls;

@@ -21,6 +21,7 @@ struct PixelBox {
         return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
     }
     void include(const PixelBox& o);
+    bool isInside(const SDL_Rect& r) const;
     static PixelBox of(const SDL_Vertex (&quad)[4]);
     static PixelBox of(const SDL_Rect& r);
 };
@@ -29,6 +30,7 @@ struct PixelBox {
 struct Batch {
     SDL_Texture* native = nullptr;  // null: solid colour
     uint64_t textureSerial = 0;     // tells apart textures that reuse a freed address
+    size_t run = 0;                 // the clip run it is drawn in
     std::vector<SDL_Vertex> vertices;
     std::vector<PixelBox> boxes;  // one per quad
     PixelBox bounds;
@@ -37,11 +39,15 @@ struct Batch {
 // Everything one target gets between two submissions: an optional clear, then
 // runs of batches, each run under one clip rectangle.
 //
-// A quad joins the last batch of its texture in the current run when no quad
-// in the batches after that one overlaps it; drawing it there, before those
-// batches, gives the same pixels as drawing it in order, since blending only
-// combines overlapping pixels. The search looks back a bounded number of
-// batches and boxes, so recording stays linear in the number of quads.
+// A quad joins the last batch of its texture when no quad in the batches after
+// that one overlaps it; drawing it there, before those batches, gives the same
+// pixels as drawing it in order, since blending only combines overlapping
+// pixels. A batch of an earlier clip run takes it only when the quad lies
+// wholly inside both that run's clip and the current one, where neither clip
+// cuts it: a clip pushed and popped around a list then leaves the quads of
+// one texture on both sides in one batch. The search looks back a bounded
+// number of batches and boxes, so recording stays linear in the number of
+// quads. Setting the clip in force again starts no run.
 class DrawList {
 public:
     void reset(std::optional<Color4B> clear, const SDL_Rect& clip);

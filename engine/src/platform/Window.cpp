@@ -160,6 +160,17 @@ Vec2 Window::Impl::pointToDesign(float x, float y) const {
                     : Vec2{};
 }
 
+Vec2 Window::Impl::fingerToDesign(float x, float y) const {
+    const Size px = graphics->outputPixels();
+    return PixelMapping::showAll(design, px).toDesign({x * px.width, y * px.height});
+}
+
+Vec2 Window::Impl::designToFinger(Vec2 p) const {
+    const Size px = graphics->outputPixels();
+    const Vec2 pixel = PixelMapping::showAll(design, px).toPixels(p);
+    return {pixel.x / px.width, pixel.y / px.height};
+}
+
 Vec2 Window::Impl::designToPoint(Vec2 p) const {
     const Vec2 pixel = PixelMapping::showAll(design, graphics->outputPixels()).toPixels(p);
     const float ppp = pixelsPerPoint();
@@ -308,7 +319,32 @@ void pushButtonEvent(SDL_Window* window, Vec2 point, bool pressed) {
     SDL_PushEvent(&e);
 }
 
+// A finger event of the synthetic touch device at a place normalised to the window.
+void pushFingerEvent(SDL_Window* window, Uint32 type, int64_t finger, Vec2 normalised) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = Window::Impl::kSyntheticTouchId;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = normalised.x;
+    e.tfinger.y = normalised.y;
+    e.tfinger.pressure = type == SDL_FINGERUP ? 0.0f : 1.0f;
+    e.tfinger.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&e);
+}
+
 }  // namespace
+
+void Window::pushFingerDown(int64_t finger, Vec2 design) {
+    pushFingerEvent(impl_->window, SDL_FINGERDOWN, finger, impl_->designToFinger(design));
+}
+
+void Window::pushFingerMove(int64_t finger, Vec2 design) {
+    pushFingerEvent(impl_->window, SDL_FINGERMOTION, finger, impl_->designToFinger(design));
+}
+
+void Window::pushFingerUp(int64_t finger, Vec2 design) {
+    pushFingerEvent(impl_->window, SDL_FINGERUP, finger, impl_->designToFinger(design));
+}
 
 void Window::pushMouseDown(Vec2 design) {
     pushButtonEvent(impl_->window, impl_->designToPoint(design), true);

@@ -1,4 +1,5 @@
-// Translation of SDL events: mouse and fingers into one touch in design units, keys and text, lifecycle.
+// Translation of SDL events: the mouse as one touch and fingers by id in design units, keys and text,
+// lifecycle.
 #include <SDL.h>
 
 #include "WindowImpl.h"
@@ -83,26 +84,28 @@ void Window::pollEvents(WindowEventSink& sink) {
                 sink.touchEnded(d.lastTouch);
                 break;
 
-            case SDL_FINGERDOWN: {
-                if (d.touchSource != Impl::TouchSource::None) break;  // other fingers wait
-                const Size px = graphics().outputPixels();
+            case SDL_FINGERDOWN:
+                // The mouse arrives as itself; SDL may also make fingers of it.
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || d.touchSource == Impl::TouchSource::Mouse)
+                    break;
+                if (d.touchSource == Impl::TouchSource::Finger && e.tfinger.touchId != d.fingerDevice) break;
                 d.touchSource = Impl::TouchSource::Finger;
-                d.finger = e.tfinger.fingerId;
-                d.lastTouch = screenMapping().toDesign({e.tfinger.x * px.width, e.tfinger.y * px.height});
-                sink.touchBegan(d.lastTouch);
+                d.fingerDevice = e.tfinger.touchId;
+                if (!d.fingers.insert(e.tfinger.fingerId).second) break;
+                sink.fingerDown(e.tfinger.fingerId, d.fingerToDesign(e.tfinger.x, e.tfinger.y));
                 break;
-            }
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                if (d.touchSource != Impl::TouchSource::Finger || e.tfinger.fingerId != d.finger) break;
-                const Size px = graphics().outputPixels();
-                d.lastTouch = screenMapping().toDesign({e.tfinger.x * px.width, e.tfinger.y * px.height});
+                if (d.touchSource != Impl::TouchSource::Finger || e.tfinger.touchId != d.fingerDevice) break;
+                if (d.fingers.count(e.tfinger.fingerId) == 0) break;
+                const Vec2 design = d.fingerToDesign(e.tfinger.x, e.tfinger.y);
                 if (e.type == SDL_FINGERMOTION) {
-                    sink.touchMoved(d.lastTouch);
-                } else {
-                    d.touchSource = Impl::TouchSource::None;
-                    sink.touchEnded(d.lastTouch);
+                    sink.fingerMoved(e.tfinger.fingerId, design);
+                    break;
                 }
+                d.fingers.erase(e.tfinger.fingerId);
+                if (d.fingers.empty()) d.touchSource = Impl::TouchSource::None;
+                sink.fingerUp(e.tfinger.fingerId, design);
                 break;
             }
 
@@ -170,10 +173,10 @@ void Window::pollEvents(WindowEventSink& sink) {
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !d.minimized) {
                     d.minimized = true;
                     // A touch cannot go on while the window is away.
-                    if (d.touchSource != Impl::TouchSource::None) {
-                        d.touchSource = Impl::TouchSource::None;
-                        sink.touchCancelled(d.lastTouch);
-                    }
+                    if (d.touchSource == Impl::TouchSource::Mouse) sink.touchCancelled(d.lastTouch);
+                    if (d.touchSource == Impl::TouchSource::Finger) sink.fingersCancelled();
+                    d.touchSource = Impl::TouchSource::None;
+                    d.fingers.clear();
                     sink.enteredBackground();
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && d.minimized) {
                     d.minimized = false;

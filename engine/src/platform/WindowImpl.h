@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/platform/Window.h"
@@ -18,15 +19,18 @@ struct Window::Impl {
     Size design;
     std::string videoDriver;
 
-    // The one touch in progress: from the mouse, or from one finger.
+    // What touches the screen now: the mouse, or the fingers of one touch device.
     enum class TouchSource { None, Mouse, Finger };
     TouchSource touchSource = TouchSource::None;
-    SDL_FingerID finger = 0;
+    SDL_TouchID fingerDevice = 0;
+    std::set<SDL_FingerID> fingers;
     Vec2 lastTouch;
     bool minimized = false;
     // Wheel events pushed by pushWheel() carry this mouse id; their modifiers wait here, in order.
     static constexpr Uint32 kSyntheticWheelId = SDL_TOUCH_MOUSEID - 1;
     std::deque<unsigned> syntheticWheelModifiers;
+    // The touch device of fingers pushed by pushFinger...().
+    static constexpr SDL_TouchID kSyntheticTouchId = 0x4C756E61;
     // The size and place of the window when it was last not full screen, in points.
     SDL_Rect windowed{0, 0, 0, 0};
 
@@ -38,6 +42,9 @@ struct Window::Impl {
     float pixelsPerPoint() const;
     Vec2 pointToDesign(float x, float y) const;
     Vec2 designToPoint(Vec2 design) const;
+    // A finger's place, normalised to the window (0..1, y down), to design units and back.
+    Vec2 fingerToDesign(float x, float y) const;
+    Vec2 designToFinger(Vec2 design) const;
 };
 
 // KeyModifier bits from SDL's modifier state and back.

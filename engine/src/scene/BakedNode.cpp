@@ -31,6 +31,31 @@ void unpremultiply(Image& image) {
     }
 }
 
+// The box around the quads' corners; empty without quads.
+Rect boundsOf(const std::vector<Vertex>& vertices) {
+    if (vertices.empty()) return {};
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Bake densities are whole quarters of the node's scale in the world.
+constexpr float kScaleSteps = 4;
+// A picture this much coarser than a texture target still counts as fine enough for it (rounding).
+constexpr float kDensityTolerance = 0.999f;
+
+// The page the last picture drawn on the window came from: the next node baked goes there if it can, so
+// that neighbours in drawing order share a page and a draw call.
+const Texture*& lastPageDrawn() {
+    static const Texture* page = nullptr;
+    return page;
+}
+
 // True while this frame may still bake; counts the bake it allows.
 bool takeBakeTurn() {
     static uint64_t frame = 0;
@@ -49,34 +74,38 @@ bool takeBakeTurn() {
 // Keeps the quads a subtree hands to the renderer, and whether it clipped.
 class BakedNodeRecorder : public Renderer {
 public:
-    BakedNodeRecorder(std::vector<RefPtr<Texture>>& textures, std::vector<Vertex>& vertices)
-        : textures_(textures), vertices_(vertices) {}
+    BakedNodeRecorder(std::vector<RefPtr<Texture>>& textures, std::vector<Vertex>& vertices, float density)
+        : textures_(textures), vertices_(vertices) {
+        mapping_.scale = density;
+    }
     void drawQuad(Texture* texture, const Vertex (&quad)[4]) override {
         textures_.emplace_back(texture);
         vertices_.insert(vertices_.end(), quad, quad + 4);
     }
     void pushClipRect(const Rect&) override { clipped = true; }
     void popClipRect() override {}
+    // Baked nodes inside are drawn at the density of this one.
+    PixelMapping pixelMapping() const override { return mapping_; }
 
     bool clipped = false;
 
 private:
+    PixelMapping mapping_;
     std::vector<RefPtr<Texture>>& textures_;
     std::vector<Vertex>& vertices_;
 };
 
-RefPtr<BakedNode> BakedNode::create(float pixelsPerUnit) { return makeRef<BakedNode>(pixelsPerUnit); }
+RefPtr<BakedNode> BakedNode::create(float densityScale) { return makeRef<BakedNode>(densityScale); }
 
-BakedNode::BakedNode(float pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 1) {}
+BakedNode::BakedNode(float densityScale) : densityScale_(densityScale > 0 ? densityScale : 1) {}
 
-void BakedNode::setPixelsPerUnit(float pixelsPerUnit) {
-    if (!(pixelsPerUnit > 0)) {
-        logf(LogLevel::Error, "RENDER", "ignored a baked node's density of %g pixels per unit",
-             pixelsPerUnit);
+void BakedNode::setDensityScale(float densityScale) {
+    if (!(densityScale > 0)) {
+        logf(LogLevel::Error, "RENDER", "ignored a baked node's density scale of %g", densityScale);
         return;
     }
-    if (pixelsPerUnit == pixelsPerUnit_) return;
-    pixelsPerUnit_ = pixelsPerUnit;
+    if (densityScale == densityScale_) return;
+    densityScale_ = densityScale;
     markContentChanged();
 }
 
@@ -88,14 +117,9 @@ void BakedNode::setBakingEnabled(bool enabled) {
 }
 
 size_t BakedNode::getBakedBytes() const {
-    size_t bytes = 0;
-    for (const Texture* texture : {target_.get(), shown_ != target_ ? shown_.get() : nullptr}) {
-        if (texture) {
-            bytes +=
-                static_cast<size_t>(texture->pixelsWide()) * static_cast<size_t>(texture->pixelsHigh()) * 4;
-        }
-    }
-    return bytes;
+    if (!shown_) return 0;
+    const size_t picture = static_cast<size_t>(bakedWidth_) * static_cast<size_t>(bakedHeight_) * 4;
+    return shown_ == target_ || region_ ? picture : 2 * picture;
 }
 
 void BakedNode::visit(Renderer& renderer, const AffineTransform& parentWorld) {
@@ -107,13 +131,38 @@ void BakedNode::visit(Renderer& renderer, const AffineTransform& parentWorld) {
     }
     if (textures_.empty()) return;
     const AffineTransform world = parentWorld.concat(getNodeToParentTransform());
-    if (matchesBaked() || (takeBakeTurn() && bake())) {
+    // Wholly clipped away or off the target: nothing to draw, and no picture to bake for it yet.
+    if (renderer.showsNothingOf(world.applyToRect(recordedBounds_))) return;
+    const float steps = scaleSteps(world);
+    const float density = renderer.pixelMapping().scale * steps / kScaleSteps * densityScale_;
+    if (renderer.drawsIntoTexture()) {
+        // A capture or screenshot: the picture where it is fine enough, else the layers themselves. The
+        // picture's density follows the window, so nothing is baked for such a target.
+        if (matchesBaked(bakedPixelsPerUnit_) && bakedPixelsPerUnit_ >= density * kDensityTolerance) {
+            drawBaked(renderer, world);
+        } else {
+            drawLayers(renderer, world);
+        }
+        return;
+    }
+    if (matchesBaked(density) || (takeBakeTurn() && bake(density, steps > kScaleSteps))) {
         drawBaked(renderer, world);
+        lastPageDrawn() = region_ ? &region_->texture() : nullptr;
         return;
     }
     // Not baked now: the walked quads, placed in the world, are what the subtree would draw. The bake is
     // still owed, so the next frame must be drawn.
     markContentChanged();
+    drawLayers(renderer, world);
+}
+
+float BakedNode::scaleSteps(const AffineTransform& world) {
+    const float scale = std::max(std::hypot(world.a, world.b), std::hypot(world.c, world.d));
+    // The small allowance keeps a scale of exactly 1 at 1 despite rounding in the transforms.
+    return std::max(1.0f, std::ceil(scale * kScaleSteps - 1e-3f));
+}
+
+void BakedNode::drawLayers(Renderer& renderer, const AffineTransform& world) const {
     for (size_t q = 0; q < textures_.size(); ++q) {
         Vertex quad[4];
         for (size_t i = 0; i < 4; ++i) {
@@ -130,18 +179,18 @@ bool BakedNode::recordChildren() {
     recordedSerial_ = getDescendantChangeSerial();
     textures_.clear();
     vertices_.clear();
-    BakedNodeRecorder recorder(textures_, vertices_);
+    BakedNodeRecorder recorder(textures_, vertices_, bakedPixelsPerUnit_ > 0 ? bakedPixelsPerUnit_ : 1);
     for (const RefPtr<Node>& child : getChildren()) child->visit(recorder, AffineTransform::identity());
     recorded_ = true;
     recordClipped_ = recorder.clipped;
+    recordedBounds_ = boundsOf(vertices_);
     ++recordCount_;
     return !recordClipped_;
 }
 
-bool BakedNode::matchesBaked() const {
-    if (!shown_ || !premultiplied_target::isLive(*shown_)) return false;
-    if (bakedPixelsPerUnit_ != pixelsPerUnit_ || bakedResets_ != premultiplied_target::contentResets())
-        return false;
+bool BakedNode::matchesBaked(float density) const {
+    if (!shown_ || !premultiplied_target::isLive(*shown_) || (region_ && !region_->isLive())) return false;
+    if (bakedPixelsPerUnit_ != density || bakedResets_ != premultiplied_target::contentResets()) return false;
     if (textures_.size() != bakedTextures_.size()) return false;
     for (size_t q = 0; q < textures_.size(); ++q) {
         if (textures_[q] != bakedTextures_[q]) return false;
@@ -152,17 +201,40 @@ bool BakedNode::matchesBaked() const {
     return true;
 }
 
-bool BakedNode::bake() {
+bool BakedNode::takePlace(int width, int height, bool scaledUp) {
+    // The region held already, when it fits the new picture without wasting most of itself.
+    if (region_ && region_->isLive()) {
+        const ShelfPacker::Place& place = region_->place();
+        if (place.width >= width + 2 && place.height >= height + 2 &&
+            place.width * place.height <= 2 * (width + 2) * (height + 2)) {
+            return true;
+        }
+    }
+    // A gutter of one pixel on every side, cleared with the picture: filtering at the picture's border
+    // then reads transparent pixels, never a neighbour's.
+    // A node scaled up (a sticker in a scaling gesture) opens no page: it is one of a few, for a while, and
+    // making a page would stall the frame; it takes a texture of its own when the pages are full.
+    RefPtr<AtlasRegion> region = texture_atlas::allocate(width + 2, height + 2, lastPageDrawn(), !scaledUp);
+    if (region) {
+        releaseTexture();
+        region_ = std::move(region);
+        premultiplied_ = true;
+        return true;
+    }
+    if (target_ && premultiplied_target::isLive(*target_) && target_->pixelsWide() == width &&
+        target_->pixelsHigh() == height) {
+        return true;
+    }
+    releaseTexture();
+    target_ = premultiplied_target::create(width, height, premultiplied_);
+    return target_ != nullptr;
+}
+
+bool BakedNode::bake(float density, bool scaledUp) {
     GraphicsDevice* device = Stage::current() ? Stage::current()->getGraphics() : nullptr;
     if (!device) return false;
-    float x0 = vertices_[0].position.x, x1 = x0, y0 = vertices_[0].position.y, y1 = y0;
-    for (const Vertex& v : vertices_) {
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
-    }
-    const float density = pixelsPerUnit_;
+    const float x0 = recordedBounds_.minX(), x1 = recordedBounds_.maxX();
+    const float y0 = recordedBounds_.minY(), y1 = recordedBounds_.maxY();
     // One transparent pixel around the picture, so that filtering at its border fades to nothing.
     const float px0 = std::floor(x0 * density) - 1, py0 = std::floor(y0 * density) - 1;
     const float px1 = std::ceil(x1 * density) + 1, py1 = std::ceil(y1 * density) + 1;
@@ -176,26 +248,38 @@ bool BakedNode::bake() {
         return false;
     }
     const int width = static_cast<int>(px1 - px0), height = static_cast<int>(py1 - py0);
-    if (!target_ || !premultiplied_target::isLive(*target_) || target_->pixelsWide() != width ||
-        target_->pixelsHigh() != height) {
-        releaseTexture();
-        target_ = premultiplied_target::create(width, height, premultiplied_);
-        if (!target_) return false;
+    if (!takePlace(width, height, scaledUp)) return false;
+    Texture& target = region_ ? region_->texture() : *target_;
+    // The picture's bottom-left pixel in the target, in its design space (one unit a pixel, y up).
+    Vec2 corner{0, 0};
+    if (region_) {
+        const ShelfPacker::Place& place = region_->place();
+        const float side = static_cast<float>(target.pixelsHigh());
+        corner = {static_cast<float>(place.x + 1), side - static_cast<float>(place.y + 1 + height)};
+        texCoords_ = {static_cast<float>(place.x + 1) / side, static_cast<float>(place.y + 1) / side,
+                      static_cast<float>(width) / side, static_cast<float>(height) / side};
+    } else {
+        texCoords_ = {0, 0, 1, 1};
     }
-    if (!device->beginTarget(*target_, {0, 0}, Color4B{0, 0, 0, 0})) {
+    if (!device->beginTarget(target, {0, 0}, region_ ? std::nullopt : std::optional<Color4B>({0, 0, 0, 0}))) {
         releaseTexture();
         return false;
+    }
+    if (region_) {
+        device->eraseRect(
+            {corner.x - 1, corner.y - 1, static_cast<float>(width + 2), static_cast<float>(height + 2)});
     }
     for (size_t q = 0; q < textures_.size(); ++q) {
         Vertex quad[4];
         for (size_t i = 0; i < 4; ++i) {
             quad[i] = vertices_[q * 4 + i];
-            quad[i].position = {quad[i].position.x * density - px0, quad[i].position.y * density - py0};
+            quad[i].position = {corner.x + quad[i].position.x * density - px0,
+                                corner.y + quad[i].position.y * density - py0};
         }
         device->drawQuad(textures_[q].get(), quad);
     }
     if (premultiplied_) {
-        shown_ = target_;
+        shown_ = &target;
     } else {
         Image picture = device->readPixels();
         unpremultiply(picture);
@@ -206,6 +290,8 @@ bool BakedNode::bake() {
         releaseTexture();
         return false;
     }
+    bakedWidth_ = width;
+    bakedHeight_ = height;
     bakedRect_ = {px0 / density, py0 / density, static_cast<float>(width) / density,
                   static_cast<float>(height) / density};
     bakedTextures_ = textures_;
@@ -219,21 +305,27 @@ bool BakedNode::bake() {
 void BakedNode::drawBaked(Renderer& renderer, const AffineTransform& world) const {
     const Color4B white{255, 255, 255, 255};
     const Rect& r = bakedRect_;
-    Vertex quad[4] = {{world.apply({r.minX(), r.minY()}), white, {0, 1}},
-                      {world.apply({r.maxX(), r.minY()}), white, {1, 1}},
-                      {world.apply({r.minX(), r.maxY()}), white, {0, 0}},
-                      {world.apply({r.maxX(), r.maxY()}), white, {1, 0}}};
-    // Unturned, the picture's corner goes to the nearest whole unit: its pixels then meet the target's one
-    // to one where a unit is a pixel, instead of being blurred across two wherever the node sits between.
+    const Rect& t = texCoords_;
+    Vertex quad[4] = {{world.apply({r.minX(), r.minY()}), white, {t.minX(), t.maxY()}},
+                      {world.apply({r.maxX(), r.minY()}), white, {t.maxX(), t.maxY()}},
+                      {world.apply({r.minX(), r.maxY()}), white, {t.minX(), t.minY()}},
+                      {world.apply({r.maxX(), r.maxY()}), white, {t.maxX(), t.minY()}}};
+    // Unturned, the picture's corner goes to the nearest whole pixel of the target: its pixels then meet
+    // the target's one to one where the densities agree, instead of being blurred across two wherever the
+    // node sits between.
     if (world.b == 0 && world.c == 0) {
-        const Vec2 corner = quad[0].position;
-        const Vec2 shift{std::floor(corner.x + 0.5f) - corner.x, std::floor(corner.y + 0.5f) - corner.y};
+        const PixelMapping mapping = renderer.pixelMapping();
+        const Vec2 pixel = mapping.toPixels(quad[0].position);
+        // Pixel rows run down: a corner halfway between two goes up, as it would rounded in design space.
+        const Vec2 snapped = mapping.toDesign({std::floor(pixel.x + 0.5f), std::ceil(pixel.y - 0.5f)});
+        const Vec2 shift = snapped - quad[0].position;
         for (Vertex& v : quad) v.position = v.position + shift;
     }
     renderer.drawQuad(shown_.get(), quad);
 }
 
 void BakedNode::releaseTexture() {
+    region_ = nullptr;
     target_ = nullptr;
     shown_ = nullptr;
     bakedTextures_.clear();

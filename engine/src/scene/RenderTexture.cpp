@@ -2,6 +2,7 @@
 // frame and written in the background.
 #include "engine/scene/RenderTexture.h"
 
+#include "RenderTextureSteps.h"
 #include "RenderTextureWriter.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
@@ -46,6 +47,8 @@ bool RenderTexture::begin() { return start(std::nullopt); }
 
 bool RenderTexture::beginWithClear(Color4B color) { return start(color); }
 
+bool RenderTexture::isComplete() const { return !pending_; }
+
 bool RenderTexture::start(std::optional<Color4B> clear) {
     if (isDrawing()) {
         logf(LogLevel::Error, "RENDER", "begin on a %dx%d render texture that is already being drawn", width_,
@@ -60,7 +63,42 @@ bool RenderTexture::start(std::optional<Color4B> clear) {
     }
     if (!device->beginTarget(*texture_, origin_, clear)) return false;
     device_ = device;
+    // What an earlier drawNode left for later frames comes before anything new (a clear drops it).
+    if (pending_ && !clear) pending_->sendTo(*device_, -1);
+    pending_.reset();
     return true;
+}
+
+void RenderTexture::sendRest() {
+    if (!pending_ || isDrawing()) return;
+    if (start(std::nullopt)) end();
+}
+
+void RenderTexture::sendLaterParts() {
+    Stage* stage = Stage::current();
+    if (!stage || partsQueued_) return;
+    partsQueued_ = true;
+    RefPtr<RenderTexture> self(this);
+    stage->runAfterNextDraw([self] {
+        self->partsQueued_ = false;
+        if (!self->pending_) return;
+        if (self->isDrawing()) {
+            self->sendLaterParts();
+            return;
+        }
+        GraphicsDevice* device = Stage::current() ? Stage::current()->getGraphics() : nullptr;
+        if (!device || !device->beginTarget(*self->texture_, self->origin_, std::nullopt)) {
+            self->pending_.reset();
+            return;
+        }
+        self->pending_->sendTo(*device, kTextureChangesPerFrame);
+        device->endTarget();
+        if (self->pending_->done()) {
+            self->pending_.reset();
+        } else {
+            self->sendLaterParts();
+        }
+    });
 }
 
 void RenderTexture::drawNode(Node& node) {
@@ -69,7 +107,19 @@ void RenderTexture::drawNode(Node& node) {
              height_);
         return;
     }
-    node.visit(*device_, parentWorldOf(node));
+    auto steps = std::make_unique<RenderTextureSteps>(device_->pixelMapping());
+    node.visit(*steps, parentWorldOf(node));
+    if (pending_) pending_->sendTo(*device_, -1);
+    pending_.reset();
+    // Small enough for one frame, or drawing pictures that may change meanwhile: sent now. Else it all goes
+    // out after the frames that follow, a part after each: the first part after the frame this drawing is
+    // asked in.
+    if (steps->samplesRenderTargets() || steps->textureChangesLeft() <= kTextureChangesPerFrame) {
+        steps->sendTo(*device_, -1);
+        return;
+    }
+    pending_ = std::move(steps);
+    sendLaterParts();
 }
 
 void RenderTexture::end() {
@@ -82,7 +132,11 @@ void RenderTexture::end() {
 }
 
 Image RenderTexture::readImage() {
-    if (isDrawing()) return device_->readPixels();
+    if (isDrawing()) {
+        if (pending_) pending_->sendTo(*device_, -1);
+        pending_.reset();
+        return device_->readPixels();
+    }
     if (!start(std::nullopt)) return {};
     Image image = device_->readPixels();
     end();
@@ -99,12 +153,23 @@ void RenderTexture::saveToFile(const std::string& file, SaveCallback callback) {
         logf(LogLevel::Error, "RENDER", "cannot save '%s' before the director exists", file.c_str());
         return;
     }
-    stage->runAfterNextDraw([stage, self, path = fullPathOf(file), callback = std::move(callback)] {
+    queueWrite(fullPathOf(file), std::move(callback));
+}
+
+void RenderTexture::queueWrite(const std::string& path, SaveCallback callback) {
+    RefPtr<RenderTexture> self(this);
+    Stage* stage = Stage::current();
+    stage->runAfterNextDraw([stage, self, path, callback = std::move(callback)] {
         stage->mainThreadQueue().post([self, path, callback] { self->writeToFile(path, callback); });
     });
 }
 
 void RenderTexture::writeToFile(const std::string& path, const SaveCallback& callback) {
+    // A drawing still going out a part a frame is waited for, so that no frame both sends it and reads it.
+    if (pending_) {
+        queueWrite(path, callback);
+        return;
+    }
     MainThreadQueue& queue = Stage::current()->mainThreadQueue();
     Image image = readImage();
     if (image.empty()) {
@@ -126,6 +191,7 @@ void RenderTexture::draw(Renderer& renderer, const AffineTransform& world) {
     // Drawing the picture into itself is undefined for the device: a render texture
     // inside the tree it captures leaves itself out.
     if (!texture_ || isDrawing() || getDisplayedOpacity() == 0) return;
+    sendRest();
     const Size size = getContentSize();
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     const Vertex quad[4] = {{world.apply({0, 0}), color, {0, 1}},

@@ -129,6 +129,34 @@ void Harness::drag(Vec2 from, Vec2 to, float seconds) {
     touchUp(to);
 }
 
+void Harness::fingerDown(int finger, Vec2 point) {
+    pushInput([finger, point](Window& w) { w.pushFingerDown(finger, point); });
+}
+
+void Harness::fingerMove(int finger, Vec2 point) {
+    pushInput([finger, point](Window& w) { w.pushFingerMove(finger, point); });
+}
+
+void Harness::fingerUp(int finger, Vec2 point) {
+    pushInput([finger, point](Window& w) { w.pushFingerUp(finger, point); });
+}
+
+void Harness::pinch(const PinchPath& path, float seconds) {
+    const auto [firstStart, secondStart] = path.fingersAt(0);
+    fingerDown(1, firstStart);
+    fingerDown(2, secondStart);
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / options_.frameSeconds)));
+    for (int i = 1; i <= frames; ++i) {
+        const auto [first, second] = path.fingersAt(static_cast<float>(i) / static_cast<float>(frames));
+        fingerMove(1, first);
+        fingerMove(2, second);
+        step();
+    }
+    const auto [firstEnd, secondEnd] = path.fingersAt(1);
+    fingerUp(1, firstEnd);
+    fingerUp(2, secondEnd);
+}
+
 void Harness::type(const std::string& utf8) {
     pushInput([&utf8](Window& w) { w.pushText(utf8); });
 }

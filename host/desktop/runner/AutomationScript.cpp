@@ -36,6 +36,7 @@ constexpr VerbForm kForms[] = {
     {"quit", Verb::Quit, 0},
     {"until", Verb::Until, -1},
     {"wheel", Verb::Wheel, 3},
+    {"pinch", Verb::Pinch, 5},
 };
 
 // How long `until` waits when the script gives no limit.
@@ -175,6 +176,13 @@ std::string parseLine(const std::string& line, engine::Size screen, ScriptComman
             command.seconds = values[4];
             if (std::string bad = point(0, command.at); !bad.empty()) return bad;
             return point(2, command.to);
+        case Verb::Pinch:
+            if (values[2] <= 0) return "'pinch' needs a factor above 0";
+            if (values[4] <= 0) return "'pinch' needs seconds above 0";
+            command.factor = static_cast<float>(values[2]);
+            command.degrees = static_cast<float>(values[3]);
+            command.seconds = values[4];
+            return point(0, command.at);
         case Verb::Tap:
         case Verb::Down:
         case Verb::Move:

@@ -26,20 +26,24 @@ struct ScriptCommand {
         Quit,
         Until,
         TapNode,
-        Wheel
+        Wheel,
+        Pinch
     };
 
     Verb verb = Verb::Quit;
     // Line number in the script, from 1.
     int line = 0;
-    // Points in design units, origin bottom left, y up: tap, down, move, up and wheel use `at`; drag goes
-    // from `at` to `to`.
+    // Points in design units, origin bottom left, y up: tap, down, move, up, wheel and pinch use `at`; drag
+    // goes from `at` to `to`.
     engine::Vec2 at;
     engine::Vec2 to;
     // wheel: the notches (y > 0 up) and the modifiers held (engine::KeyModifier bits).
     engine::Vec2 amount;
     unsigned modifiers = engine::kModifierNone;
-    // wait and drag; until: the longest wait.
+    // pinch: how much the fingers' distance grows, and how far their line turns (degrees clockwise).
+    float factor = 1;
+    float degrees = 0;
+    // wait, drag and pinch; until: the longest wait.
     double seconds = 0;
     // type: the text (UTF-8); shot and dump: the file; until: the node's class or name; tap @NAME: the
     // node's name.

@@ -222,6 +222,8 @@ std::string CommandLine::usage(const std::string& dataFolder) {
            "Script commands (design units, origin bottom left, y up; '#' starts a comment line):\n"
            "  wait S | tap X Y | down X Y | move X Y | up X Y | drag X1 Y1 X2 Y2 S\n"
            "  tap @NAME  (the centre of the visible node named NAME) | wheel X Y DY [Shift|Ctrl]\n"
+           "  pinch X Y FACTOR DEGREES S  (two fingers about X Y, their distance times FACTOR and their\n"
+           "  line turned DEGREES clockwise over S s)\n"
            "  type TEXT | key [MODIFIER+...]KEY  (SDL key names, '_' for a space: Return, Escape,\n"
            "  BackSpace, Delete, AC_Back; modifiers Shift, Ctrl, Alt, Gui: Ctrl+Z, Ctrl+Shift+Z)\n"
            "  shot FILE | dump FILE | background | foreground | quit | until NAME [S]  (waits up to S s,\n"

@@ -22,6 +22,10 @@ public:
     virtual void touchDown(engine::Vec2 point) = 0;
     virtual void touchMove(engine::Vec2 point) = 0;
     virtual void touchUp(engine::Vec2 point) = 0;
+    // A finger of a touch screen under `finger`, an id of the caller's.
+    virtual void fingerDown(int finger, engine::Vec2 point) = 0;
+    virtual void fingerMove(int finger, engine::Vec2 point) = 0;
+    virtual void fingerUp(int finger, engine::Vec2 point) = 0;
     virtual void type(const std::string& utf8) = 0;
     virtual void key(const engine::KeyEvent& key) = 0;
     // The mouse wheel turned by `amount` notches at `point` with `modifiers` held.

@@ -37,6 +37,18 @@ void RuntimeDriver::touchUp(engine::Vec2 point) {
     pushInput([point](engine::Window& w) { w.pushMouseUp(point); });
 }
 
+void RuntimeDriver::fingerDown(int finger, engine::Vec2 point) {
+    pushInput([finger, point](engine::Window& w) { w.pushFingerDown(finger, point); });
+}
+
+void RuntimeDriver::fingerMove(int finger, engine::Vec2 point) {
+    pushInput([finger, point](engine::Window& w) { w.pushFingerMove(finger, point); });
+}
+
+void RuntimeDriver::fingerUp(int finger, engine::Vec2 point) {
+    pushInput([finger, point](engine::Window& w) { w.pushFingerUp(finger, point); });
+}
+
 void RuntimeDriver::type(const std::string& utf8) {
     pushInput([&utf8](engine::Window& w) { w.pushText(utf8); });
 }

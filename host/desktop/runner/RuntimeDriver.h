@@ -28,6 +28,9 @@ public:
     void touchDown(engine::Vec2 point) override;
     void touchMove(engine::Vec2 point) override;
     void touchUp(engine::Vec2 point) override;
+    void fingerDown(int finger, engine::Vec2 point) override;
+    void fingerMove(int finger, engine::Vec2 point) override;
+    void fingerUp(int finger, engine::Vec2 point) override;
     void type(const std::string& utf8) override;
     void key(const engine::KeyEvent& key) override;
     void wheel(engine::Vec2 point, engine::Vec2 amount, unsigned modifiers) override;

@@ -5,6 +5,7 @@
 
 #include "desktop/runner/RunDriver.h"
 #include "engine/base/Log.h"
+#include "engine/testing/PinchPath.h"
 
 namespace {
 
@@ -57,6 +58,24 @@ void ScriptPlayer::drag(const ScriptCommand& command) {
         driver_.touchMove(command.at + (command.to - command.at) * t);
     }
     driver_.touchUp(command.to);
+}
+
+void ScriptPlayer::pinch(const ScriptCommand& command) {
+    const engine::PinchPath path{command.at, command.factor, command.degrees};
+    const auto [firstStart, secondStart] = path.fingersAt(0);
+    driver_.fingerDown(1, firstStart);
+    driver_.fingerDown(2, secondStart);
+    const double start = elapsed_;
+    while (!stopped_ && elapsed_ < start + command.seconds - kTimeSlack) {
+        runFrame();
+        const auto [first, second] =
+            path.fingersAt(static_cast<float>(std::min(1.0, (elapsed_ - start) / command.seconds)));
+        driver_.fingerMove(1, first);
+        driver_.fingerMove(2, second);
+    }
+    const auto [firstEnd, secondEnd] = path.fingersAt(1);
+    driver_.fingerUp(1, firstEnd);
+    driver_.fingerUp(2, secondEnd);
 }
 
 void ScriptPlayer::waitForNode(const ScriptCommand& command) {
@@ -142,6 +161,9 @@ void ScriptPlayer::perform(const ScriptCommand& command) {
             break;
         case Verb::Wheel:
             driver_.wheel(command.at, command.amount, command.modifiers);
+            break;
+        case Verb::Pinch:
+            pinch(command);
             break;
     }
 }

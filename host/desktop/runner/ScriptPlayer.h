@@ -14,8 +14,8 @@ public:
     ScriptPlayer(RunDriver& driver, std::optional<double> limitSeconds);
 
     // Plays the commands in order until they end, `quit`, the application
-    // ends or the limit is reached. `drag` moves once per frame. When the application ends before the
-    // script does, the line it ended on is logged.
+    // ends or the limit is reached. `drag` and `pinch` move once per frame. When the application ends before
+    // the script does, the line it ended on is logged.
     void play(const std::vector<ScriptCommand>& commands);
     // Runs frames until the application ends or the limit is reached; with no limit, until the application
     // ends.
@@ -35,6 +35,8 @@ private:
     void runFor(double seconds);
     void runFrame();
     void drag(const ScriptCommand& command);
+    // Two fingers (ids 1 and 2) along the command's pinch path, moved every frame, lifted at its end.
+    void pinch(const ScriptCommand& command);
     // Runs frames until the node is in the scene; past the limit the run fails and stops.
     void waitForNode(const ScriptCommand& command);
     // Taps the centre of the visible node named in the command; without one the run fails and stops.

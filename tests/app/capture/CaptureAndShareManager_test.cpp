@@ -15,7 +15,9 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Label.h"
+#include "support/ImageDifference.h"
 #include "view/StickerBase.h"
+#include "view/StickerPivot.h"
 #include "view/ViewLayer.h"
 #include "view/ViewSpace.h"
 
@@ -259,6 +261,68 @@ TEST_F(CaptureAndShareManagerTest, theFilesShowTheSceneAsComposedWithEverySticke
         EXPECT_EQ(difference, "");
         harness->wait(1.2f);
     }
+}
+
+// Scaled, turned and mirrored stickers, a character among them, are in the full-frame picture as the screen
+// showed them before the capture screen opened: compared over each sticker's box, clear of the interface.
+TEST_F(CaptureAndShareManagerTest, transformedStickersAreCapturedAsTheScreenShowsThem) {
+    struct Placed {
+        int type, num;  // type -1: a character sticker of save slot `num`
+        engine::Vec2 centre;
+        StickerTransform transform;
+    };
+    const Placed placed[] = {{VIEW_OBJSTICKER, 1, {330, 1180}, {1.3f, 30, false}},
+                             {VIEW_OBJSTICKER, 2, {930, 1060}, {0.6f, 200, true}},
+                             {VIEW_SPEECHBUBBLE, 1, {400, 1420}, {0.8f, 75, true}},
+                             {-1, 0, {860, 1400}, {1.2f, 340, true}}};
+    ViewSpaceManager& manager = *GameDirector::getInstance()->getViewSpaceManager();
+    ViewSpace* space = manager.getViewSpace();
+    for (const Placed& p : placed) {
+        if (p.type < 0) {
+            manager.addCharSticker(p.num);
+        } else {
+            manager.addObjectSticker(p.type, p.num);
+        }
+        StickerBase* sticker = space->getStickerVec().back();
+        space->transformSticker(sticker, p.transform);
+        sticker->setPosition(sticker->getPosition() + p.centre - StickerPivot::touchCentre(*sticker));
+    }
+    harness->wait(0.5f);
+    const Image screen = harness->screenshot();
+
+    openCaptureLayer();
+    if (layer->getCaptureType() != 1) tapAndSettle(kFrameBtn);
+    ASSERT_EQ(layer->getCaptureType(), 1);
+    takeScreenshot();
+    const std::optional<Image> captured = Image::load(capturePath());
+    ASSERT_TRUE(captured);
+    ASSERT_EQ(captured->width(), screen.width());
+    ASSERT_EQ(captured->height(), screen.height());
+
+    // Clear of the interface: above the board and the camera and reset buttons, below the top buttons.
+    const engine::Rect clear(0, 880, 1242, 920);
+    int compared = 0, differing = 0, largest = 0;
+    for (StickerBase* sticker : space->getStickerVec()) {
+        SCOPED_TRACE(sticker->getStickerType());
+        const engine::Rect touch = sticker->getTouchRect();
+        const engine::Rect box(touch.origin + space->getPosition(), touch.size);
+        ASSERT_TRUE(clear.containsPoint({box.minX(), box.minY()}) &&
+                    clear.containsPoint({box.maxX(), box.maxY()}))
+            << "placed where nothing of the interface is drawn: " << box.minX() << "," << box.minY() << " to "
+            << box.maxX() << "," << box.maxY();
+        for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); ++y) {
+            for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x) {
+                const int row = screen.height() - 1 - y;
+                const int difference =
+                    testing_support::colourDifference(screen.at(x, row), captured->at(x, row));
+                ++compared;
+                largest = std::max(largest, difference);
+                if (difference > 2) ++differing;
+            }
+        }
+    }
+    EXPECT_GT(compared, 400000);
+    EXPECT_EQ(differing, 0) << "of " << compared << " pixels; the largest difference " << largest;
 }
 
 }  // namespace

@@ -59,12 +59,13 @@ protected:
 // Channel values the baked picture may differ by: rounding of the premultiplied composition.
 constexpr int kTolerance = 3;
 
-TEST_F(CharacterBakeTest, aDressedCharacterIsOneDrawCallInsteadOfOnePerLayer) {
+// Their pictures share an atlas page, so overlapping characters are one draw call together.
+TEST_F(CharacterBakeTest, dressedCharactersAreOneDrawCallInsteadOfOnePerLayer) {
     dressSlot(80);
     const int emptyCanvas = frameDrawCalls();
     for (int i = 0; i < 3; ++i) manager().addCharSticker(1);
     frameDrawCalls();
-    EXPECT_EQ(frameDrawCalls() - emptyCanvas, 3);
+    EXPECT_EQ(frameDrawCalls() - emptyCanvas, 1);
     setBaking(false);
     EXPECT_GT(frameDrawCalls() - emptyCanvas, 3 * 8) << "drawn layer by layer";
 }

@@ -55,6 +55,8 @@ protected:
     static Vec2 onScreen(Vec2 canvasPoint) { return canvasPoint + canvas()->getPosition(); }
 
 public:
+    engine::Harness& input() { return *harness; }
+    static Vec2 screenPoint(Vec2 canvasPoint) { return onScreen(canvasPoint); }
     // Drags the frame's handle from where it is drawn to `to` (canvas coordinates).
     void dragHandle(Vec2 to) {
         harness->drag(onScreen(frame().controlPosition(Control::Handle)), onScreen(to), 0.2f);
@@ -62,6 +64,13 @@ public:
     void tapControl(Control control) { harness->tap(onScreen(frame().controlPosition(control))); }
     void wheelAt(Vec2 canvasPoint, float notches, unsigned modifiers = engine::kModifierNone) {
         harness->wheel(onScreen(canvasPoint), {0, notches}, modifiers);
+        harness->step();
+    }
+    // Two fingers, the first on `canvasPoint` and the second level with it to its right, pinched apart
+    // `factor` times and turned `degrees` clockwise.
+    void pinchFrom(Vec2 canvasPoint, float factor, float degrees) {
+        harness->pinch({onScreen(canvasPoint) + Vec2(engine::PinchPath::kStartSpan / 2, 0), factor, degrees},
+                       0.25f);
         harness->step();
     }
 };
@@ -98,6 +107,14 @@ TEST_P(GestureTest, leavesTheStoredKeysAndTheDrawnPictureTransformedAboutTheCent
     EXPECT_NEAR(drawn.width, box.width, 1);
     EXPECT_NEAR(drawn.height, box.height, 1);
     EXPECT_NEAR(picked->getTouchRect().size.width, turnedBox(upright.size, expected).width, 1);
+    // The frame follows: its handle on the turned corner of the scaled rectangle, kept from shrinking below
+    // its least size.
+    ASSERT_EQ(frame().getTarget(), picked);
+    const float frameW = std::max(upright.size.width * expected.scale, SelectionFrame::kMinSide);
+    const float frameH = std::max(upright.size.height * expected.scale, SelectionFrame::kMinSide);
+    const Vec2 corner = centre + rotatedClockwise({frameW / 2, frameH / 2}, expected.rotation);
+    EXPECT_NEAR(frame().controlPosition(Control::Handle).x, corner.x, 0.5);
+    EXPECT_NEAR(frame().controlPosition(Control::Handle).y, corner.y, 0.5);
 
     const Vec2 position = picked->getPosition();
     restart();
@@ -107,64 +124,129 @@ TEST_P(GestureTest, leavesTheStoredKeysAndTheDrawnPictureTransformedAboutTheCent
 }
 
 // Every case leaves scale, rotation (degrees clockwise) and mirror as listed.
-INSTANTIATE_TEST_SUITE_P(
-    Gestures, GestureTest,
-    ::testing::Values(
-        Gesture{"handleOutToTwiceTheDistance",
-                [](StickerTransformTest& t, Vec2 c, Vec2 h) { t.dragHandle(c + (h - c) * 2); },
-                {2, 0, false}},
-        Gesture{"handleHalfWayIn",
-                [](StickerTransformTest& t, Vec2 c, Vec2 h) { t.dragHandle(c + (h - c) * 0.5f); },
-                {0.5f, 0, false}},
-        Gesture{
-            "handleAQuarterTurnClockwise",
-            [](StickerTransformTest& t, Vec2 c, Vec2 h) { t.dragHandle(c + rotatedClockwise(h - c, 90)); },
-            {1, 90, false}},
-        Gesture{"handleTurnedBackAndScaledInOneGesture",
-                [](StickerTransformTest& t, Vec2 c, Vec2 h) {
-                    t.dragHandle(c + rotatedClockwise(h - c, -30) * 1.5f);
-                },
-                {1.5f, 330, false}},
-        Gesture{"handleFarOutStopsAtFour",
-                [](StickerTransformTest& t, Vec2 c, Vec2 h) { t.dragHandle(c + (h - c) * 9); },
-                {4, 0, false}},
-        Gesture{"handleAlmostOnTheCentreStopsAtAQuarter",
-                [](StickerTransformTest& t, Vec2 c, Vec2 h) { t.dragHandle(c + (h - c) * 0.05f); },
-                {0.25f, 0, false}},
-        Gesture{"wheelUpANotch",
-                [](StickerTransformTest& t, Vec2 c, Vec2) { t.wheelAt(c, 1); },
-                {1.1f, 0, false}},
-        Gesture{"wheelDownTwoNotchesOneByOne",
-                [](StickerTransformTest& t, Vec2 c, Vec2) {
-                    t.wheelAt(c, -1);
-                    t.wheelAt(c, -1);
-                },
-                {1 / 1.21f, 0, false}},
-        Gesture{"wheelUpFarStopsAtFour",
-                [](StickerTransformTest& t, Vec2 c, Vec2) { t.wheelAt(c, 40); },
-                {4, 0, false}},
-        Gesture{"shiftWheelUpANotch",
-                [](StickerTransformTest& t, Vec2 c, Vec2) { t.wheelAt(c, 1, engine::kModifierShift); },
-                {1, 15, false}},
-        Gesture{"shiftWheelDownThreeNotches",
-                [](StickerTransformTest& t, Vec2 c, Vec2) { t.wheelAt(c, -3, engine::kModifierShift); },
-                {1, 315, false}},
-        Gesture{"mirrorButton",
-                [](StickerTransformTest& t, Vec2, Vec2) { t.tapControl(Control::Mirror); },
-                {1, 0, true}},
-        Gesture{"mirrorButtonTwice",
-                [](StickerTransformTest& t, Vec2, Vec2) {
-                    t.tapControl(Control::Mirror);
-                    t.tapControl(Control::Mirror);
-                },
-                {1, 0, false}},
-        Gesture{"turnedThenMirrored",
-                [](StickerTransformTest& t, Vec2 c, Vec2 h) {
-                    t.dragHandle(c + rotatedClockwise(h - c, 90));
-                    t.tapControl(Control::Mirror);
-                },
-                {1, 90, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gestures, GestureTest,
+                         ::testing::Values(
+                             Gesture{"handleOutToTwiceTheDistance",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2 h) {
+                                         t.dragHandle(c + (h - c) * 2);
+                                     },
+                                     {2, 0, false}},
+                             Gesture{"handleHalfWayIn",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2 h) {
+                                         t.dragHandle(c + (h - c) * 0.5f);
+                                     },
+                                     {0.5f, 0, false}},
+                             Gesture{"handleAQuarterTurnClockwise",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2 h) {
+                                         t.dragHandle(c + rotatedClockwise(h - c, 90));
+                                     },
+                                     {1, 90, false}},
+                             Gesture{"handleTurnedBackAndScaledInOneGesture",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2 h) {
+                                         t.dragHandle(c + rotatedClockwise(h - c, -30) * 1.5f);
+                                     },
+                                     {1.5f, 330, false}},
+                             Gesture{"handleFarOutStopsAtFour",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2 h) {
+                                         t.dragHandle(c + (h - c) * 9);
+                                     },
+                                     {4, 0, false}},
+                             Gesture{"handleAlmostOnTheCentreStopsAtAQuarter",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2 h) {
+                                         t.dragHandle(c + (h - c) * 0.05f);
+                                     },
+                                     {0.25f, 0, false}},
+                             Gesture{"wheelUpANotch",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2) { t.wheelAt(c, 1); },
+                                     {1.1f, 0, false}},
+                             Gesture{"wheelDownTwoNotchesOneByOne",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2) {
+                                         t.wheelAt(c, -1);
+                                         t.wheelAt(c, -1);
+                                     },
+                                     {1 / 1.21f, 0, false}},
+                             Gesture{"wheelUpFarStopsAtFour",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2) { t.wheelAt(c, 40); },
+                                     {4, 0, false}},
+                             Gesture{"shiftWheelUpANotch",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2) {
+                                         t.wheelAt(c, 1, engine::kModifierShift);
+                                     },
+                                     {1, 15, false}},
+                             Gesture{"shiftWheelDownThreeNotches",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2) {
+                                         t.wheelAt(c, -3, engine::kModifierShift);
+                                     },
+                                     {1, 315, false}},
+                             Gesture{
+                                 "mirrorButton",
+                                 [](StickerTransformTest& t, Vec2, Vec2) { t.tapControl(Control::Mirror); },
+                                 {1, 0, true}},
+                             Gesture{"mirrorButtonTwice",
+                                     [](StickerTransformTest& t, Vec2, Vec2) {
+                                         t.tapControl(Control::Mirror);
+                                         t.tapControl(Control::Mirror);
+                                     },
+                                     {1, 0, false}},
+                             Gesture{"turnedThenMirrored",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2 h) {
+                                         t.dragHandle(c + rotatedClockwise(h - c, 90));
+                                         t.tapControl(Control::Mirror);
+                                     },
+                                     {1, 90, true}},
+                             Gesture{"pinchApartToTwice",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2) { t.pinchFrom(c, 2, 0); },
+                                     {2, 0, false}},
+                             Gesture{"pinchInToHalfAndAQuarterTurn",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2) { t.pinchFrom(c, 0.5f, 90); },
+                                     {0.5f, 90, false}},
+                             Gesture{"pinchTurnedBackPastAWholeTurn",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2) { t.pinchFrom(c, 1, -400); },
+                                     {1, 320, false}},
+                             Gesture{"pinchFarApartStopsAtFour",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2) { t.pinchFrom(c, 9, 0); },
+                                     {4, 0, false}},
+                             Gesture{"pinchFingersTogetherStopsAtAQuarter",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2) { t.pinchFrom(c, 0.05f, 0); },
+                                     {0.25f, 0, false}},
+                             Gesture{"handleThenPinchOnTheMirrored",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2 h) {
+                                         t.dragHandle(c + (h - c) * 2);
+                                         t.tapControl(Control::Mirror);
+                                         t.pinchFrom(c, 1.5f, 30);
+                                     },
+                                     {3, 30, true}},
+                             Gesture{"pinchWithTheSecondFingerLiftedHalfWay",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2) {
+                                         const Vec2 first = t.screenPoint(c), second = first + Vec2(200, 0);
+                                         t.input().fingerDown(1, first);
+                                         t.input().fingerDown(2, second);
+                                         t.input().step();
+                                         t.input().fingerMove(2, first + Vec2(300, 0));
+                                         t.input().step();
+                                         t.input().fingerUp(2, first + Vec2(300, 0));
+                                         // The finger left down moves and lifts without scaling or dragging
+                                         // the sticker.
+                                         t.input().fingerMove(1, first + Vec2(-150, 40));
+                                         t.input().step();
+                                         t.input().fingerUp(1, first + Vec2(-150, 40));
+                                         t.input().step();
+                                     },
+                                     {1.5f, 0, false}},
+                             Gesture{"pinchWithTheFirstFingerLiftedAfterATurn",
+                                     [](StickerTransformTest& t, Vec2 c, Vec2) {
+                                         const Vec2 first = t.screenPoint(c), second = first + Vec2(200, 0);
+                                         t.input().fingerDown(1, first);
+                                         t.input().fingerDown(2, second);
+                                         t.input().fingerMove(1, first + Vec2(100, 100));
+                                         t.input().step();
+                                         t.input().fingerUp(1, first + Vec2(100, 100));
+                                         t.input().fingerMove(2, second + Vec2(300, 0));
+                                         t.input().fingerUp(2, second + Vec2(300, 0));
+                                         t.input().step();
+                                     },
+                                     {1 / std::sqrt(2.0f), 45, false}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A turned sticker is picked where it is drawn, not where its upright rectangle would be.
 struct HitCase {
@@ -310,6 +392,144 @@ TEST_F(StickerTransformTest, theFrameGoesOnATouchOutsideWhenTheBoardIsLoweredAnd
     EXPECT_FALSE(frame().isShown()) << "its sticker is gone";
 }
 
+TEST_F(StickerTransformTest, aPinchNeedsItsFirstFingerOnAStickerOfTheCanvas) {
+    StickerBase* object = addObject();
+    const Vec2 centre = StickerPivot::touchCentre(*object);
+    // The first finger on the empty canvas, beside the sticker: the second finger is ignored, and the first
+    // still takes the picked frame away as a touch there does.
+    harness->tap(touchPoint(object));
+    pinchFrom({centre.x - 420, centre.y}, 2, 45);
+    EXPECT_TRUE(object->getTransform().isIdentity());
+    EXPECT_FALSE(frame().isShown());
+    // The first finger on the palette's part of the screen.
+    object->setPositionY(object->getPositionY() - centre.y + 900);
+    harness->pinch({{object->getPositionX() - 100, 600}, 3, 0}, 0.2f);
+    EXPECT_TRUE(object->getTransform().isIdentity());
+    EXPECT_FALSE(canvas()->getIsPinch());
+    // The mouse is one touch as before.
+    harness->drag(touchPoint(object), touchPoint(object) + Vec2(50, 0), 0.1f);
+    EXPECT_EQ(frame().getTarget(), object);
+}
+
+TEST_F(StickerTransformTest, aDraggedStickerLeavesItsFrameBehindUntilItIsPutDownAndATapKeepsIt) {
+    StickerBase* held = addObject();
+    harness->tap(touchPoint(held));
+    const Vec2 handle = frame().controlPosition(Control::Handle);
+    const Vec2 grab = touchPoint(held);
+
+    harness->touchDown(grab);
+    harness->step();
+    EXPECT_TRUE(frame().isVisibleInTree()) << "a touch that has not moved yet may be a tap";
+    const Vec2 offset(-150, 120);
+    for (int i = 1; i <= 5; ++i) {
+        harness->touchMove(grab + offset * (0.2f * static_cast<float>(i)));
+        harness->step();
+    }
+    ASSERT_EQ(held->getParent(), canvas()->getHeldLayer()) << "lifted above the palette";
+    EXPECT_FALSE(frame().isVisibleInTree()) << "out of sight while the sticker is carried";
+    EXPECT_EQ(frame().controlAt(frame().controlPosition(Control::Mirror)), Control::None);
+
+    harness->touchUp(grab + offset);
+    harness->step();
+    EXPECT_TRUE(frame().isVisibleInTree()) << "back around the sticker put down";
+    EXPECT_EQ(frame().getTarget(), held);
+    const Vec2 moved = frame().controlPosition(Control::Handle);
+    EXPECT_NEAR(moved.x, handle.x + offset.x, 0.01);
+    EXPECT_NEAR(moved.y, handle.y + offset.y, 0.01);
+    const engine::Image shot = harness->screenshot();
+    harness->tap({100, 2100});
+    harness->step();
+    EXPECT_NE(engine::Harness::pixelAt(shot, onScreen(moved)),
+              engine::Harness::pixelAt(harness->screenshot(), onScreen(moved)))
+        << "the handle is drawn at its new place";
+
+    harness->tap(touchPoint(held));
+    harness->touchDown(touchPoint(held));
+    harness->touchUp(touchPoint(held));
+    EXPECT_TRUE(frame().isVisibleInTree()) << "a tap leaves it";
+    // Dropped on the trash, the sticker goes and the frame with it.
+    harness->drag(touchPoint(held), {touchPoint(held).x, 600}, 0.2f);
+    harness->step();
+    EXPECT_TRUE(stickers().empty());
+    EXPECT_FALSE(frame().isShown());
+    EXPECT_FALSE(frame().isVisible());
+}
+
+// A sticker shrunk until it lies wholly under the raised board moves up where a finger can pick it again.
+TEST_F(StickerTransformTest, aStickerShrunkUnderTheRaisedBoardMovesUpAboveTheTabStrip) {
+    const float strip = layout::kBoardHeight + layout::kTabStripHeight;
+    const struct {
+        const char* name;
+        std::function<void(StickerTransformTest&, StickerBase*, Vec2 above)> shrink;
+    } cases[] = {
+        {"pinch", [](StickerTransformTest& t, StickerBase*, Vec2 above) { t.pinchFrom(above, 0.2f, 0); }},
+        {"handle",
+         [](StickerTransformTest& t, StickerBase* s, Vec2 above) {
+             t.input().tap(screenPoint(above));
+             const Vec2 c = StickerPivot::touchCentre(*s), h = frame().controlPosition(Control::Handle);
+             t.dragHandle(c + (h - c) * 0.2f);
+         }},
+        {"wheel", [](StickerTransformTest& t, StickerBase*, Vec2 above) { t.wheelAt(above, -20); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StickerBase* object = addObject();
+        // Its centre under the strip's top, its upper part above it, where the finger goes.
+        object->setPositionY(object->getPositionY() + strip - 60 - StickerPivot::touchCentre(*object).y);
+        const Vec2 above(StickerPivot::touchCentre(*object).x, object->getTouchRect().maxY() - 30);
+        ASSERT_GT(above.y, strip);
+        c.shrink(*this, object, above);
+        EXPECT_LT(object->getTransform().scale, 0.3f);
+        EXPECT_GT(object->getTouchRect().minY(), strip) << "moved up";
+        EXPECT_EQ(store().getFloat("viewdata_sticker_ypos_1"), object->getPositionY()) << "and stored there";
+        canvas()->deleteSticker(object);
+    }
+}
+
+// Around a sticker drawn small, the frame's controls keep apart and each takes its own touches.
+struct SmallCase {
+    const char* name;
+    int type, num;
+    float scale;
+};
+
+class SmallStickerFrameTest : public StickerTransformTest, public ::testing::WithParamInterface<SmallCase> {};
+
+TEST_P(SmallStickerFrameTest, keepsTheControlsApartAndEachUsable) {
+    manager().addObjectSticker(GetParam().type, GetParam().num);
+    StickerBase* small = sticker(0);
+    canvas()->transformSticker(small, {GetParam().scale, 0, false});
+    // Picked by a short drag: a tap on a text sticker would open its text entry.
+    harness->drag(touchPoint(small), touchPoint(small) + Vec2(10, 0), 0.1f);
+    ASSERT_EQ(frame().getTarget(), small);
+    const Control controls[] = {Control::Handle, Control::Mirror, Control::SendToBack};
+    for (const Control a : controls) {
+        EXPECT_EQ(frame().controlAt(frame().controlPosition(a)), a);
+        for (const Control b : controls) {
+            if (a == b) continue;
+            EXPECT_GE(frame().controlPosition(a).distance(frame().controlPosition(b)),
+                      2 * SelectionFrame::kControlRadius)
+                << "touch areas overlap";
+        }
+    }
+    EXPECT_EQ(frame().controlAt(StickerPivot::touchCentre(*small)), Control::None)
+        << "the sticker itself still takes a touch on its middle";
+    tapControl(Control::Mirror);
+    EXPECT_TRUE(small->getTransform().flip);
+    const Vec2 centre = StickerPivot::touchCentre(*small);
+    const Vec2 handle = frame().controlPosition(Control::Handle);
+    dragHandle(centre + (handle - centre) * 2);
+    EXPECT_NEAR(small->getTransform().scale, GetParam().scale * 2, 1e-3)
+        << "the handle scales from where it is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stickers, SmallStickerFrameTest,
+                         ::testing::Values(SmallCase{"quarterObject", VIEW_OBJSTICKER, 1, 0.25f},
+                                           SmallCase{"quarterNamePlate", VIEW_BRIMLARK, 0, 0.25f},
+                                           SmallCase{"quarterBigNamePlate", VIEW_BRIMLARK, 3, 0.25f},
+                                           SmallCase{"halfSpeechBubble", VIEW_SPEECHBUBBLE, 1, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StickerTransformTest, theTrashTestFollowsTheSizeAndATapOnATurnedSpeechBubbleOpensTextEntry) {
     StickerBase* object = addObject();
     const float strip = layout::kBoardHeight + layout::kTabStripHeight;
@@ -347,9 +567,10 @@ TEST_F(StickerTransformTest, aScaledCharacterIsAsSharpAsItsLayersAndBakesAtItsDr
     const std::size_t unscaledBytes = character->getBodyBake()->getBakedBytes();
     ASSERT_GT(unscaledBytes, 0u);
     engine::BakedNode& bake = *character->getBodyBake();
+    // What the window shows: a capture would draw the layers of a picture coarser than itself.
     const auto shot = [this] {
         harness->step();
-        return harness->screenshot();
+        return harness->windowPixels();
     };
     for (const float scale : {2.0f, 1.3f}) {
         SCOPED_TRACE(testing::Message() << "scale " << scale);
@@ -358,13 +579,15 @@ TEST_F(StickerTransformTest, aScaledCharacterIsAsSharpAsItsLayersAndBakesAtItsDr
         const engine::Image layers = shot();
         bake.setBakingEnabled(true);
         const int sharp = differingPixels(shot(), layers);
-        bake.setPixelsPerUnit(1);
+        // Baked at the unscaled size and stretched instead.
+        bake.setDensityScale(1 / bake.getBakedPixelsPerUnit());
         const int blurred = differingPixels(shot(), layers);
+        bake.setDensityScale(1);
         EXPECT_LT(sharp * 4, blurred) << "a picture baked at its size differs from its layers far less";
     }
     character->setTransform({StickerTransform::kMaxScale, 0, false});
     harness->step();
-    EXPECT_EQ(bake.getPixelsPerUnit(), StickerTransform::kMaxScale);
+    EXPECT_EQ(bake.getBakedPixelsPerUnit(), StickerTransform::kMaxScale);
     const std::size_t maxBytes = bake.getBakedBytes();
     EXPECT_NEAR(static_cast<double>(maxBytes) / static_cast<double>(unscaledBytes), 16, 1.5);
 }

@@ -82,4 +82,44 @@ TEST_F(TransformUndoTest, eachHandleDragMirrorWheelTurnAndSendBackIsOneStep) {
     EXPECT_EQ(inStep(0), StickerTransform{}) << "the other sticker kept its own";
 }
 
+TEST_F(TransformUndoTest, aTwoFingerGestureWithTheDragBeforeItIsOneStepAndUndoWaitsForItsEnd) {
+    ViewSpaceManager& manager = *GameDirector::getInstance()->getViewSpaceManager();
+    manager.addObjectSticker(VIEW_OBJSTICKER, 1);
+    manager.addObjectSticker(VIEW_OBJSTICKER, 2);
+    harness->wait(0.2f);
+    StickerBase* lower = canvas()->getStickerVec().front();
+    lower->setPosition(lower->getPosition() + Vec2(-300, 300));
+    ViewDataManager::getInstance()->save();
+    harness->wait(0.2f);
+    const Vec2 before = lower->getPosition();
+    const Vec2 first = onScreen(StickerPivot::touchCentre(*lower));
+
+    harness->fingerDown(1, first);
+    harness->fingerMove(1, first + Vec2(40, 0));
+    harness->step();
+    harness->fingerDown(2, first + Vec2(240, 0));
+    harness->step();
+    harness->fingerMove(2, first + Vec2(440, 0));
+    harness->step();
+    EXPECT_TRUE(canvas()->getIsPinch());
+    press(kUndo);
+    EXPECT_NEAR(lower->getTransform().scale, 2, 1e-3) << "no step is taken while the fingers are down";
+    harness->fingerUp(2, first + Vec2(440, 0));
+    harness->fingerUp(1, first + Vec2(40, 0));
+    harness->wait(0.2f);
+    ASSERT_EQ(canvas()->getStickerVec().back(), lower) << "the first finger brought it to the front";
+    const StickerTransform pinched = inStep(1);
+    EXPECT_NEAR(pinched.scale, 2, 1e-3);
+    const Vec2 after = lower->getPosition();
+    EXPECT_NE(after, before);
+
+    press(kUndo);
+    EXPECT_EQ(canvas()->getStickerVec().front(), lower) << "one step back: behind again, where it was";
+    EXPECT_EQ(inStep(0), StickerTransform{});
+    EXPECT_EQ(lower->getPosition(), before);
+    press(kRedo);
+    EXPECT_EQ(inStep(1), pinched);
+    EXPECT_EQ(lower->getPosition(), after);
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
-// The lunadex binary under a seeded stream of random taps, drags, keys and texts over every screen it can
-// reach: it must run to its end (no crash, no sanitizer report, no hang) with its canvas and its stored
-// scene in step, and every stored record whole.
+// The lunadex binary under a seeded stream of random taps, drags, pinches, keys and texts over every screen
+// it can reach: it must run to its end (no crash, no sanitizer report, no hang) with its canvas and its
+// stored scene in step, and every stored record whole.
 //
 // When the app quits itself (its quit question answered yes) before the last event, it is started again on
 // the same data and plays on; each start must show the stored scene.
@@ -81,6 +81,9 @@ std::vector<std::string> monkeyEvents(uint32_t seed, int events) {
                 << "\n";
         } else if (choice < 95) {
             out << "background\nwait 0.05\nforeground\n";
+        } else if (choice < 97) {
+            out << "pinch " << point() << " " << real(0.3, 3) << " " << real(-180, 180) << " "
+                << real(0.05, 0.3) << "\n";
         } else {
             out << "wait " << real(0.1, 1.5) << "\n";
         }

@@ -170,7 +170,8 @@ struct Change {
 const Change kChanges[] = {
     {"nothing", [](Picture&) {}, false},
     {"the node moves", [](Picture& p) { p.baked->setPosition(520, 130); }, false},
-    {"the node scales", [](Picture& p) { p.baked->setScale(0.5f); }, false},
+    {"the node scales within a quarter step", [](Picture& p) { p.baked->setScale(0.9f); }, false},
+    {"the node scales to half its size", [](Picture& p) { p.baked->setScale(0.5f); }, true},
     {"the node goes to the back", [](Picture& p) { p.scene->reorderChild(p.baked, -5); }, false},
     {"a child moves", [](Picture& p) { p.front->setPosition(-31, 50); }, true},
     {"a child is tinted",
@@ -190,7 +191,7 @@ const Change kChanges[] = {
          p.baked->addChild(Sprite::createWithTexture(softDisc(8, {0, 0, 0})));
      },
      true},
-    {"the density changes", [](Picture& p) { p.baked->setPixelsPerUnit(0.5f); }, true},
+    {"the density scale changes", [](Picture& p) { p.baked->setDensityScale(0.5f); }, true},
     {"render targets lost their contents",
      [](Picture&) {
          SDL_Event reset{};
@@ -340,6 +341,30 @@ TEST(BakedNodeDrawing, aClippingSubtreeIsDrawnUnbaked) {
     EXPECT_EQ(p.baked->getBakedTexture(), nullptr);
     p.baked->setBakingEnabled(false);
     EXPECT_EQ(compare(drawn, shot(harness), background).largest, 0);
+}
+
+TEST(BakedNodeDrawing, aNodeClippedAwayBakesNothingUntilItComesIntoView) {
+    Harness harness;
+    ASSERT_TRUE(harness.isReady());
+    RefPtr<Scene> scene = Scene::create();
+    // A list 300 units high; the cell sits below it, as one scrolled away does.
+    Node* list = scene->addChild(Node::create());
+    list->setContentSize({400, 300});
+    list->setPosition(100, 500);
+    list->setClippingToBounds(true);
+    BakedNode* cell = list->addChild(BakedNode::create());
+    cell->addChild(ColorLayer::create({200, 30, 30, 255}, 100, 80));
+    cell->setPosition(50, -200);
+    harness.director().runWithScene(scene);
+    harness.step(2);
+    EXPECT_EQ(cell->getBakeCount(), 0);
+    EXPECT_EQ(harness.director().getLastFrameStats().quads, 0);
+    cell->setPosition(50, 100);
+    harness.step();
+    EXPECT_EQ(cell->getBakeCount(), 1);
+    cell->setPosition(60, 100);
+    harness.step();
+    EXPECT_EQ(harness.director().getLastFrameStats().quads, 1) << "its picture";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Window input: the mouse as one touch in design units through the letterbox, keyboard text and keys.
+// Window input: the mouse and fingers as touches in design units through the letterbox, two fingers as a
+// pinch, keyboard text and keys.
 #include <gtest/gtest.h>
 
 #include "engine/app/Director.h"
@@ -63,6 +64,66 @@ TEST(WindowInput, mousePointsReachListenersInDesignUnitsThroughTheLetterbox) {
     }
 }
 
+TEST(WindowInput, aFingerIsTheOneTouchInDesignUnitsAndTheMouseWaitsWhileItIsDown) {
+    HarnessOptions options;
+    options.windowWidth = 2000;
+    options.windowHeight = 1500;
+    Harness harness(options);
+    ASSERT_TRUE(harness.isReady());
+    Recorded got;
+    harness.director().runWithScene(sceneRecordingTouches(got));
+    harness.fingerDown(5, {100, 200});
+    harness.touchDown({600, 600});  // the mouse, while the finger is down
+    harness.fingerMove(5, {621, 1104});
+    harness.touchUp({600, 600});
+    harness.fingerUp(5, {1241, 2207});
+    ASSERT_EQ(got.phases, (std::vector<std::string>{"began", "moved", "ended"}));
+    const Vec2 path[] = {{100, 200}, {621, 1104}, {1241, 2207}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(got.points[i].x, path[i].x, 0.75f) << i;
+        EXPECT_NEAR(got.points[i].y, path[i].y, 0.75f) << i;
+    }
+
+    got = {};
+    harness.touchDown({300, 300});
+    harness.fingerDown(6, {400, 400});  // a finger, while the mouse button is down
+    harness.fingerUp(6, {400, 400});
+    harness.touchUp({300, 300});
+    EXPECT_EQ(got.phases, (std::vector<std::string>{"began", "ended"}));
+}
+
+TEST(WindowInput, aPlayedPinchReachesTheListenerThatTakesItWithItsScaleAndTurn) {
+    struct Case {
+        float factor, degrees;
+    };
+    for (const Case& c : {Case{2, 0}, Case{0.5f, 90}, Case{1.5f, -400}}) {
+        SCOPED_TRACE(testing::Message() << c.factor << " " << c.degrees);
+        Harness harness;
+        ASSERT_TRUE(harness.isReady());
+        Recorded got;
+        RefPtr<Scene> scene = sceneRecordingTouches(got);
+        TouchListener& listener = *scene->getTouchListeners().front();
+        float scale = 0, rotation = 0;
+        int moves = 0;
+        listener.onPinchBegan = [&got](const Pinch&) {
+            got.phases.push_back("pinch began");
+            return true;
+        };
+        listener.onPinchMoved = [&moves](const Pinch&) { ++moves; };
+        listener.onPinchEnded = [&](const Pinch& pinch) {
+            got.phases.push_back("pinch ended");
+            scale = pinch.getScale();
+            rotation = pinch.getRotation();
+        };
+        harness.director().runWithScene(scene);
+        harness.pinch({{621, 1104}, c.factor, c.degrees}, 0.5f);
+        EXPECT_EQ(got.phases, (std::vector<std::string>{"began", "pinch began", "cancelled", "pinch ended"}));
+        EXPECT_GE(moves, 30) << "the fingers move every frame";
+        EXPECT_NEAR(scale, c.factor, 0.01f);
+        EXPECT_NEAR(rotation, c.degrees, 0.5f);
+    }
+}
+
 TEST(WindowInput, minimisingCancelsTheTouchInProgress) {
     Harness harness;
     ASSERT_TRUE(harness.isReady());
@@ -73,6 +134,14 @@ TEST(WindowInput, minimisingCancelsTheTouchInProgress) {
     harness.touchUp({300, 300});  // the button comes up after the window came back
     harness.foreground();
     EXPECT_EQ(got.phases, (std::vector<std::string>{"began", "cancelled"}));
+
+    got = {};
+    harness.fingerDown(1, {300, 300});
+    harness.background();
+    harness.fingerUp(1, {300, 300});
+    harness.foreground();
+    harness.fingerDown(2, {500, 500});
+    EXPECT_EQ(got.phases, (std::vector<std::string>{"began", "cancelled", "began"})) << "fingers too";
 }
 
 struct TypedText {

@@ -117,6 +117,22 @@ TEST(BatchOrder, reorderedBatchesDrawTheInOrderPictureByteForByte) {
              place(scene, t[1], {700, 1800}, 5);
          },
          false},
+        {"rows of two textures around a clipped list of them, a cell across the list's edge",
+         [](Scene& scene, const std::vector<RefPtr<Texture>>& t) {
+             for (int i = 0; i < 6; ++i) place(scene, t[i % 2], {100 + i * 150.0f, 1800}, 5);
+             Node* list = scene.addChild(Node::create());
+             list->setContentSize({900, 400});
+             list->setPosition(100, 800);
+             list->setClippingToBounds(true);
+             for (int i = 0; i < 6; ++i) {
+                 RefPtr<Sprite> cell = Sprite::createWithTexture(t[i % 2]);
+                 cell->setPosition(80 + i * 150.0f, i == 5 ? 390 : 200);
+                 cell->setScale(5);
+                 list->addChild(cell);
+             }
+             for (int i = 0; i < 6; ++i) place(scene, t[i % 2], {100 + i * 150.0f, 300}, 5);
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

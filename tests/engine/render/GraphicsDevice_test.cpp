@@ -44,11 +44,12 @@ TEST(GraphicsDevice, drawCallsAreTextureBatchesThatMustStayInOrder) {
         int drawCalls;
         int culled;
     };
-    // 'c' is an untextured colour quad, 'x' a sprite of texture a off the screen.
+    // 'c' is an untextured colour quad, 'x' a sprite of texture a off the screen, 't' a wholly transparent
+    // sprite of texture b (it changes no pixel, so it is dropped and splits nothing).
     const Case cases[] = {{"aaaa", 100, 1, 0},  {"aabb", 100, 2, 0},   {"abab", 100, 2, 0},
                           {"aacaa", 100, 2, 0}, {"abcabc", 100, 3, 0}, {"", 100, 0, 0},
                           {"abab", 40, 4, 0},   {"aabb", 40, 2, 0},    {"abba", 40, 3, 0},
-                          {"axbxa", 100, 2, 2}};
+                          {"axbxa", 100, 2, 2}, {"atata", 40, 1, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.order << " " << c.spacing << " apart");
         RefPtr<Scene> scene = Scene::create();
@@ -60,6 +61,8 @@ TEST(GraphicsDevice, drawCallsAreTextureBatchesThatMustStayInOrder) {
                 scene->addChild(layer);
             } else if (*p == 'x') {
                 scene->addChild(spriteAt(a, {x, -500}));
+            } else if (*p == 't') {
+                scene->addChild(spriteAt(b, {x, 100}))->setOpacity(0);
             } else {
                 scene->addChild(spriteAt(*p == 'a' ? a : b, {x, 100}));
             }

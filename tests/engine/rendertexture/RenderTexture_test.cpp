@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/testing/Harness.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
@@ -273,6 +275,76 @@ TEST(RenderTextureSaving, aSquareCaptureOfTheScreenCentreAsTheCaptureScreenTakes
         EXPECT_EQ(image->at(x, 1241), kGrey) << "bottom row is y 483";
         EXPECT_EQ(image->at(x, 620), kGrey);
     }
+}
+
+bool sameBytes(const Image& a, const Image& b) {
+    return a.width() == b.width() && a.height() == b.height() && !a.empty() &&
+           std::memcmp(a.data(), b.data(), a.byteSize()) == 0;
+}
+
+// Overlapping squares of alternating colours: every one of them changes the texture, so drawing the lot
+// takes one draw call each.
+RefPtr<Scene> manyLayers(int count) {
+    RefPtr<Scene> scene = Scene::create();
+    scene->addChild(ColorLayer::create(kGrey));
+    const RefPtr<Texture> textures[] = {Texture::createFromImage(Image(2, 2, {250, 40, 40, 200})),
+                                        Texture::createFromImage(Image(2, 2, {40, 40, 250, 160}))};
+    for (int i = 0; i < count; ++i) {
+        Sprite* sprite = scene->addChild(Sprite::createWithTexture(textures[i % 2]));
+        sprite->setScale(60);
+        sprite->setPosition(100 + (i * 7) % 300, 100 + (i * 13) % 300);
+    }
+    return scene;
+}
+
+TEST(RenderTextureDrawing, aDrawingOfManyDrawCallsIsSpreadOverFramesAndEveryReadSeesItWhole) {
+    Harness harness;
+    ASSERT_TRUE(harness.isReady());
+    // With the background, three frames' worth of changes of texture.
+    RefPtr<Scene> scene = manyLayers(3 * RenderTexture::kTextureChangesPerFrame - 1);
+    const std::optional<Image> whole = harness.director().renderToImage(*scene, {0, 0, 500, 500});
+    ASSERT_TRUE(whole);
+    const auto draw = [&] {
+        RefPtr<RenderTexture> target = RenderTexture::create(500, 500);
+        EXPECT_TRUE(target->begin());
+        target->drawNode(*scene);
+        target->end();
+        return target;
+    };
+    // Left to the frames: a part after each, the first after the frame it was asked in.
+    RefPtr<RenderTexture> spread = draw();
+    EXPECT_FALSE(spread->isComplete());
+    int frames = 0;
+    while (!spread->isComplete() && frames < 10) {
+        harness.step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3);
+    EXPECT_TRUE(sameBytes(spread->readImage(), *whole));
+    // Read at once: the rest is sent first.
+    RefPtr<RenderTexture> read = draw();
+    EXPECT_TRUE(sameBytes(read->readImage(), *whole));
+    EXPECT_TRUE(read->isComplete());
+    // Saved: the file waits for the last part.
+    RefPtr<RenderTexture> saved = draw();
+    Saved result;
+    saved->saveToFile("spread.png", result.callback());
+    for (int i = 0; i < 8 && result.calls == 0; ++i) {
+        harness.step();
+        RenderTexture::waitForSaves();
+    }
+    harness.step();
+    ASSERT_EQ(result.calls, 1);
+    const std::optional<Image> file = Image::load(FileUtils::writablePath() + "spread.png");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->at(250, 250), whole->at(250, 250));
+    EXPECT_EQ(file->at(120, 380), whole->at(120, 380));
+    // With a picture that is itself drawn into (a render target, as baked pictures are), whose pixels could
+    // change before a later frame: all at once.
+    RefPtr<RenderTexture> inner = RenderTexture::create(50, 50);
+    inner->setPosition(250, 250);
+    scene->addChild(inner);
+    EXPECT_TRUE(draw()->isComplete());
 }
 
 }  // namespace

@@ -39,11 +39,12 @@ TEST(AutomationScriptTest, readsEveryCommandAndSkipsCommentsAndBlankLines) {
         "key AC_Back\n"
         "tap @undoButton\n"
         "wheel 600 900 -2\n"
-        "wheel 0 2208 1.5 Shift\n",
+        "wheel 0 2208 1.5 Shift\n"
+        "pinch 621 1104 1.5 -30 0.5\n",
         "s.txt", kScreen);
     ASSERT_EQ(script.error, "");
     const std::vector<ScriptCommand>& c = script.commands;
-    ASSERT_EQ(c.size(), 20u);
+    ASSERT_EQ(c.size(), 21u);
     EXPECT_EQ(c[0].verb, Verb::Wait);
     EXPECT_EQ(c[0].seconds, 0.5);
     EXPECT_EQ(c[0].line, 3);
@@ -82,6 +83,11 @@ TEST(AutomationScriptTest, readsEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(c[18].modifiers, engine::kModifierNone);
     EXPECT_EQ(c[19].amount, Vec2(0, 1.5f));
     EXPECT_EQ(c[19].modifiers, engine::kModifierShift);
+    EXPECT_EQ(c[20].verb, Verb::Pinch);
+    EXPECT_EQ(c[20].at, Vec2(621, 1104));
+    EXPECT_EQ(c[20].factor, 1.5f);
+    EXPECT_EQ(c[20].degrees, -30);
+    EXPECT_EQ(c[20].seconds, 0.5);
 }
 
 TEST(AutomationScriptTest, aBadLineRejectsTheWholeScriptNamingTheLine) {
@@ -111,6 +117,11 @@ TEST(AutomationScriptTest, aBadLineRejectsTheWholeScriptNamingTheLine) {
         {"wheel 1 2 3 Alt", "'wheel' takes Shift or Ctrl after the numbers, not 'Alt'"},
         {"wheel 1 9999 3", "point (1, 9999) is off the screen (0..1242, 0..2208)"},
         {"wheel 1 2 up", "'up' is not a number"},
+        {"pinch 1 2 2 0", "'pinch' takes 5 numbers, not 4"},
+        {"pinch 1 2 0 0 1", "'pinch' needs a factor above 0"},
+        {"pinch 1 2 -2 0 1", "'pinch' needs a factor above 0"},
+        {"pinch 1 2 2 0 0", "'pinch' needs seconds above 0"},
+        {"pinch 1 9999 2 0 1", "point (1, 9999) is off the screen (0..1242, 0..2208)"},
         {"shot   ", "'shot' needs a file name"},
         {"quit now", "'quit' takes 0 numbers, not 1"},
         {"tap 0x10 5", "'0x10' is not a number"},

@@ -28,6 +28,15 @@ public:
     void touchDown(engine::Vec2 p) override { record("down", p); }
     void touchMove(engine::Vec2 p) override { record("move", p); }
     void touchUp(engine::Vec2 p) override { record("up", p); }
+    void fingerDown(int finger, engine::Vec2 p) override {
+        record(("finger " + std::to_string(finger) + " down").c_str(), p);
+    }
+    void fingerMove(int finger, engine::Vec2 p) override {
+        record(("finger " + std::to_string(finger) + " move").c_str(), p);
+    }
+    void fingerUp(int finger, engine::Vec2 p) override {
+        record(("finger " + std::to_string(finger) + " up").c_str(), p);
+    }
     void type(const std::string& utf8) override { events.push_back("type " + utf8); }
     void key(const engine::KeyEvent& key) override {
         events.push_back("key " + engine::keyName(key.key) + (key.modifiers != 0 ? " +mods" : ""));
@@ -101,6 +110,21 @@ TEST(ScriptPlayerTest, aDragMovesOncePerFrameAndEndsWhereItWasHeaded) {
               (std::vector<std::string>{"down 0 0", "frames 1", "move 10 5", "frames 1", "move 20 10",
                                         "frames 1", "move 30 15", "frames 1", "move 40 20", "frames 1",
                                         "move 50 25", "frames 1", "move 60 30", "up 60 30"}));
+}
+
+TEST(ScriptPlayerTest, aPinchPlacesTwoFingersAboutThePointMovesThemEveryFrameAndLiftsThem) {
+    RecordingDriver driver;
+    ScriptPlayer player(driver, std::nullopt);
+    player.play(script("pinch 600 1000 4 0 0.05\npinch 600 1000 1 180 0.01\n"));
+    EXPECT_EQ(driver.events,
+              (std::vector<std::string>{
+                  "finger 1 down 500 1000", "finger 2 down 700 1000", "frames 1", "finger 1 move 400 1000",
+                  "finger 2 move 800 1000", "frames 1", "finger 1 move 300 1000", "finger 2 move 900 1000",
+                  "frames 1", "finger 1 move 200 1000", "finger 2 move 1000 1000", "finger 1 up 200 1000",
+                  "finger 2 up 1000 1000",
+                  // Half a turn: the fingers swap sides.
+                  "finger 1 down 500 1000", "finger 2 down 700 1000", "frames 1", "finger 1 move 700 1000",
+                  "finger 2 move 500 1000", "finger 1 up 700 1000", "finger 2 up 500 1000"}));
 }
 
 TEST(ScriptPlayerTest, theTimeLimitEndsTheRunInTheMiddleOfACommand) {

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/input/Pinch.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchListener.h"
 #include "engine/math/Vec2.h"
@@ -51,10 +53,20 @@ public:
     void touchMoved(int id, Vec2 point);
     void touchEnded(int id, Vec2 point);
     void touchCancelled(int id, Vec2 point);
-    // Cancels every touch in progress (the application goes to the background, ...).
+    // Cancels every touch and the pinch in progress (the application goes to the background, ...).
     void cancelAllTouches();
 
     size_t activeTouchCount() const { return touches_.size(); }
+
+    // A second finger joined touch `id` (TouchListener says who is asked and what follows). True when a
+    // claimer took the pinch; false, and the touch goes on, when none did, no such touch is down or a
+    // pinch is already in progress.
+    bool pinchBegan(int id, const Pinch& pinch);
+    // The pinch in progress moved or ended (either finger lifted), or was taken away; nothing without one.
+    void pinchMoved(const Pinch& pinch);
+    void pinchEnded(const Pinch& pinch);
+    void pinchCancelled(const Pinch& pinch);
+    bool isPinching() const { return pinchTaker_ != nullptr; }
 
 private:
     friend class Node;
@@ -102,8 +114,11 @@ private:
     // path of sibling keys from its root, compared as if the roots were one.
     void appendAcrossRoots(std::vector<TouchListener*>* ordered) const;
     void deliver(int id, Vec2 point, Phase phase);
+    void deliverPinch(const Pinch& pinch, Phase phase);
 
     std::vector<Entry> entries_;
+    // How many of entries_ have a fixed priority: most screens have none, and a touch then reads no entry.
+    size_t fixedCount_ = 0;
     std::map<int, ActiveTouch> touches_;
     uint64_t nextOrder_ = 0;
     // The attached listeners and their clipping nodes front first, when they all run under
@@ -114,6 +129,9 @@ private:
     // The lists of the touches being offered now (a handler may begin another): a listener detached
     // meanwhile is blanked out of them, so that none is asked after it may have gone.
     std::vector<std::vector<TouchListener*>*> offering_;
+    // The listener that took the pinch in progress, and where the fingers were last.
+    RefPtr<TouchListener> pinchTaker_;
+    std::optional<Pinch> pinch_;
 };
 
 }  // namespace engine

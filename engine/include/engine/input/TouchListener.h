@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/base/Ref.h"
+#include "engine/input/Pinch.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
@@ -18,6 +19,13 @@ class TouchDispatcher;
 // claims a touch stops it from reaching the listeners asked after it; a
 // non-swallowing one lets it go on. An empty onTouchBegan never claims.
 //
+// A second finger that joins a claimed touch is offered as a pinch to that
+// touch's claimers, in the order they claimed it: the first whose
+// onPinchBegan returns true takes both fingers. Every claimer then gets
+// onTouchCancelled for the touch, and the taker alone gets the pinch's moves
+// and its end (when either finger lifts) or cancel. An empty onPinchBegan
+// never takes a pinch; a second finger that no claimer takes is ignored.
+//
 // Attach it to a node (Node::addTouchListener: scene-graph priority) or give
 // it to a dispatcher with a fixed priority; not both.
 class TouchListener : public Ref {
@@ -28,6 +36,11 @@ public:
     std::function<void(const Touch&)> onTouchMoved;
     std::function<void(const Touch&)> onTouchEnded;
     std::function<void(const Touch&)> onTouchCancelled;
+
+    std::function<bool(const Pinch&)> onPinchBegan;
+    std::function<void(const Pinch&)> onPinchMoved;
+    std::function<void(const Pinch&)> onPinchEnded;
+    std::function<void(const Pinch&)> onPinchCancelled;
 
     // Off by default.
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }

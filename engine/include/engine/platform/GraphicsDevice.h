@@ -20,8 +20,10 @@ class Texture;
 // Quads are recorded and sent in batches, one draw call per texture batch: a
 // quad joins the last batch of its texture when it overlaps nothing drawn since
 // (the picture is the one drawing in order gives), and quads wholly outside
-// the clip rectangle or the target are dropped. A clip change starts a new run
-// of batches. Colours are straight alpha with ordinary alpha blending.
+// the clip rectangle or the target, or wholly transparent, are dropped. A clip
+// change starts a new run of batches, but a quad inside both the old clip and
+// the new one may still join a batch of the old run (see DrawList). Colours
+// are straight alpha with ordinary alpha blending.
 //
 // A window frame is sent at endFrame, unless its recorded quads, clips and
 // clear colour equal those of the frame the window already shows: then nothing
@@ -35,6 +37,9 @@ public:
     void drawQuad(Texture* texture, const Vertex (&quad)[4]) override;
     void pushClipRect(const Rect& worldRect) override;
     void popClipRect() override;
+    PixelMapping pixelMapping() const override;
+    bool drawsIntoTexture() const override;
+    bool showsNothingOf(const Rect& worldRect) const override;
 
     // Starts a frame on the window: clears it to `clear` and maps design space with
     // `screen`; nothing is drawn outside `designArea` (the letterbox bands stay empty).
@@ -53,6 +58,9 @@ public:
     // Clears it first when `clear` is given. Targets nest. False when `target` cannot be drawn into.
     [[nodiscard]] bool beginTarget(Texture& target, Vec2 designOrigin, std::optional<Color4B> clear);
     void endTarget();
+    // Sets the pixels under `worldRect` (design space of the current target) to transparent black,
+    // in drawing order with the quads around it: for one picture's area of a texture shared by several.
+    void eraseRect(const Rect& worldRect);
 
     // Pixels of what the current target (the window or a texture) holds so far.
     Image readPixels();

@@ -1,6 +1,7 @@
 // The application window with its graphics device, and the translation of its events into engine input.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,14 +56,23 @@ struct WindowOptions {
     SurfaceAttributes surface;
 };
 
-// Receives the window's input in design units (one touch at a time, id 0) and its lifecycle.
+// Receives the window's input in design units and its lifecycle. The mouse's
+// left button and a touch screen's fingers never overlap: while the button is
+// down fingers are ignored, and while a finger is down the mouse is.
 class WindowEventSink {
 public:
     virtual ~WindowEventSink() = default;
+    // The mouse with its left button down, as one touch.
     virtual void touchBegan(Vec2 design) = 0;
     virtual void touchMoved(Vec2 design) = 0;
     virtual void touchEnded(Vec2 design) = 0;
     virtual void touchCancelled(Vec2 design) = 0;
+    // Each finger of a touch screen under its own id (several may be down); fingersCancelled: every finger
+    // down was taken away. Fingers the platform makes up from the mouse never arrive here.
+    virtual void fingerDown(int64_t finger, Vec2 design) = 0;
+    virtual void fingerMoved(int64_t finger, Vec2 design) = 0;
+    virtual void fingerUp(int64_t finger, Vec2 design) = 0;
+    virtual void fingersCancelled() = 0;
     virtual void quitRequested() = 0;
     virtual void enteredBackground() = 0;  // minimised, or the platform took the screen
     virtual void enteredForeground() = 0;
@@ -113,6 +123,10 @@ public:
     void pushMouseDown(Vec2 design);
     void pushMouseMove(Vec2 design);
     void pushMouseUp(Vec2 design);
+    // A finger of a touch screen pressed, moved and lifted, under the caller's id.
+    void pushFingerDown(int64_t finger, Vec2 design);
+    void pushFingerMove(int64_t finger, Vec2 design);
+    void pushFingerUp(int64_t finger, Vec2 design);
     // A wheel event of `amount` notches with the pointer at `design`, with `modifiers` (KeyModifier bits)
     // held for it alone.
     void pushWheel(Vec2 design, Vec2 amount, unsigned modifiers = kModifierNone);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 namespace engine {
 
 class GraphicsDevice;
+class RenderTextureSteps;
 
 // A texture of width x height pixels, one per design unit, with a virtual viewport:
 // its bottom-left pixel shows design point getViewportOrigin(), so drawing a node
@@ -21,6 +23,14 @@ class GraphicsDevice;
 // Drawing: begin() (or beginWithClear()), drawNode() any number of times, end().
 // As a node it shows its picture over its content rectangle (width x height, anchor
 // at the centre), except while it is being drawn into.
+//
+// A node whose drawing takes more than about kTextureChangesPerFrame draw calls (a
+// capture of a canvas of many characters, drawn layer by layer at this texture's
+// density) is recorded whole at drawNode() and sent to the device a part after each
+// drawn frame from the next one on, so that no frame carries all of it; unless it
+// draws from render targets (baked pictures), whose pixels may change meanwhile. Whatever reads the picture
+// (readImage, saveToFile, drawing it as a node, another begin) sees it whole: a
+// read or draw sends the rest first, a save waits for it.
 //
 // Made before a graphics device exists, it is empty: it draws nothing and begin()
 // and saves fail.
@@ -46,10 +56,14 @@ public:
     // first. False (logged) when it cannot draw: no texture or device, or already drawing.
     [[nodiscard]] bool begin();
     [[nodiscard]] bool beginWithClear(Color4B color);
-    // Draws `node` with its subtree, placed by its world transform.
+    static constexpr int kTextureChangesPerFrame = 100;
+
+    // Draws `node` with its subtree, placed by its world transform, as it is now (see above).
     void drawNode(Node& node);
     void end();
     bool isDrawing() const { return device_ != nullptr; }
+    // False while part of what drawNode() recorded waits for a later frame.
+    bool isComplete() const;
 
     // The pixels it holds, straight RGBA, top row first. Empty when they cannot be read.
     Image readImage();
@@ -76,6 +90,11 @@ protected:
 private:
     RenderTexture(RefPtr<Texture> texture, int width, int height);
     bool start(std::optional<Color4B> clear);
+    // Sends the next part of the recorded drawing after the next drawn frame, and so on until it is all out.
+    void sendLaterParts();
+    // Sends all of the recorded drawing that is left, now.
+    void sendRest();
+    void queueWrite(const std::string& path, SaveCallback callback);
     // Reads the pixels and hands them to the background writer.
     void writeToFile(const std::string& path, const SaveCallback& callback);
 
@@ -83,7 +102,9 @@ private:
     int width_;
     int height_;
     Vec2 origin_;
-    GraphicsDevice* device_ = nullptr;  // while drawing
+    GraphicsDevice* device_ = nullptr;             // while drawing
+    std::unique_ptr<RenderTextureSteps> pending_;  // recorded, not all sent yet
+    bool partsQueued_ = false;                     // a later frame sends the next part
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/KeyEvent.h"
 #include "engine/platform/TextInput.h"
+#include "engine/testing/PinchPath.h"
 
 namespace engine {
 
@@ -77,6 +78,14 @@ public:
     void wheel(Vec2 point, Vec2 amount, unsigned modifiers = kModifierNone);
     // Down at `from`, one move per frame for `seconds`, up at `to`.
     void drag(Vec2 from, Vec2 to, float seconds);
+
+    // Fingers of a touch screen, each under the caller's id, as the platform reports them.
+    void fingerDown(int finger, Vec2 point);
+    void fingerMove(int finger, Vec2 point);
+    void fingerUp(int finger, Vec2 point);
+    // Two fingers (ids 1 and 2) placed on `path`'s start, moved along it once a frame for `seconds`,
+    // lifted at its end, the first finger first.
+    void pinch(const PinchPath& path, float seconds);
 
     // Committed text, input-method composition and named keys, as the keyboard makes them.
     void type(const std::string& utf8);
