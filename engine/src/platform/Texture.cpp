@@ -116,19 +116,6 @@ RefPtr<Texture> Texture::createFromImage(Image image, std::string sourcePath) {
     return texture;
 }
 
-RefPtr<Texture> Texture::createFromPixelsOf(const Image& image, std::string sourcePath) {
-    if (image.empty() || !currentDevice()) return createFromImage(image, std::move(sourcePath));
-    auto storage = std::make_unique<TextureStorage>();
-    storage->native = upload(image);
-    RefPtr<Texture> texture =
-        makeRef<Texture>(image.width(), image.height(), std::move(sourcePath), std::move(storage));
-    if (!texture->storage().native) {
-        logf(LogLevel::Error, "TEXTURE", "cannot upload %dx%d texture '%s' (%s)", texture->pixelsWide(),
-             texture->pixelsHigh(), texture->path().c_str(), SDL_GetError());
-    }
-    return texture;
-}
-
 RefPtr<Texture> Texture::createRenderTarget(int width, int height) {
     if (!currentDevice()) {
         logf(LogLevel::Error, "TEXTURE", "cannot make a %dx%d render target (no graphics device yet)", width,

@@ -88,25 +88,12 @@ bool SpriteFrameCache::Preload::contains(const std::string& plistPath) const {
 
 void SpriteFrameCache::Preload::work() {
     for (;;) {
-        std::vector<Image> spent;
         Sheet* sheet = nullptr;
         {
-            std::unique_lock<std::mutex> lock(mutex_);
-            // Waits with nothing to decode while uploads may still hand pictures back to be freed.
-            changed_.wait(lock,
-                          [&] { return stopping_ || !spent_.empty() || nextToDecode_ < sheets_.size(); });
-            if (!spent_.empty()) {
-                spent.swap(spent_);
-            } else if (stopping_) {
-                break;
-            } else {
-                sheet = &sheets_[decodeOrder_[nextToDecode_++]];
-                sheet->state = Sheet::State::Decoding;
-            }
-        }
-        if (!spent.empty()) {
-            spent.clear();
-            continue;
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (stopping_ || nextToDecode_ == sheets_.size()) break;
+            sheet = &sheets_[decodeOrder_[nextToDecode_++]];
+            sheet->state = Sheet::State::Decoding;
         }
         decode(*sheet);
         {
@@ -189,18 +176,16 @@ void SpriteFrameCache::Preload::uploadDecoded(size_t uploadBytes) {
         // A texture loaded meanwhile by name is shared, as the cache does for every file.
         sheet.texture = TextureCache::instance().textureForKey(sheet.texturePath);
         if (!sheet.texture) {
-            sheet.texture = Texture::createFromPixelsOf(*image, sheet.texturePath);
+            sheet.texture = Texture::createFromImage(std::move(*image), sheet.texturePath);
             if (sheet.texture) TextureCache::instance().addTexture(sheet.texturePath, sheet.texture);
         }
+        image.reset();
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            // Out of the budget at once: a worker waiting for room must not wait for itself to free it.
             bytesInFlight_ -= sheet.bytesHeld;
-            spent_.push_back(std::move(*image));
             sheet.bytesHeld = 0;
             sheet.state = sheet.texture ? Sheet::State::Uploaded : Sheet::State::Failed;
         }
-        image.reset();
         changed_.notify_all();
     }
 }

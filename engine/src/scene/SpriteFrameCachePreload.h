@@ -71,12 +71,9 @@ private:
     std::vector<size_t> decodeOrder_;
     size_t nextToDecode_ = 0;   // guarded: position in decodeOrder_
     size_t bytesInFlight_ = 0;  // guarded: being decoded or waiting for upload
-    // Guarded: pictures uploaded, freed by a worker. Unmapping tens of megabytes is work the main thread
-    // would otherwise do between its uploads.
-    std::vector<Image> spent_;
-    bool stopping_ = false;    // guarded
-    bool wakePosted_ = false;  // guarded: a wake-up waits in the main thread's queue
-    size_t next_ = 0;          // main thread: sheets registered so far
+    bool stopping_ = false;     // guarded
+    bool wakePosted_ = false;   // guarded: a wake-up waits in the main thread's queue
+    size_t next_ = 0;           // main thread: sheets registered so far
     std::vector<std::thread> workers_;
 };
 

@@ -24,9 +24,6 @@ public:
     // Straight-alpha RGBA pixels, for example a rendered text or a picture decoded
     // elsewhere (`sourcePath`: the file it came from). Null for an empty image.
     static RefPtr<Texture> createFromImage(Image image, std::string sourcePath = {});
-    // The same from pixels the caller keeps (to free them where it likes): uploaded at once where a
-    // device exists, else copied to wait for it.
-    static RefPtr<Texture> createFromPixelsOf(const Image& image, std::string sourcePath = {});
     // A texture that can be drawn into (see GraphicsDevice::beginTarget). It needs the
     // graphics device, so it is null before a window exists.
     static RefPtr<Texture> createRenderTarget(int width, int height);
