@@ -308,6 +308,10 @@ int decode() {
     std::printf(
         "  preload (decode + upload + register)   %8.1f ms (median of 5) = %.2f x the parallel decode\n",
         median(preload), median(preload) / median(parallel));
+    // The main thread's uploads cannot overlap each other: where they take longer than the parallel
+    // decode, they and not the decode are what the preload can at best come down to.
+    const double floor = std::max(median(parallel), median(upload));
+    std::printf("  preload against the longer of decode and upload alone: %.2f x\n", median(preload) / floor);
     return 0;
 }
 

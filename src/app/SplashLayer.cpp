@@ -27,6 +27,9 @@ void SplashLayer::init() {
     gameDataInit();
     engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create("texture/splash.png");
     sprite->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
+    // Made at half the design size, as the title's background is: a quarter of the pixels to decode and
+    // upload before the first frame, and the picture is soft enough to lose nothing.
+    sprite->setScale(kSplashPictureScale);
     splashSprite = addChild(sprite);
 }
 

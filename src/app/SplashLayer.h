@@ -25,8 +25,11 @@ public:
     // From the end of the consent flow to the hand-over (and to the game-services sign-in), in seconds.
     static constexpr float kHandOverSeconds = 1.0f;
 
+    // The picture is half the design size, drawn at this scale to fill the screen.
+    static constexpr float kSplashPictureScale = 2.0f;
+
     // A splash already initialised: the launch counted and stored, GameData's
-    // isShowSplash cleared, the picture "texture/splash.png" centred.
+    // isShowSplash cleared, the picture "texture/splash.png" centred at kSplashPictureScale.
     static engine::RefPtr<SplashLayer> create();
 
     virtual float getSplashTime() const;

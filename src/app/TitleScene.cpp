@@ -1,6 +1,8 @@
 // Building the title screen, its buttons by country, and what each button does.
 #include "app/TitleScene.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "app/GameData.h"
@@ -16,6 +18,7 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/app/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureLoader.h"
@@ -53,6 +56,35 @@ void sendEvent(const char* label) {
 
 void openPage(const std::string& address) { DeviceCommunicator::goUrlLink(address.c_str()); }
 
+constexpr const char* kBackgroundPicture = "texture/title/img_title_newnew.png";
+constexpr const char* kScreenPicturesKey = "screen pictures";
+
+struct ButtonPictures {
+    std::string normal;
+    std::string pressed;
+};
+
+// The buttons of the title's menu, by the country of the user data.
+struct MenuPictures {
+    ButtonPictures play, tag, insta, twitter, shop, webtoon;
+};
+
+MenuPictures menuPictures() {
+    const bool korea = UserData::getInstance()->country == CountryStatics::kKorea;
+    const CountryImage* pictures = CountryImage::getInstance();
+    const std::string title = "texture/title/";
+    MenuPictures menu;
+    menu.play = {pictures->getImageChannel(0), pictures->getImageChannel(1)};
+    menu.tag = {title + "btn_tiravine.png", title + "btn_tiravine_prs.png"};
+    menu.insta = {title + "btn_title_insta.png", title + "btn_title_insta_prs.png"};
+    menu.twitter = {title + "btn_title_twitter.png", title + "btn_title_twitter_prs.png"};
+    menu.shop = {title + (korea ? "btn_quorvelmall.png" : "btn_quorvelmall_us.png"),
+                 title + (korea ? "btn_quorvelmall_prs.png" : "btn_quorvelmall_prs_us.png")};
+    menu.webtoon = {title + (korea ? "btn_webtoon_kr.png" : "btn_webtoon_eng.png"),
+                    title + (korea ? "btn_webtoon_kr_prs.png" : "btn_webtoon_eng_prs.png")};
+    return menu;
+}
+
 }  // namespace
 
 engine::RefPtr<engine::Scene> TitleScene::createScene() {
@@ -79,9 +111,11 @@ void TitleScene::init() {
 }
 
 void TitleScene::initSplash() {
+    // The splash's picture is decoded first, before the workers below take the cores.
+    engine::RefPtr<SplashLayer> splash = SplashLayer::create();
     // Decoded on worker threads while the splash shows; the hand-over waits for them.
     LoadImage::preloadImages();
-    engine::RefPtr<SplashLayer> splash = SplashLayer::create();
+    loadScreenPicturesUnderTheSplash();
     splash->setCleanCallBack([this] { generateTitle(); });
     addChild(splash, 0);
     SplashLayer* self = splash.get();
@@ -92,7 +126,25 @@ void TitleScene::initSplash() {
                                                })));
 }
 
+void TitleScene::loadScreenPicturesUnderTheSplash() {
+    // One picture a frame once the sheets are in: the splash's frames are idle, and the hand-over's frame
+    // then builds the screen from the texture cache instead of decoding some twenty files.
+    auto pictures = std::make_shared<std::vector<std::string>>(screenPictures());
+    schedule(
+        [this, pictures](float) {
+            if (!LoadImage::isPreloadDone()) return;
+            if (pictures->empty()) {
+                unschedule(kScreenPicturesKey);
+                return;
+            }
+            engine::TextureCache::instance().addImage(pictures->back());
+            pictures->pop_back();
+        },
+        0, kScreenPicturesKey);
+}
+
 void TitleScene::generateTitle() {
+    unschedule(kScreenPicturesKey);
     LoadImage::loadImages();
     generateBackground();
     generateLogo();
@@ -102,7 +154,7 @@ void TitleScene::generateTitle() {
 }
 
 void TitleScene::generateBackground() {
-    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create("texture/title/img_title_newnew.png");
+    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create(kBackgroundPicture);
     sprite->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
     sprite->setScale(2.0f);
     background = addChild(sprite);
@@ -119,35 +171,32 @@ void TitleScene::generateMenu() {
     const float centreX = visibleSize.width * 0.5f;
     const engine::Vec2 centre(0.5f, 0.5f);
     const engine::Vec2 bottomRow(centreX + 270, 240);
-    const bool korea = UserData::getInstance()->country == CountryStatics::kKorea;
-    CountryImage* pictures = CountryImage::getInstance();
-    const std::string title = "texture/title/";
+    const MenuPictures pictures = menuPictures();
 
     engine::RefPtr<engine::MenuItemImage> play =
-        imageButton(pictures->getImageChannel(0), pictures->getImageChannel(1), centre, {centreX - 270, 240},
+        imageButton(pictures.play.normal, pictures.play.pressed, centre, {centreX - 270, 240},
                     [this](engine::MenuItem*) { onPlayBtn(); });
+    play->setName(kPlayButtonName);
     engine::RefPtr<engine::MenuItemImage> tag =
-        imageButton(title + "btn_tiravine.png", title + "btn_tiravine_prs.png", centre, bottomRow,
+        imageButton(pictures.tag.normal, pictures.tag.pressed, centre, bottomRow,
                     [this](engine::MenuItem*) { onHashTagBtn(); });
     // Anchored at their left and right edges on the tag button's centre: side by side in its place.
     engine::RefPtr<engine::MenuItemImage> insta =
-        imageButton(title + "btn_title_insta.png", title + "btn_title_insta_prs.png", {0, 0.5f}, bottomRow,
+        imageButton(pictures.insta.normal, pictures.insta.pressed, {0, 0.5f}, bottomRow,
                     [this](engine::MenuItem*) { onInstaBtn(); });
     engine::RefPtr<engine::MenuItemImage> twitter =
-        imageButton(title + "btn_title_twitter.png", title + "btn_title_twitter_prs.png", {1, 0.5f},
-                    bottomRow, [this](engine::MenuItem*) { onTwitterBtn(); });
+        imageButton(pictures.twitter.normal, pictures.twitter.pressed, {1, 0.5f}, bottomRow,
+                    [this](engine::MenuItem*) { onTwitterBtn(); });
     for (engine::MenuItemImage* social : {insta.get(), twitter.get()}) {
         social->setVisible(false);
         social->setEnabled(false);
     }
     engine::RefPtr<engine::MenuItemImage> shop =
-        imageButton(title + (korea ? "btn_quorvelmall.png" : "btn_quorvelmall_us.png"),
-                    title + (korea ? "btn_quorvelmall_prs.png" : "btn_quorvelmall_prs_us.png"), centre,
-                    {centreX - 240, 460}, [this](engine::MenuItem*) { onQuorvelMallBtn(); });
+        imageButton(pictures.shop.normal, pictures.shop.pressed, centre, {centreX - 240, 460},
+                    [this](engine::MenuItem*) { onQuorvelMallBtn(); });
     engine::RefPtr<engine::MenuItemImage> webtoon =
-        imageButton(title + (korea ? "btn_webtoon_kr.png" : "btn_webtoon_eng.png"),
-                    title + (korea ? "btn_webtoon_kr_prs.png" : "btn_webtoon_eng_prs.png"), centre,
-                    {centreX - 280, 1450}, [this](engine::MenuItem*) { onWebtoonBtn(); });
+        imageButton(pictures.webtoon.normal, pictures.webtoon.pressed, centre, {centreX - 280, 1450},
+                    [this](engine::MenuItem*) { onWebtoonBtn(); });
 
     playBtn = play.get();
     hashTagBtn = tag.get();
@@ -235,6 +284,23 @@ void TitleScene::onWebtoonBtn() { openPage(PageAddressUtil::webComicPage(UserDat
 void TitleScene::onOtherAppBtn(size_t index) {
     const std::vector<PageAddressUtil::OtherApp> apps = PageAddressUtil::otherApps();
     if (index < apps.size()) openPage(apps[index].storeAddress);
+}
+
+std::vector<std::string> TitleScene::screenPictures() {
+    std::vector<std::string> pictures = {kBackgroundPicture, CountryImage::getInstance()->getImageChannel(2)};
+    const MenuPictures menu = menuPictures();
+    for (const ButtonPictures* button :
+         {&menu.play, &menu.tag, &menu.insta, &menu.twitter, &menu.shop, &menu.webtoon}) {
+        pictures.push_back(button->normal);
+        pictures.push_back(button->pressed);
+    }
+    for (const PageAddressUtil::OtherApp& app : PageAddressUtil::otherApps()) {
+        pictures.push_back(app.icon);
+        pictures.push_back(pressedPictureOf(app.icon));
+    }
+    // A country without a picture of its own, or an icon without a pressed look, has no file to load.
+    pictures.erase(std::remove(pictures.begin(), pictures.end(), std::string()), pictures.end());
+    return pictures;
 }
 
 std::string TitleScene::pressedPictureOf(const std::string& picture) {

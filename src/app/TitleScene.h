@@ -27,6 +27,8 @@ public:
     static constexpr int kTouchEffectZOrder = depth::kTouchEffect;
     // Space between two buttons of the other-apps row, in design units.
     static constexpr float kOtherAppGap = 48;
+    // The node name of the play button, the first thing a user can act on after launch.
+    static constexpr const char* kPlayButtonName = "playButton";
 
     // A new engine scene whose only child is a new title layer.
     static engine::RefPtr<engine::Scene> createScene();
@@ -71,6 +73,11 @@ public:
     const std::vector<engine::MenuItemImage*>& getOtherAppBtns() const { return otherAppBtns; }
     TouchEffectLayer* getTouchEffectLayer() const { return touchEffectLayer; }
 
+    // Every picture generateTitle draws from (background, logo, each button's normal and pressed
+    // pictures, the other apps' icons) for the country of the user data, as resource names. Under the
+    // splash they are loaded into the texture cache, one a frame once the item sheets are in.
+    static std::vector<std::string> screenPictures();
+
     // The pressed picture that goes with a button picture: "_prs" before its
     // ".png" ("a/b.png" gives "a/b_prs.png"); "" for a name without ".png".
     static std::string pressedPictureOf(const std::string& picture);
@@ -79,6 +86,7 @@ public:
 
 private:
     void init();
+    void loadScreenPicturesUnderTheSplash();
     void generateBackground();
     void generateLogo();
     void generateMenu();

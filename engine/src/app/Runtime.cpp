@@ -10,6 +10,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/FontCache.h"
+#include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/BakedNode.h"
 #include "engine/scene/RenderTexture.h"
@@ -53,6 +54,16 @@ WindowOptions windowFor(const ApplicationInfo& info, const RuntimeOptions& optio
     return window;
 }
 
+// A node of that name drawn with the tree: itself and every ancestor visible.
+bool visibleNodeNamed(const Node& node, const std::string& name) {
+    if (!node.isVisible()) return false;
+    if (node.getName() == name) return true;
+    for (const RefPtr<Node>& child : node.getChildren()) {
+        if (visibleNodeNamed(*child, name)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Runtime> Runtime::start(Application* application, const ApplicationInfo& info,
@@ -69,6 +80,8 @@ std::unique_ptr<Runtime> Runtime::start(Application* application, const Applicat
     std::unique_ptr<Runtime> runtime(new Runtime());
     runtimeRunning() = true;
     runtime->started_ = true;
+    runtime->startedAt_ = std::chrono::steady_clock::now();
+    runtime->endOnceShown_ = options.endOnceShown;
 
     // 1. Signals first: the threads started below inherit the blocked set.
     if (options.handleTerminationSignals) TerminationSignals::install();
@@ -140,7 +153,10 @@ double Runtime::frame() {
     // Headless runs decode the files asked for before a frame, and write the pictures saved during a frame
     // before the next one, so that what a run does never depends on the speed of the workers or the disk.
     if (virtualTime) TextureLoader::shared().waitUntilDecoded();
-    Director::instance().step(static_cast<float>(dt));
+    Director& director = Director::instance();
+    const uint64_t presentedBefore = director.getGraphics() ? director.getGraphics()->presentedFrames() : 0;
+    director.step(static_cast<float>(dt));
+    endIfShown(presentedBefore);
     if (virtualTime) RenderTexture::waitForSaves();
     clock_->endFrame();
     return dt;
@@ -153,6 +169,20 @@ void Runtime::run() {
 bool Runtime::isEnding() const {
     endOnSignal();
     return Director::instance().isEnding();
+}
+
+void Runtime::endIfShown(uint64_t presentedBefore) {
+    if (endOnceShown_.empty()) return;
+    Director& director = Director::instance();
+    const GraphicsDevice* graphics = director.getGraphics();
+    if (!graphics || graphics->presentedFrames() == presentedBefore || !director.getRunningScene()) return;
+    if (!visibleNodeNamed(*director.getRunningScene(), endOnceShown_)) return;
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startedAt_).count();
+    logf(LogLevel::Info, kTag, "'%s' presented %.1f ms after the engine started: ending the run",
+         endOnceShown_.c_str(), ms);
+    endOnceShown_.clear();
+    director.end();
 }
 
 void Runtime::endOnSignal() {

@@ -130,6 +130,7 @@ const ValueOption* valueOption(const std::string& name) {
 bool* flag(const std::string& name, CommandLineOptions& options) {
     if (name == "--headless") return &options.headless;
     if (name == "--dump-store") return &options.dumpStore;
+    if (name == "--exit-at-title") return &options.exitAtTitle;
     if (name == "--help" || name == "-h") return &options.help;
     if (name == "--version") return &options.version;
     return nullptr;
@@ -204,6 +205,8 @@ std::string CommandLine::usage(const std::string& dataFolder) {
            "LUNADEX_POLICY_URL)\n"
            "  --seed N              seeds the random draws (rate question, loading time) with N, so a\n"
            "                        scripted run repeats exactly (default: a new seed each start)\n"
+           "  --exit-at-title       ends the run after the first frame that shows the title's play button,\n"
+           "                        logging when it was presented (for launch measures)\n"
            "  --version             prints the version and exits\n"
            "  --help                prints this text\n"
            "\n"

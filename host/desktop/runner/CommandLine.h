@@ -26,6 +26,9 @@ struct CommandLineOptions {
     std::string screenshotPath;
     std::string dumpTreePath;
     bool dumpStore = false;
+    // --exit-at-title: the run ends after the first frame that shows the title's play button, with a
+    // log line saying when (launch measures).
+    bool exitAtTitle = false;
     // The shared random generator's seed (--seed); none: drawn from the system's entropy at start.
     std::optional<uint64_t> seed;
     // --policy-url, else the environment's LUNADEX_POLICY_URL; empty: none.

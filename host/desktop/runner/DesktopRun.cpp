@@ -15,6 +15,7 @@
 
 #include "app/LunadexApplication.h"
 #include "app/RunSettings.h"
+#include "app/TitleScene.h"
 #include "bridge/BridgeBackend.h"
 #include "desktop/AdsSettingDialog.h"
 #include "desktop/DataFolders.h"
@@ -215,6 +216,7 @@ int runDesktop(const std::vector<std::string>& args, const DesktopRunPaths& path
     run.scale = options.windowScale;
     run.searchPaths = searchPaths;
     run.handleTerminationSignals = true;
+    if (options.exitAtTitle) run.endOnceShown = TitleScene::kPlayButtonName;
     if (!options.headless) run.placement = host::loadWindowPlacement(windowPlacementPath());
     if (options.headless) {
         // Virtual time has no sound to keep pace with; skip the device unless a driver is asked for.

@@ -8,7 +8,11 @@
 #include "app/GameData.h"
 #include "app/GameScene.h"
 #include "data/UserData.h"
+#include "engine/math/Rect.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
@@ -27,6 +31,8 @@ TEST_F(SplashTest, withNoConsentToAskTheTitleIsBuiltAboutOneAndAHalfSecondsAfter
     EXPECT_EQ(property(picture, "image"), "texture/splash.png");
     EXPECT_EQ(property(picture, "missing"), "");
     EXPECT_EQ(picture->getPosition(), engine::Vec2(621, 1104));
+    EXPECT_EQ(picture->getWorldBoundingBox(), engine::Rect(0, 0, 1242, 2208))
+        << "the half-size picture fills the screen";
 
     // Where the play button will be: nothing reacts during the splash.
     harness->tap({351, 240});
@@ -63,6 +69,35 @@ TEST_F(SplashTest, withNoConsentToAskTheTitleIsBuiltAboutOneAndAHalfSecondsAfter
     EXPECT_EQ(count("reconnect"), 1);
     EXPECT_EQ(count(kAppLaunch), 1);
 }
+
+// Whatever the country, the title's pictures are loaded under the splash: building the screen at the
+// hand-over loads no picture of its own.
+class SplashCountryTest : public SplashTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SplashCountryTest, theHandOverLoadsNoPictureThatTheSplashDidNotAlreadyLoad) {
+    launchWithSplash(GetParam());
+    // The sheets in before the first frame, as a machine faster than the splash has them.
+    engine::SpriteFrameCache::instance().finishPreload();
+    harness->wait(0.5f);
+    ASSERT_TRUE(deliverAnswer());
+    size_t cachedBeforeTheScreen = 0;
+    SplashLayer::CleanCallBack buildTitle = splash->getCleanCallBack();
+    splash->setCleanCallBack([&, buildTitle] {
+        cachedBeforeTheScreen = engine::TextureCache::instance().count();
+        buildTitle();
+    });
+    ASSERT_GE(framesUntilTheScreen(2 * kFramesPerSecond), 0);
+    EXPECT_EQ(engine::TextureCache::instance().count(), cachedBeforeTheScreen);
+    const std::vector<std::string> pictures = TitleScene::screenPictures();
+    EXPECT_GE(pictures.size(), 14u);
+    for (const std::string& picture : pictures) {
+        EXPECT_TRUE(
+            engine::TextureCache::instance().textureForKey(engine::FileUtils::fullPathForFilename(picture)))
+            << picture;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Countries, SplashCountryTest, ::testing::Values("KR", "JP", "US"));
 
 TEST_F(SplashTest, theLaunchIsCountedAtOnceAndAppLaunchWaitsForTheConsentAnswer) {
     engine::SettingsStore::shared().setInteger(UserData::kPlayCntKey, 4);

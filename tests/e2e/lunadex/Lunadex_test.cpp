@@ -230,9 +230,9 @@ TEST_F(LunadexBinaryTest, theStoreDumpOfADamagedStoreSaysSoAndChangesNothing) {
 TEST_F(LunadexBinaryTest, helpPrintsTheOptionsAndTheScriptCommands) {
     const ProcessResult result = lunadex({"--help"}, work.path());
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* text :
-         {"--headless", "--country", "--data-dir", "--window-scale", "--script", "--seconds", "--screenshot",
-          "--dump-tree", "--dump-store", "--policy-url", "drag X1 Y1 X2 Y2 S", "until NAME [S]"}) {
+    for (const char* text : {"--headless", "--country", "--data-dir", "--window-scale", "--script",
+                             "--seconds", "--screenshot", "--dump-tree", "--dump-store", "--policy-url",
+                             "--exit-at-title", "drag X1 Y1 X2 Y2 S", "until NAME [S]"}) {
         EXPECT_NE(result.output.find(text), std::string::npos) << text;
     }
 }
@@ -260,6 +260,16 @@ TEST_F(LunadexBinaryTest, aScriptedRunEndsTheSameWhetherTheNetworkAnswersAtOnceO
             << "the game did not open with the answer " << delay << " s late";
     }
     EXPECT_EQ(trees[0], trees[1]);
+}
+
+// The launch measure's end: the run stops by itself at the frame that first shows the title's buttons.
+TEST_F(LunadexBinaryTest, exitAtTitleEndsTheRunAtTheFirstFrameThatShowsThePlayButton) {
+    const ProcessResult result = run({"--headless", "--exit-at-title", "--dump-tree", "tree.json"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("'playButton' presented"), std::string::npos) << result.output;
+    const std::string tree = contentsOf(at("tree.json"));
+    EXPECT_NE(tree.find("\"name\":\"playButton\""), std::string::npos);
+    EXPECT_EQ(tree.find("SplashLayer"), std::string::npos) << "the splash went in that frame";
 }
 
 TEST_F(LunadexBinaryTest, untilWaitsForANodeAndFailsTheRunNamingWhatItAwaited) {

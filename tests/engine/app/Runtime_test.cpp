@@ -12,6 +12,8 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Visible.h"
 #include "engine/scheduler/Scheduler.h"
@@ -108,6 +110,33 @@ TEST(Runtime, aHeadlessRunDrawsOneFrameInItsDrawIntervalAndTheNextRunEveryFrameA
     std::unique_ptr<Runtime> next = Runtime::start(nullptr, smallScreen(), headlessIn(dir));
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(Director::instance().getDrawInterval(), 1);
+}
+
+TEST(Runtime, endsAfterTheFirstFramePresentedWithTheNamedNodeVisible) {
+    testing_support::TemporaryDirectory dir;
+    RuntimeOptions options = headlessIn(dir);
+    options.endOnceShown = "target";
+    std::unique_ptr<Runtime> runtime = Runtime::start(nullptr, smallScreen(), options);
+    ASSERT_NE(runtime, nullptr);
+    RefPtr<Scene> scene = Scene::create();
+    Node* parent = scene->addChild(Node::create());
+    // Drawn, so that the frames showing it differ from those without it and are presented.
+    Node* target = parent->addChild(ColorLayer::create({255, 0, 0, 255}, 10, 10));
+    Director::instance().runWithScene(scene);
+    runtime->frame();
+    EXPECT_FALSE(runtime->isEnding()) << "no node of that name yet";
+    target->setName("target");
+    parent->setVisible(false);
+    runtime->frame();
+    EXPECT_FALSE(runtime->isEnding()) << "named, but under a hidden parent: not on screen";
+    Director::instance().setDrawInterval(2);
+    parent->setVisible(true);
+    runtime->frame();
+    EXPECT_FALSE(runtime->isEnding()) << "visible, but this frame was not presented";
+    testing_support::LogCapture log;
+    runtime->frame();
+    EXPECT_TRUE(runtime->isEnding());
+    EXPECT_EQ(log.count("'target' presented"), 1u);
 }
 
 // What one run leaves registered or queued does not reach the next one in the same process.

@@ -30,7 +30,10 @@ TEST(CommandLineTest, readsEveryOptionInBothSpellings) {
     EXPECT_FALSE(o.dumpStore);
     EXPECT_FALSE(o.help);
     EXPECT_FALSE(o.version);
+    EXPECT_FALSE(o.exitAtTitle);
     EXPECT_TRUE(CommandLine::parse({"--version"}, std::nullopt).options.version);
+    EXPECT_TRUE(CommandLine::parse({"--exit-at-title"}, std::nullopt).options.exitAtTitle);
+    EXPECT_NE(CommandLine::parse({"--exit-at-title=1"}, std::nullopt).error, "") << "a flag takes no value";
 }
 
 TEST(CommandLineTest, withoutArgumentsTheWindowFitsTheScreenAndNothingIsLimited) {

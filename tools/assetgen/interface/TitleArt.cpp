@@ -158,7 +158,12 @@ void writeAppIcon(const std::filesystem::path& root) {
 }
 
 void writeSplash(const std::filesystem::path& root) {
-    writePicture(root, "texture/splash.png", 1242, 2208, [](cairo_t* cr, double w, double h) {
+    // Half the design size, drawn at scale 2 like the title's background: the first frame of a launch
+    // decodes and uploads a quarter of the pixels. Sizes below are in design units, halved with the rest.
+    writePicture(root, "texture/splash.png", 621, 1104, [](cairo_t* cr, double w, double h) {
+        cairo_scale(cr, 0.5, 0.5);
+        w *= 2;
+        h *= 2;
         scene::gradient3(cr, 0, 0, w, h, palette::kCream, Rgb::bytes(255, 228, 232), palette::kCream);
         scene::stars(cr, 0, 0, w, h, 120, 23, palette::kGold.lighter(0.3));
         scene::moon(cr, w / 2, h * 0.42, w * 0.16, palette::kGold.lighter(0.25));

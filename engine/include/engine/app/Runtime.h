@@ -2,6 +2,8 @@
 // launched; and the one frame loop.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +47,9 @@ struct RuntimeOptions {
     std::vector<std::string> searchPaths;
     // SIGINT and SIGTERM end the run (also during launch and long loads); for processes, not tests.
     bool handleTerminationSignals = false;
+    // A node name: the run ends after the first frame presented while a node of this name is visible in
+    // the running scene, with one log line saying when (launch measures). Empty: no such end.
+    std::string endOnceShown;
 };
 
 // At most one at a time. start() brings the engine up in this order, and the
@@ -95,8 +100,13 @@ private:
     // A termination signal that arrived ends the director (the process's singletons, not this object).
     static void endOnSignal();
 
+    // After a frame: ends the run when it presented the node named in RuntimeOptions::endOnceShown.
+    void endIfShown(uint64_t presentedBefore);
+
     std::unique_ptr<FrameClock> clock_;
     std::string writablePath_;
+    std::string endOnceShown_;
+    std::chrono::steady_clock::time_point startedAt_;
     bool started_ = false;
 };
 
