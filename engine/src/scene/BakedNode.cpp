@@ -66,8 +66,8 @@ double fillCost(const std::vector<Vertex>& vertices, float density) {
         const Vec2 up = vertices[q + 2].position - vertices[q].position;
         pixels += std::fabs(static_cast<double>(across.x) * up.y - static_cast<double>(across.y) * up.x);
     }
-    const double quads = static_cast<double>(vertices.size() / 4);
-    return pixels * density * density + quads * BakedNode::kBakePixelsPerQuad;
+    const size_t quads = vertices.size() / 4;
+    return pixels * density * density + static_cast<double>(quads) * BakedNode::kBakePixelsPerQuad;
 }
 
 using Clock = std::chrono::steady_clock;
