@@ -22,8 +22,16 @@ struct BareUpsertBaseline::Impl {
 
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
+    // Prepared once, as the store's own are, so that no transaction pays for parsing its SQL.
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
     bool ok = false;
     std::vector<Row> rows;
+
+    void runControl(sqlite3_stmt* statement) {
+        ok = sqlite3_step(statement) == SQLITE_DONE && ok;
+        sqlite3_reset(statement);
+    }
 
     void step(const Row& row) {
         sqlite3_bind_text(upsert, 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_STATIC);
@@ -61,7 +69,9 @@ BareUpsertBaseline::BareUpsertBaseline(const std::string& path) : impl_(std::mak
         sqlite3_prepare_v2(impl_->db,
                            "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
                            "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                           -1, &impl_->upsert, nullptr) == SQLITE_OK;
+                           -1, &impl_->upsert, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(impl_->db, "BEGIN IMMEDIATE", -1, &impl_->begin, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(impl_->db, "COMMIT", -1, &impl_->commit, nullptr) == SQLITE_OK;
 }
 
 std::unique_ptr<BareUpsertBaseline> BareUpsertBaseline::copyOf(const std::string& source,
@@ -86,6 +96,8 @@ std::unique_ptr<BareUpsertBaseline> BareUpsertBaseline::copyOf(const std::string
 
 BareUpsertBaseline::~BareUpsertBaseline() {
     sqlite3_finalize(impl_->upsert);
+    sqlite3_finalize(impl_->begin);
+    sqlite3_finalize(impl_->commit);
     sqlite3_close(impl_->db);
 }
 
@@ -94,9 +106,9 @@ bool BareUpsertBaseline::ok() const { return impl_->ok; }
 void BareUpsertBaseline::upsertInteger(const std::string& key, int value) { impl_->step(key, value); }
 
 void BareUpsertBaseline::upsertIntegers(const std::vector<std::string>& keys, int value) {
-    sqlite3_exec(impl_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    impl_->runControl(impl_->begin);
     for (const std::string& key : keys) impl_->step(key, value);
-    impl_->ok = sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && impl_->ok;
+    impl_->runControl(impl_->commit);
 }
 
 size_t BareUpsertBaseline::loadRows(const std::string& prefix) {
@@ -125,9 +137,9 @@ size_t BareUpsertBaseline::loadRows(const std::string& prefix) {
 }
 
 void BareUpsertBaseline::upsertRows() {
-    sqlite3_exec(impl_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    impl_->runControl(impl_->begin);
     for (const Impl::Row& row : impl_->rows) impl_->step(row);
-    impl_->ok = sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && impl_->ok;
+    impl_->runControl(impl_->commit);
 }
 
 }  // namespace bench_support
