@@ -34,6 +34,7 @@
 #include "engine/testing/Harness.h"
 #include "support/AppStores.h"
 #include "support/BarePngEncoder.h"
+#include "support/StoredCharacters.h"
 #include "view/StickerBase.h"
 #include "view/ViewSpace.h"
 
@@ -54,26 +55,10 @@ engine::Node* world = nullptr;
 // would, while the world layer stays as the capture screen leaves it: still.
 engine::Node* ticker = nullptr;
 
-// Slots 1 to 100, each dressed a little differently.
-void storeCharacters() {
-    CharacterSaveDataManager& saves = *CharacterSaveDataManager::getInstance();
-    while (saves.getHaveDataCnt() < kCharacters && saves.addData()) {
-    }
-    for (int slot = 1; slot <= kCharacters; ++slot) {
-        CharacterSaveData& data = *saves.getSaveData(slot);
-        data.bodyInfo.changeCateType(PART_HAIR, 1 + slot % 60);
-        data.bodyInfo.changeCateType(PART_EYE, 1 + slot % 40);
-        data.bodyInfo.changeCateType(PART_TOPCLOTHES, 1 + slot % 30);
-        data.bodyInfo.changeCateType(PART_BOTCLOTHES, 1 + slot % 30);
-        data.bodyInfo.changeCateType(PART_SHOES, 1 + slot % 9);
-        data.save();
-    }
-}
-
 // The game scene on the view screen with its canvas filled and spread as a person would, background 12,
 // stepped until every character is baked and frames stop changing.
 void buildWorld() {
-    storeCharacters();
+    bench_support::storeVariedCharacters(kCharacters);
     engine::Director::instance().runWithScene(GameScene::createScene());
     harness->step(2);
     ViewSpaceManager& space = *GameDirector::getInstance()->getViewSpaceManager();

@@ -26,6 +26,7 @@
 #include "support/AppStores.h"
 #include "support/BareUpsertBaseline.h"
 #include "support/RawQuadBaseline.h"
+#include "support/StoredCharacters.h"
 #include "view/CharacterSticker.h"
 #include "view/StickerBase.h"
 #include "view/ViewSpace.h"
@@ -36,21 +37,6 @@ constexpr int kCharacterCnt = 100;
 // The harness window: the design size at one pixel per unit.
 constexpr int kScreenWidth = 1242;
 constexpr int kScreenHeight = 2208;
-
-// A dressed character in slot 1, so each sticker draws a full figure.
-void storeDressedCharacter() {
-    CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
-    if (slots.getHaveDataCnt() == 0 && !slots.addData()) return;
-    CharacterSaveData& slot = *slots.getSaveData(1);
-    const int items[][2] = {{PART_HAIR, 80},       {PART_EYE, 69},   {PART_EYEBROW, 45},   {PART_MOUSE, 35},
-                            {PART_TOPCLOTHES, 57}, {PART_COAT, 107}, {PART_BOTCLOTHES, 4}, {PART_SHOES, 9},
-                            {PART_ACCESSORY, 13},  {PART_WING, 2}};
-    for (const auto& item : items) slot.bodyInfo.changeCateType(item[0], item[1]);
-    // Set up again by every case: the one extra accessory replaces what an earlier set-up added.
-    slot.bodyInfo.cleanAccessory(PART_ACCESSORY);
-    slot.bodyInfo.addAccessory(PART_ACCESSORY, 54);
-    slot.save();
-}
 
 // A canvas in a running scene with `count` stickers of (type, num); `isSave` also stores their records.
 engine::RefPtr<ViewSpace> canvasWith(engine::Harness& harness, int count, int type, int num, bool isSave) {
@@ -78,7 +64,7 @@ double medianOf(std::vector<double> values) {
 // exactly the rows it wrote (same keys, same value types, same values) on a copy of the store, so that both
 // search trees of the same depth; the counters give both medians and their ratio.
 void BM_SceneWriteAgainstBare100Characters(benchmark::State& state, engine::Harness& harness) {
-    storeDressedCharacter();
+    bench_support::storeDressedCharacter(true);
     engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, true);
     ViewDataManager& data = *ViewDataManager::getInstance();
     data.save();
@@ -186,7 +172,7 @@ double rawBakedFrameMs = 0;
 // are the quads of every layer; baked, one quad per character (the raw side then draws textures of the
 // baked pictures' size).
 void BM_RawQuadsCanvas100Characters(benchmark::State& state, engine::Harness& harness, bool baked) {
-    storeDressedCharacter();
+    bench_support::storeDressedCharacter(true);
     engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, false);
     setBaking(*canvas, baked);
     harness.step(kBakeFrames);
@@ -198,7 +184,7 @@ void BM_RawQuadsCanvas100Characters(benchmark::State& state, engine::Harness& ha
 // Frames of a canvas with 100 dressed characters, drawn in full every time and finished on the device.
 // `over_raw` compares with the layered quads drawn raw; baked, `over_own_raw` with its own quads drawn raw.
 void BM_DrawCanvas100Characters(benchmark::State& state, engine::Harness& harness, bool baked) {
-    storeDressedCharacter();
+    bench_support::storeDressedCharacter(true);
     engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, false);
     setBaking(*canvas, baked);
     engine::GraphicsDevice& device = *harness.director().getGraphics();
@@ -226,7 +212,7 @@ void BM_DrawCanvas100Characters(benchmark::State& state, engine::Harness& harnes
 // Baking all 100 characters again, as a canvas rebuilt from the store does: the frames until every one is
 // baked (a few per frame, the others drawn layer by layer meanwhile), timed together.
 void BM_BakeCanvas100Characters(benchmark::State& state, engine::Harness& harness) {
-    storeDressedCharacter();
+    bench_support::storeDressedCharacter(true);
     engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1, false);
     engine::GraphicsDevice& device = *harness.director().getGraphics();
     device.setSkipUnchangedFrames(false);

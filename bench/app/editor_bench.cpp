@@ -32,6 +32,7 @@
 #include "locale/CountryText.h"
 #include "support/BareUpsertBaseline.h"
 #include "support/FrameTimes.h"
+#include "support/StoredCharacters.h"
 #include "ui/ScrollMenu.h"
 
 namespace {
@@ -59,19 +60,6 @@ void leaveEditor() {
     harness->step();
 }
 
-// Every key that writing slot 1 sets (no extra accessories).
-std::vector<std::string> slotKeys() {
-    const std::string prefix = "charactersavedata_" + std::to_string(kSlot);
-    std::vector<std::string> keys = {prefix + "_ishave", prefix + "_namestr"};
-    for (int type = 0; type < PART_TYPE_CNT; ++type)
-        keys.push_back(prefix + "_" + ResourceChannelUtil::transTypeToString(type));
-    for (const char* key : {"_hairColor", "_customColor_R", "_customColor_G", "_customColor_B",
-                            "_additionalaccessorycnt", "_additionalCORSALYaccessorycnt"}) {
-        keys.push_back(prefix + key);
-    }
-    return keys;
-}
-
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
@@ -91,7 +79,7 @@ void BM_TapCellToSlotWritten(benchmark::State& state) {
     const std::vector<EditItemBox*>& cells = board->getEditItemArray()->getEditItemBoxVec();
     const engine::Vec2 first = cells[1]->convertToWorldSpace({0, 0});
     const engine::Vec2 second = cells[2]->convertToWorldSpace({0, 0});
-    const std::vector<std::string> keys = slotKeys();
+    const std::vector<std::string> keys = bench_support::slotKeys(kSlot);
     bench_support::BareUpsertBaseline bare(engine::FileUtils::writablePath() + "bare.sqlite");
     engine::GraphicsDevice& device = *engine::Director::instance().getGraphics();
     device.setSkipUnchangedFrames(false);
@@ -134,7 +122,7 @@ BENCHMARK(BM_TapCellToSlotWritten)->UseManualTime()->Unit(benchmark::kMicrosecon
 
 // The bare writes alone, back to back on warm caches: what the store costs at best.
 void BM_BareSlotWrite(benchmark::State& state) {
-    const std::vector<std::string> keys = slotKeys();
+    const std::vector<std::string> keys = bench_support::slotKeys(kSlot);
     bench_support::BareUpsertBaseline bare(engine::FileUtils::writablePath() + "bare.sqlite");
     int value = 0;
     for (auto _ : state) bare.upsertIntegers(keys, ++value);

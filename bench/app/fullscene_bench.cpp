@@ -38,6 +38,7 @@
 #include "support/FrameTimes.h"
 #include "support/ProcessMemory.h"
 #include "support/RawQuadBaseline.h"
+#include "support/StoredCharacters.h"
 #include "support/UserWindow.h"
 #include "view/StickerBase.h"
 #include "view/ViewSpace.h"
@@ -75,22 +76,6 @@ void loadSheetsAsTheAppDoes() {
         std::this_thread::sleep_for(kLoadFrameInterval);
     }
     LoadImage::loadImages();
-}
-
-// Slots 1 to 100, each dressed a little differently, stored through the save data manager.
-void storeCharacters() {
-    CharacterSaveDataManager& saves = *CharacterSaveDataManager::getInstance();
-    while (saves.getHaveDataCnt() < kCharacters && saves.addData()) {
-    }
-    for (int slot = 1; slot <= kCharacters; ++slot) {
-        CharacterSaveData& data = *saves.getSaveData(slot);
-        data.bodyInfo.changeCateType(PART_HAIR, 1 + slot % 60);
-        data.bodyInfo.changeCateType(PART_EYE, 1 + slot % 40);
-        data.bodyInfo.changeCateType(PART_TOPCLOTHES, 1 + slot % 30);
-        data.bodyInfo.changeCateType(PART_BOTCLOTHES, 1 + slot % 30);
-        data.bodyInfo.changeCateType(PART_SHOES, 1 + slot % 9);
-        data.save();
-    }
 }
 
 // The game scene on the view screen, its canvas filled through the view-space manager (each sticker
@@ -310,7 +295,7 @@ int main(int argc, char** argv) {
         loadSheetsAsTheAppDoes();
         loadPeakMiB = bench_support::statusMiB("VmHWM");
         loadRssMiB = bench_support::statusMiB("VmRSS");
-        storeCharacters();
+        bench_support::storeVariedCharacters(kCharacters);
         openFilledViewScreen();
         // Registered in this order: memory first (before the raw baseline's own textures exist), then the
         // raw floor, then the screen with its ratio to it.

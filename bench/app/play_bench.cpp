@@ -31,6 +31,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/MenuItemImage.h"
 #include "locale/CountryText.h"
+#include "support/StoredCharacters.h"
 #include "view/StickerBase.h"
 #include "view/ViewSpace.h"
 
@@ -54,23 +55,12 @@ void storeScene(const std::string& writable) {
     options.writablePath = writable;
     engine::Harness harness(options);
     engine::SettingsStore::closeShared();
-    CharacterSaveDataManager& saves = *CharacterSaveDataManager::getInstance();
-    saves.init();
+    CharacterSaveDataManager::getInstance()->init();
     ViewDataManager::getInstance()->init();
     UserData::getInstance()->init();
     CountryText::getInstance()->init();
     LoadImage::loadImages();
-    while (saves.getHaveDataCnt() < kCharacters && saves.addData()) {
-    }
-    for (int slot = 1; slot <= kCharacters; ++slot) {
-        CharacterSaveData& data = *saves.getSaveData(slot);
-        data.bodyInfo.changeCateType(PART_HAIR, 1 + slot % 60);
-        data.bodyInfo.changeCateType(PART_EYE, 1 + slot % 40);
-        data.bodyInfo.changeCateType(PART_TOPCLOTHES, 1 + slot % 30);
-        data.bodyInfo.changeCateType(PART_BOTCLOTHES, 1 + slot % 30);
-        data.bodyInfo.changeCateType(PART_SHOES, 1 + slot % 9);
-        data.save();
-    }
+    bench_support::storeVariedCharacters(kCharacters);
     engine::Director::instance().runWithScene(GameScene::createScene());
     harness.step(2);
     ViewSpaceManager& space = *GameDirector::getInstance()->getViewSpaceManager();

@@ -10,7 +10,6 @@
 #include "app/GameData.h"
 #include "catalogue/ItemTypes.h"
 #include "catalogue/LoadImage.h"
-#include "catalogue/ResourceChannelUtil.h"
 #include "data/CharacterSaveDataManager.h"
 #include "data/UserData.h"
 #include "editor/EditBoard.h"
@@ -28,6 +27,7 @@
 #include "locale/CountryText.h"
 #include "support/BareUpsertBaseline.h"
 #include "support/FrameTimes.h"
+#include "support/StoredCharacters.h"
 
 namespace {
 
@@ -35,19 +35,6 @@ using bench_support::threadCpuMs;
 
 constexpr int kSlot = 1;
 engine::Harness* harness = nullptr;
-
-// Every key that writing slot 1 sets: a random outfit has no extra accessories.
-std::vector<std::string> slotKeys() {
-    const std::string prefix = "charactersavedata_" + std::to_string(kSlot);
-    std::vector<std::string> keys = {prefix + "_ishave", prefix + "_namestr"};
-    for (int type = 0; type < PART_TYPE_CNT; ++type)
-        keys.push_back(prefix + "_" + ResourceChannelUtil::transTypeToString(type));
-    for (const char* key : {"_hairColor", "_customColor_R", "_customColor_G", "_customColor_B",
-                            "_additionalaccessorycnt", "_additionalCORSALYaccessorycnt"}) {
-        keys.push_back(prefix + key);
-    }
-    return keys;
-}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -77,7 +64,7 @@ void BM_RandomOutfitToSlotWritten(benchmark::State& state) {
     const std::vector<EditItemBox*>& cells = editor->getEditBoard()->getEditItemArray()->getEditItemBoxVec();
     const engine::Vec2 eyeCells[] = {cells[1]->convertToWorldSpace({0, 0}),
                                      cells[2]->convertToWorldSpace({0, 0})};
-    const std::vector<std::string> keys = slotKeys();
+    const std::vector<std::string> keys = bench_support::slotKeys(kSlot);
     // The bare upserts run on a copy of the application's store: the same rows, so the same search depth.
     const std::unique_ptr<bench_support::BareUpsertBaseline> bareCopy =
         bench_support::BareUpsertBaseline::copyOf(engine::FileUtils::writablePath() + "settings.sqlite",

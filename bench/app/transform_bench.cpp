@@ -20,6 +20,7 @@
 #include "engine/testing/Harness.h"
 #include "support/AppStores.h"
 #include "support/FrameTimes.h"
+#include "support/StoredCharacters.h"
 #include "support/UserWindow.h"
 #include "view/CharacterSticker.h"
 #include "view/SelectionFrame.h"
@@ -36,17 +37,6 @@ constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr float kFarthestReach = 2.2f;
 constexpr float kTurnDegrees = 40;
 constexpr int kGestureFrames = 120;
-
-void storeDressedCharacter() {
-    CharacterSaveDataManager& slots = *CharacterSaveDataManager::getInstance();
-    if (slots.getHaveDataCnt() == 0) (void)slots.addData();
-    CharacterSaveData& slot = *slots.getSaveData(1);
-    const int items[][2] = {{PART_HAIR, 80},       {PART_EYE, 69},   {PART_EYEBROW, 45},   {PART_MOUSE, 35},
-                            {PART_TOPCLOTHES, 57}, {PART_COAT, 107}, {PART_BOTCLOTHES, 4}, {PART_SHOES, 9},
-                            {PART_ACCESSORY, 13},  {PART_WING, 2}};
-    for (const auto& item : items) slot.bodyInfo.changeCateType(item[0], item[1]);
-    slot.save();
-}
 
 engine::RefPtr<ViewSpace> canvasWith(engine::Harness& harness, int count, int type, int num) {
     ViewDataManager::getInstance()->allReset();
@@ -73,7 +63,7 @@ engine::Vec2 rotatedClockwise(engine::Vec2 v, float degrees) {
 // distribution, how many frames went past one 60 Hz frame, and the median against the same canvas drawn
 // with nothing moving (this machine's software renderer is compared in ratios).
 void BM_HandleScalesACharacterAmong100(benchmark::State& state, engine::Harness& harness) {
-    storeDressedCharacter();
+    bench_support::storeDressedCharacter(false);
     engine::RefPtr<ViewSpace> canvas = canvasWith(harness, kCharacterCnt, VIEW_CHARSTICKER, 1);
     auto* character = dynamic_cast<CharacterSticker*>(canvas->getStickerVec().back());
     character->setPosition(621, 1000);

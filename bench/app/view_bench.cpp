@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollView.h"
 #include "locale/CountryText.h"
 #include "support/FrameTimes.h"
+#include "support/StoredCharacters.h"
 #include "view/CharacterStickerArray.h"
 #include "view/StickerBoard.h"
 #include "view/ViewLayer.h"
@@ -32,21 +33,6 @@ using bench_support::threadCpuMs;
 constexpr int kCharacters = CharacterSaveDataManager::kMaxCharacterCnt;
 
 engine::Harness* harness = nullptr;
-
-// Slots 1 to 100, each dressed a little differently so the bodies are not all alike.
-void storeCharacters() {
-    CharacterSaveDataManager& saves = *CharacterSaveDataManager::getInstance();
-    while (saves.getHaveDataCnt() < kCharacters && saves.addData()) {
-    }
-    for (int slot = 1; slot <= kCharacters; ++slot) {
-        CharacterSaveData& data = *saves.getSaveData(slot);
-        data.bodyInfo.changeCateType(PART_HAIR, 1 + slot % 60);
-        data.bodyInfo.changeCateType(PART_EYE, 1 + slot % 40);
-        data.bodyInfo.changeCateType(PART_TOPCLOTHES, 1 + slot % 30);
-        data.bodyInfo.changeCateType(PART_BOTCLOTHES, 1 + slot % 30);
-        data.save();
-    }
-}
 
 // What the list builds: one body per character (and nothing else of a cell).
 void BM_Build100BodiesBare(benchmark::State& state) {
@@ -146,7 +132,7 @@ int main(int argc, char** argv) {
         UserData::getInstance()->init();
         CountryText::getInstance()->init();
         LoadImage::loadImages();
-        storeCharacters();
+        bench_support::storeVariedCharacters(kCharacters);
         benchmark::RunSpecifiedBenchmarks();
         harness = nullptr;
         engine::SettingsStore::closeShared();
