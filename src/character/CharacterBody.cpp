@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "catalogue/CharacterStatic.h"
+#include "catalogue/ItemFrames.h"
 #include "catalogue/ItemStatics.h"
 #include "catalogue/ItemTypes.h"
-#include "catalogue/ResourceChannelUtil.h"
 #include "data/CharacterSaveDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
@@ -281,7 +281,7 @@ void CharacterBody::renewHairColor() {
 
 engine::Sprite* CharacterBody::addPartSprite(const PartData& part, int num) {
     engine::RefPtr<engine::Sprite> sprite =
-        engine::Sprite::createWithSpriteFrameName(ResourceChannelUtil::getItemChannel(part.partType, num));
+        engine::Sprite::createWithSpriteFrame(ItemFrames::part(part.partType, num));
     sprite->setPosition(part.showPos);
     sprite->setAnchorPoint(part.showAnchor);
     sprite->setScale(kPartScale);
@@ -292,7 +292,7 @@ engine::Sprite* CharacterBody::addPartSprite(const PartData& part, int num) {
 void CharacterBody::addSkinLayer(engine::Sprite& owner, int type, int num) {
     if (!ItemStatics::isHaveAttachedSkinSpr(type, num)) return;
     engine::RefPtr<engine::Sprite> layer =
-        engine::Sprite::createWithSpriteFrameName(ResourceChannelUtil::getItemAttachedSkinChannel(type, num));
+        engine::Sprite::createWithSpriteFrame(ItemFrames::skinLayer(type, num));
     const engine::Size size = owner.getContentSize();
     layer->setPosition(size.width * 0.5f, size.height * 0.5f);
     owner.addChild(layer, -1, kSkinLayerTag);
@@ -309,13 +309,21 @@ void CharacterBody::showPartItem(const PartData& part) {
     int32_t& shown = shownItemVec[static_cast<size_t>(part.partType)];
     if (shown == part.num) return;
     shown = part.num;
-    removeSkinLayer(*part.partSpr);
-    // A frame the cache does not have leaves the part without a picture rather
-    // than showing the previous item under the new number.
-    if (!part.partSpr->setSpriteFrame(ResourceChannelUtil::getItemChannel(part.partType, part.num))) {
-        part.partSpr->setSpriteFrame(engine::RefPtr<engine::SpriteFrame>());
+    // A frame the cache does not have leaves the part without a picture rather than showing the previous
+    // item under the new number.
+    part.partSpr->setSpriteFrame(ItemFrames::part(part.partType, part.num));
+    engine::Sprite* layer = skinLayerOf(part.partSpr);
+    if (!part.isHaveAttachedSkinSpr) {
+        if (layer != nullptr) removeSkinLayer(*part.partSpr);
+    } else if (layer == nullptr) {
+        addSkinLayer(*part.partSpr, part.partType, part.num);
+    } else {
+        // The layer sprite stays (the caller renews its tint): only its picture and its place at the middle
+        // of the new picture change, which spares making a sprite at every switch.
+        layer->setSpriteFrame(ItemFrames::skinLayer(part.partType, part.num));
+        const engine::Size size = part.partSpr->getContentSize();
+        layer->setPosition(size.width * 0.5f, size.height * 0.5f);
     }
-    if (part.isHaveAttachedSkinSpr) addSkinLayer(*part.partSpr, part.partType, part.num);
 }
 
 void CharacterBody::rebuildAdditionalAccessories(int type) {

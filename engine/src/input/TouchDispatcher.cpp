@@ -80,6 +80,7 @@ void TouchDispatcher::invalidateSceneOrder() {
     sceneOrderStale_ = true;
     // Nothing may point at a listener that is no longer registered.
     sceneOrder_.clear();
+    sceneOutside_.clear();
     sceneOrderRoot_ = nullptr;
 }
 
@@ -159,11 +160,9 @@ void TouchDispatcher::appendSceneOrder(Vec2 point, std::vector<TouchListener*>* 
         } else if (entry.clip->containsWorldPoint(point)) {
             ++i;  // inside the clip: its subtree's entries are taken one by one
         } else {
-            for (size_t inner = i + 1; inner < entry.clipEnd; ++inner) {
-                const SceneEntry& hidden = sceneOrder_[inner];
-                if (hidden.listener != nullptr && hidden.enabled && !hidden.askedOnlyInsideClip) {
-                    ordered->push_back(hidden.listener);
-                }
+            for (size_t at = entry.outsideBegin; at < entry.outsideEnd; ++at) {
+                const SceneEntry& hidden = sceneOrder_[sceneOutside_[at]];
+                if (hidden.enabled) ordered->push_back(hidden.listener);
             }
             i = entry.clipEnd;
         }
@@ -173,6 +172,7 @@ void TouchDispatcher::appendSceneOrder(Vec2 point, std::vector<TouchListener*>* 
 void TouchDispatcher::refreshSceneOrder() const {
     sceneOrderStale_ = false;
     sceneOrder_.clear();
+    sceneOutside_.clear();
     sceneOrderRoot_ = nullptr;
     const Node* root = nullptr;
     for (const Entry& entry : entries_) {
@@ -189,7 +189,7 @@ void TouchDispatcher::refreshSceneOrder() const {
 
 void TouchDispatcher::collectFrontToBack(const Node& node) const {
     const size_t clipIndex = sceneOrder_.size();
-    if (node.isClippingToBounds()) sceneOrder_.push_back({nullptr, &node, 0, false, true});
+    if (node.isClippingToBounds()) sceneOrder_.push_back({nullptr, &node, 0, 0, 0, false, true});
     // Children are kept in drawing order: the last drawn is in front.
     const std::vector<RefPtr<Node>>& children = node.getChildren();
     auto child = children.rbegin();
@@ -199,7 +199,7 @@ void TouchDispatcher::collectFrontToBack(const Node& node) const {
         if (listener->dispatcher_ == this) {
             listener->sceneIndex_ = sceneOrder_.size();
             sceneOrder_.push_back(
-                {listener.get(), nullptr, 0, listener->isAskedOnlyInsideClip(), listener->isEnabled()});
+                {listener.get(), nullptr, 0, 0, 0, listener->isAskedOnlyInsideClip(), listener->isEnabled()});
         }
     }
     for (; child != children.rend(); ++child) collectFrontToBack(**child);
@@ -207,7 +207,14 @@ void TouchDispatcher::collectFrontToBack(const Node& node) const {
     if (sceneOrder_.size() == clipIndex + 1) {
         sceneOrder_.pop_back();  // nothing listens under this clip
     } else {
-        sceneOrder_[clipIndex].clipEnd = sceneOrder_.size();
+        SceneEntry& clip = sceneOrder_[clipIndex];
+        clip.clipEnd = sceneOrder_.size();
+        clip.outsideBegin = sceneOutside_.size();
+        for (size_t inner = clipIndex + 1; inner < clip.clipEnd; ++inner) {
+            if (sceneOrder_[inner].listener && !sceneOrder_[inner].askedOnlyInsideClip)
+                sceneOutside_.push_back(inner);
+        }
+        clip.outsideEnd = sceneOutside_.size();
     }
 }
 

@@ -111,6 +111,7 @@ void SpriteFrameCache::registerList(const std::string& plistPath, const SpriteFr
         addSpriteFrame(frame, record.name);
         names.push_back(record.name);
         for (const std::string& alias : record.aliases) {
+            ++generation_;
             frames_[alias] = frame;
             names.push_back(alias);
         }
@@ -185,6 +186,7 @@ void SpriteFrameCache::cancelPreload() { preload_.reset(); }
 void SpriteFrameCache::addSpriteFrame(RefPtr<SpriteFrame> frame, const std::string& name) {
     if (!frame) return;
     frame->setName(name);
+    ++generation_;
     frames_[name] = std::move(frame);
 }
 
@@ -197,12 +199,14 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     failedLists_.erase(FileUtils::fullPathForFilename(plist));
     auto it = loadedLists_.find(FileUtils::fullPathForFilename(plist));
     if (it == loadedLists_.end()) return;
+    ++generation_;
     for (const std::string& name : it->second) frames_.erase(name);
     loadedLists_.erase(it);
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
     cancelPreload();
+    ++generation_;
     frames_.clear();
     loadedLists_.clear();
     failedLists_.clear();

@@ -277,7 +277,8 @@ TEST_F(BodyTest, hairColourChangesWriteOnlyTheColourIntoTheSlot) {
 
 TEST_F(BodyTest, switchingAnItemKeepsTheSpriteAndReplacesItsSkinLayer) {
     addDefaultFrames();
-    addPartFrames(PART_HAIR, {2, 80, 81});
+    addPartFrames(PART_HAIR, {2, 80});
+    addFrame(ResourceChannelUtil::getItemChannel(PART_HAIR, 81), 30, 20);
     addSkinFrame(PART_HAIR, 80, 10, 10);
     addSkinFrame(PART_HAIR, 81, 10, 10);
     RefPtr<CharacterBody> body = CharacterBody::create(0);
@@ -302,6 +303,9 @@ TEST_F(BodyTest, switchingAnItemKeepsTheSpriteAndReplacesItsSkinLayer) {
         EXPECT_EQ(skinLayerCount(hair), step.layer ? 1 : 0);
         if (step.layer) {
             EXPECT_TRUE(shows(skinLayer(hair), step.layer));
+            // At the middle of the picture now shown, whose size changed from 80 to 81.
+            const engine::Size size = hair->getContentSize();
+            EXPECT_EQ(skinLayer(hair)->getPosition(), engine::Vec2(size.width * 0.5f, size.height * 0.5f));
         }
     }
 }

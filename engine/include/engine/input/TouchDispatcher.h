@@ -91,6 +91,10 @@ private:
         TouchListener* listener = nullptr;  // null for a clipping node
         const Node* clip = nullptr;         // the clipping node, for a clip entry
         size_t clipEnd = 0;                 // a clip entry's end: the index past its subtree's entries
+        // A clip entry's listeners that are asked also outside it, as a range of sceneOutside_: a touch
+        // outside reads only those (a long grid of cells otherwise costs a scan at every touch).
+        size_t outsideBegin = 0;
+        size_t outsideEnd = 0;
         // The listener's settings, kept here so that passing over it reads no listener.
         bool askedOnlyInsideClip = false;
         bool enabled = true;
@@ -124,6 +128,8 @@ private:
     // The attached listeners and their clipping nodes front first, when they all run under
     // sceneOrderRoot_; refreshed when stale.
     mutable std::vector<SceneEntry> sceneOrder_;
+    // Indices into sceneOrder_ of the listeners under each clip that are asked outside it.
+    mutable std::vector<size_t> sceneOutside_;
     mutable const Node* sceneOrderRoot_ = nullptr;
     mutable bool sceneOrderStale_ = true;
     // The lists of the touches being offered now (a handler may begin another): a listener detached

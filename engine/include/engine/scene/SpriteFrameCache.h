@@ -1,6 +1,7 @@
 // Process-wide cache of named sprite frames, filled from sprite-sheet frame lists.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -60,6 +61,9 @@ public:
     // Forgets every frame; a running preload is stopped, its workers joined.
     void removeSpriteFrames();
     size_t frameCount() const { return frames_.size(); }
+    // Changes whenever a frame is added, replaced or forgotten: a frame found under a name stays the one
+    // the cache has (and alive) for as long as the generation is the same.
+    uint64_t generation() const { return generation_; }
 
 private:
     class Preload;
@@ -75,6 +79,7 @@ private:
     void cancelPreload();
 
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
+    uint64_t generation_ = 0;
     // Names (frames and aliases) each loaded list added, by full path of the list.
     std::unordered_map<std::string, std::vector<std::string>> loadedLists_;
     // Lists whose preload failed (logged then): not read again.
