@@ -34,6 +34,7 @@
 #include "engine/testing/Harness.h"
 #include "support/AppStores.h"
 #include "support/BarePngEncoder.h"
+#include "support/ComposedCanvas.h"
 #include "support/StoredCharacters.h"
 #include "view/StickerBase.h"
 #include "view/ViewSpace.h"
@@ -61,17 +62,7 @@ void buildWorld() {
     bench_support::storeVariedCharacters(kCharacters);
     engine::Director::instance().runWithScene(GameScene::createScene());
     harness->step(2);
-    ViewSpaceManager& space = *GameDirector::getInstance()->getViewSpaceManager();
-    space.allReset();
-    for (int i = 0; i < kCharacterStickers; ++i) space.addCharSticker(1 + i % kCharacters);
-    for (int i = 0; i < kObjectStickers; ++i)
-        space.addObjectSticker(i % 2 == 0 ? VIEW_OBJSTICKER : VIEW_PETSTICKER, 1 + (i / 2) % 10);
-    int index = 0;
-    for (StickerBase* sticker : space.getViewSpace()->getStickerVec()) {
-        sticker->setPosition(static_cast<float>(100 + (index * 37) % 1040),
-                             static_cast<float>(700 + (index * 53) % 1400));
-        ++index;
-    }
+    bench_support::fillViewScreen(kCharacterStickers, kCharacters, kObjectStickers);
     GameDirector::getInstance()->getGameBackGroundMng()->changeBg(12);
     engine::GraphicsDevice& device = *engine::Director::instance().getGraphics();
     uint64_t presented = device.presentedFrames();

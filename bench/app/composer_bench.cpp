@@ -25,6 +25,7 @@
 #include "engine/testing/Harness.h"
 #include "support/AppStores.h"
 #include "support/BareUpsertBaseline.h"
+#include "support/ComposedCanvas.h"
 #include "support/RawQuadBaseline.h"
 #include "support/StoredCharacters.h"
 #include "view/CharacterSticker.h"
@@ -38,18 +39,10 @@ constexpr int kCharacterCnt = 100;
 constexpr int kScreenWidth = 1242;
 constexpr int kScreenHeight = 2208;
 
-// A canvas in a running scene with `count` stickers of (type, num); `isSave` also stores their records.
+// A canvas in a running scene with `count` stickers of (type, num), stepped once; `isSave` also stores their
+// records.
 engine::RefPtr<ViewSpace> canvasWith(engine::Harness& harness, int count, int type, int num, bool isSave) {
-    ViewDataManager::getInstance()->allReset();
-    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
-    engine::RefPtr<ViewSpace> canvas = ViewSpace::create();
-    scene->addChild(canvas);
-    for (int i = 0; i < count; ++i) {
-        StickerBase* sticker = canvas->addSticker(type, num, isSave);
-        sticker->setPosition(static_cast<float>(100 + (i * 37) % 1000),
-                             static_cast<float>(800 + (i * 53) % 1200));
-    }
-    harness.director().runWithScene(scene);
+    engine::RefPtr<ViewSpace> canvas = bench_support::canvasWith(harness, count, type, num, isSave);
     harness.step();
     return canvas;
 }

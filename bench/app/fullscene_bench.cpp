@@ -35,6 +35,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"
 #include "locale/CountryText.h"
+#include "support/ComposedCanvas.h"
 #include "support/FrameTimes.h"
 #include "support/ProcessMemory.h"
 #include "support/RawQuadBaseline.h"
@@ -83,17 +84,7 @@ void loadSheetsAsTheAppDoes() {
 void openFilledViewScreen() {
     engine::Director::instance().runWithScene(GameScene::createScene());
     harness->step(2);
-    ViewSpaceManager& space = *GameDirector::getInstance()->getViewSpaceManager();
-    space.allReset();
-    for (int i = 0; i < kCharacterStickers; ++i) space.addCharSticker(1 + i % kCharacters);
-    for (int i = 0; i < kObjectStickers; ++i)
-        space.addObjectSticker(i % 2 == 0 ? VIEW_OBJSTICKER : VIEW_PETSTICKER, 1 + (i / 2) % 10);
-    int index = 0;
-    for (StickerBase* sticker : space.getViewSpace()->getStickerVec()) {
-        sticker->setPosition(static_cast<float>(100 + (index * 37) % 1040),
-                             static_cast<float>(700 + (index * 53) % 1400));
-        ++index;
-    }
+    bench_support::fillViewScreen(kCharacterStickers, kCharacters, kObjectStickers);
     // Every picture baked (a few a frame), as the screen is once it has settled.
     const int bakes = kCharacterStickers + kObjectStickers + kCharacters;
     harness->step((bakes + engine::BakedNode::kBakesPerFrame - 1) / engine::BakedNode::kBakesPerFrame + 2);

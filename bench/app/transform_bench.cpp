@@ -19,6 +19,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/testing/Harness.h"
 #include "support/AppStores.h"
+#include "support/ComposedCanvas.h"
 #include "support/FrameTimes.h"
 #include "support/StoredCharacters.h"
 #include "support/UserWindow.h"
@@ -38,17 +39,9 @@ constexpr float kFarthestReach = 2.2f;
 constexpr float kTurnDegrees = 40;
 constexpr int kGestureFrames = 120;
 
+// A canvas with `count` stickers of (type, num), stepped until every one is baked.
 engine::RefPtr<ViewSpace> canvasWith(engine::Harness& harness, int count, int type, int num) {
-    ViewDataManager::getInstance()->allReset();
-    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
-    engine::RefPtr<ViewSpace> canvas = ViewSpace::create();
-    scene->addChild(canvas);
-    for (int i = 0; i < count; ++i) {
-        StickerBase* sticker = canvas->addSticker(type, num, true);
-        sticker->setPosition(static_cast<float>(100 + (i * 37) % 1000),
-                             static_cast<float>(800 + (i * 53) % 1200));
-    }
-    harness.director().runWithScene(scene);
+    engine::RefPtr<ViewSpace> canvas = bench_support::canvasWith(harness, count, type, num, true);
     harness.step((count + engine::BakedNode::kBakesPerFrame - 1) / engine::BakedNode::kBakesPerFrame + 1);
     return canvas;
 }

@@ -1,3 +1,4 @@
+// The table of item frames by part type and number, refilled whenever the frame cache changes.
 #include "catalogue/ItemFrames.h"
 
 #include <cstdint>
@@ -33,9 +34,9 @@ public:
             generation_ = generation;
         }
         std::vector<std::vector<Slot>>& byType = slots_[kind == Kind::Part ? 0 : 1];
-        if (byType.size() <= static_cast<size_t>(type)) byType.resize(static_cast<size_t>(type) + 1);
+        if (byType.empty()) byType.resize(PART_TYPE_CNT);
         std::vector<Slot>& byNum = byType[static_cast<size_t>(type)];
-        if (byNum.size() <= static_cast<size_t>(num)) byNum.resize(static_cast<size_t>(num) + 1);
+        if (byNum.empty()) byNum.resize(static_cast<size_t>(ItemStatics::getItemMaxCnt(type)) + 1);
         Slot& slot = byNum[static_cast<size_t>(num)];
         if (!slot.found) slot = {true, lookUp(kind, type, num)};
         return slot.frame;

@@ -20,6 +20,12 @@ engine::Sprite* skinLayerOf(const engine::Sprite* owner) {
     return static_cast<engine::Sprite*>(owner->getChildByTag(CharacterBody::kSkinLayerTag));
 }
 
+// A skin layer sits at the middle of its owner's picture, which has the same canvas.
+void centreOnOwner(engine::Sprite& layer, const engine::Sprite& owner) {
+    const engine::Size size = owner.getContentSize();
+    layer.setPosition(size.width * 0.5f, size.height * 0.5f);
+}
+
 void showIf(engine::Sprite* sprite, bool visible) {
     if (sprite != nullptr) sprite->setVisible(visible);
 }
@@ -293,8 +299,7 @@ void CharacterBody::addSkinLayer(engine::Sprite& owner, int type, int num) {
     if (!ItemStatics::isHaveAttachedSkinSpr(type, num)) return;
     engine::RefPtr<engine::Sprite> layer =
         engine::Sprite::createWithSpriteFrame(ItemFrames::skinLayer(type, num));
-    const engine::Size size = owner.getContentSize();
-    layer->setPosition(size.width * 0.5f, size.height * 0.5f);
+    centreOnOwner(*layer, owner);
     owner.addChild(layer, -1, kSkinLayerTag);
 }
 
@@ -321,8 +326,7 @@ void CharacterBody::showPartItem(const PartData& part) {
         // The layer sprite stays (the caller renews its tint): only its picture and its place at the middle
         // of the new picture change, which spares making a sprite at every switch.
         layer->setSpriteFrame(ItemFrames::skinLayer(part.partType, part.num));
-        const engine::Size size = part.partSpr->getContentSize();
-        layer->setPosition(size.width * 0.5f, size.height * 0.5f);
+        centreOnOwner(*layer, *part.partSpr);
     }
 }
 
